@@ -1,0 +1,7 @@
+#include "app/Game.h"
+
+namespace app {
+
+void StartGame() {}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// The bar along the top of every screen.
+#pragma once
+
+#include <string>
+
+#include "app/Scene.h"
+#include "platform/ui/Ui.h"
+
+namespace Dervanto {
+
+struct HudParts {
+  Object& root;  // Inactive until a state shows it; carries PSHud and HUD.
+  Object& bar;   // The left 290 units (130 in portrait) are free for the screen's own buttons.
+  Label& title;
+  Button& buy;  // "BuyCoins"
+};
+
+// A HUD with a title, the cash read-out, the buy button and the settings button.
+HudParts AddHud(const Scene& scene, std::string name, std::string title);
+
+}  // namespace Dervanto
