@@ -1,0 +1,73 @@
+// Reward pick-ups ("doobers"): each carries a share of a reward to the HUD and credits it on arrival.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/core/Dervanto.h"
+#include "platform/ui/Graphics.h"
+
+namespace Dervanto {
+
+// What the two kinds share. The amount is credited exactly once: on arrival, or when the game quits before
+// that.
+class PickUp : public Component {
+ public:
+  std::string ResourceType = "coin";
+  std::int64_t Amount = 10;
+  float CollectionTime = 0.5f;  // The flight's length.
+  bool DisperseOnMap = true;    // When false, it flies off on its first frame.
+  Color TextColor = Color::White();
+
+  virtual void Disperse() = 0;
+  // Starts the flight, unless it has started.
+  virtual void Collect();
+  // Collects every waiting pick-up of this kind, oldest first.
+  void ProximityCollect();
+  void OnReachHudReadout();
+  void OnCollectAnimationComplete() { Remove(); }
+  virtual void Remove() { object().Destroy(); }
+
+  bool IsCollectible() const { return isCollectible_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnQuit() override { OnReachHudReadout(); }
+
+  bool isCollectible_ = true;
+  bool credited_ = false;
+};
+
+// Hops out of the button that paid it, then flies.
+class PSBonusResource : public PickUp {
+ public:
+  float DooberAutoCollectTime = 0.7f;
+
+  void Disperse() override;
+};
+
+// Stays over an object of the scene, by the PSUIFollowTarget beside it, until it is tapped or its time is up.
+class PSDoober : public PickUp {
+ public:
+  Handle<Image> sprite;
+  float MinDistance = 0.75f;
+  float MaxDistance = 2;
+  Vec2 DispersalAmount{32, 64};
+  float DispersalTime = 0.5f;
+
+  void OnClick() { ProximityCollect(); }
+  void Disperse() override {}
+  void Collect() override;
+  // Takes the followed object with it.
+  void Remove() override;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  double autoCollectTimeElapsed_ = 0;
+};
+
+}  // namespace Dervanto

@@ -1,0 +1,69 @@
+// Short notices that go away by themselves, in two independent forms: a dialog, and a panel.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/ui/PSDialog.h"
+#include "platform/ui/Controls.h"
+
+namespace Dervanto {
+
+// The content of a dialog that closes itself when its time is up.
+class ToastNotification : public DialogContent {
+ public:
+  Handle<Label> titleLabel;
+  Handle<Label> messageLabel;
+  float displayTimer = 2;  // Seconds left.
+  bool closing = false;
+
+  virtual void SetTitle(const std::string& value);
+  virtual void SetMessage(const std::string& value);
+  virtual void SetDisplayTime(float time) { displayTimer = time; }
+
+ protected:
+  void Update() override;
+};
+
+class ToastNotificationManager : public Component {
+ public:
+  // A derived manager is found too. None, with a warning, when the scene has no manager.
+  static ToastNotificationManager* Instance();
+
+  // Opens the custom dialog that carries a ToastNotification, for 4 s.
+  void ShowToastNotification(const std::string& title, const std::string& message,
+                             const std::string& clickAction);
+};
+
+// A panel with two fading groups: a message to confirm, and a line that shows for a moment.
+class ToastController : public Component {
+ public:
+  using Callback = std::function<void()>;
+
+  // The panel created last, or none; without one the other two do nothing.
+  static ToastController* Instance();
+  static void ShowMessage(const std::string& heading, const std::string& message, Callback onClose = {});
+  static void ShowToast(const std::string& message, Callback onBegan = {}, Callback onEnded = {});
+
+  Handle<CanvasGroup> messageGroup;
+  Handle<Label> messageHeadingText;
+  Handle<Label> messageBodyText;
+  Handle<Button> messageConfirmButton;
+  Handle<CanvasGroup> toastGroup;
+  Handle<Label> toastText;
+  float fadeInTime = 0.5f;
+  float fadeOutTime = 0.5f;
+  float displayTime = 1.5f;
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void Confirm();
+  void FadeMessage(bool in);
+
+  Callback messageCloseCallback_;
+  Tween messageTween_;
+  Tween toastTween_;
+};
+
+}  // namespace Dervanto
