@@ -1,0 +1,41 @@
+// The modal sheet that a stand-in shows where a real service would show a window of its own. It lies over
+// everything, is plainly labelled as a test, and works whatever the time scale.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Ui.h"
+
+namespace sandbox {
+
+struct SheetContent {
+  std::string title;
+  std::string text;
+  std::string confirmText = "CONFIRM";  // Either may be empty, for a sheet without that button.
+  std::string cancelText = "CANCEL";
+  // Fills an area between the text and the buttons, 540 wide and `extraHeight` (at most 300) high.
+  std::function<void(engine::Object& area)> extra;
+  float extraHeight = 0;
+};
+
+// On an object named "SandboxSheet".
+class SandboxSheet : public engine::Component {
+ public:
+  // Where sheets appear. Until this is called, at the top of the tree.
+  static void SetLayer(engine::Object& overlay);
+  // `onAnswer` is called exactly once, on the frame after the sheet has closed, unless the game quits first.
+  static SandboxSheet& Show(const SheetContent& content, std::function<void(bool confirmed)> onAnswer);
+
+  engine::Handle<engine::Label> text;
+  engine::Handle<engine::Button> confirm;  // "Confirm"
+  engine::Handle<engine::Button> cancel;   // "Cancel"
+
+  // Closes the sheet as its buttons do. Only the first answer counts.
+  void Answer(bool confirmed);
+
+ private:
+  std::function<void(bool)> onAnswer_;
+};
+
+}  // namespace sandbox

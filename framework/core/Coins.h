@@ -1,0 +1,23 @@
+// The player's coin balance, in cents: short ways to the item "coin" of the inventory "currency".
+#pragma once
+
+#include <cstdint>
+
+namespace Dervanto {
+
+class Inventory;
+
+Inventory& PlayerInventory();
+std::int64_t CoinBalance();
+
+// Adds the coins and saves the record. To store a "paid" mark with them, write it first or hold a
+// Preferences::Batch. Throws for a negative amount.
+void CreditCoins(std::int64_t amount);
+// Takes the coins and saves the record; false, with nothing changed, when the balance does not cover them.
+bool ChargeCoins(std::int64_t amount);
+
+// These stop at the 64-bit limits.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
+std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b);
+
+}  // namespace Dervanto

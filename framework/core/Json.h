@@ -1,0 +1,21 @@
+// Reading JSON that comes from outside. For source files only: it brings in the whole JSON library.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Dervanto.h"
+#include "platform/engine/Host.h"
+
+namespace Dervanto {
+
+// None for a text that is malformed, is not an object, or nests deeply enough to endanger the stack.
+std::optional<nlohmann::json> ParseJsonObject(std::string_view text);
+// The same for a file, with a warning; none, silently, when there is no such file.
+std::optional<nlohmann::json> ReadJsonObject(const Folder& folder, std::string_view path);
+// A string's own text, and any other value as JSON.
+std::string JsonText(const nlohmann::json& value);
+
+}  // namespace Dervanto

@@ -1,0 +1,44 @@
+// Checked reading of the preference store. A value of the wrong type or outside its range is logged as a
+// warning ("Ignoring the bad stored value of <key>", once for each key) and reads as absent. Nothing here
+// flushes.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Dervanto.h"
+#include "platform/engine/Clock.h"
+
+namespace Dervanto {
+
+// Both ends are included:  StoredInt("video_poker_deal_speed", 0, 3).value_or(1)
+std::optional<int> StoredInt(std::string_view key, int min = 0, int max = std::numeric_limits<int>::max());
+// In the two-entry form of PrefsX.
+std::optional<std::int64_t> StoredLong(std::string_view key, std::int64_t min = 0,
+                                       std::int64_t max = std::numeric_limits<std::int64_t>::max());
+// Finite, and not negative.
+std::optional<float> StoredAmount(std::string_view key);
+std::optional<std::string> StoredText(std::string_view key);
+// For a check of the caller's own, such as a list's length.
+void ReportBadStoredValue(std::string_view key);
+
+// A UTC time, kept as a decimal tick count.
+std::optional<Ticks> StoredTime(std::string_view key);
+void StoreTime(std::string_view key, Ticks time);
+// Either way from now; stops at the ends of the calendar.
+void StoreTimeFromNow(std::string_view key, std::int64_t seconds);
+// The whole seconds left on a stored timer. 0 means that it has run out, or was never set.
+std::int64_t SecondsUntilStoredTime(std::string_view key);
+
+// The coins that one credit costs, in video poker and in keno; at least 1.
+std::int64_t BetPerCredit();
+// The same, but none when no sound value is stored.
+std::optional<std::int64_t> StoredBetPerCredit();
+
+inline constexpr char kNextHourlyBonusTimeKey[] = "next_hourly_bonus_time";
+inline bool IsHourlyBonusReady() { return SecondsUntilStoredTime(kNextHourlyBonusTimeKey) == 0; }
+
+}  // namespace Dervanto
