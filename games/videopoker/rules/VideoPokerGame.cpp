@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
+
 namespace Dervanto {
 namespace {
 
 constexpr PaytableItem kNoWin{"Play 5 Credits", 0, {0, 0, 1, 1}};
+
+// Where a progressive jackpot starts and the most that it may be, in multiples of the royal flush's row.
+constexpr int kJackpotStart = 500;
+constexpr int kJackpotCap = 10'000;
 
 bool LiesTenToAce(std::span<const Card> hand) {
   using enum Card::Rank;
@@ -39,6 +46,31 @@ void VideoPokerGame::ReadHand(std::span<const Card> hand) {
   winAmount = result.payout;
   winColor = result.color;
   winningHand = result.payout != 0;
+}
+
+void VideoPokerGame::UpdateJackpot() {
+  const std::optional<std::int64_t> stored = StoredLong(JackpotKey(), 1);
+  if (stored && *stored <= RoyalPayout() * kJackpotCap) {
+    StoreJackpot(*stored);
+  } else {
+    ResetJackpot();
+  }
+}
+
+void VideoPokerGame::ResetJackpot() {
+  StoreJackpot(RoyalPayout() * kJackpotStart);
+  LogInfo("reset the jackpot to {}", jackpot);
+}
+
+void VideoPokerGame::AddToJackpot(std::int64_t betMultiple) {
+  LogInfo("add jackpot: {}", betMultiple);
+  StoreJackpot(jackpot + betMultiple);
+  LogInfo("new jackpot: {}", jackpot);
+}
+
+void VideoPokerGame::StoreJackpot(std::int64_t credits) {
+  jackpot = credits;
+  PrefsX::SetLong(JackpotKey(), jackpot);
 }
 
 }  // namespace Dervanto

@@ -26,7 +26,9 @@ class VideoPokerGame : public Component, public PaytablePalette {
   void ReadHand(std::span<const Card> hand);
   const HandCounters& counters() const { return counters_; }
 
-  // The progressive jackpot is stored under the variant's title, so all of its tables share it.
+  // The progressive jackpot is stored under the variant's title, so all of its tables share it. These
+  // don't flush: the jackpot reaches storage with the save of the coins that fed it or that it paid.
+
   // Loads the stored jackpot; one that is missing, or has outgrown its cap, starts afresh.
   void UpdateJackpot();
   void ResetJackpot();
@@ -59,6 +61,7 @@ class VideoPokerGame : public Component, public PaytablePalette {
 
  private:
   void OnCreate() override { SetUpRules(); }
+  void StoreJackpot(std::int64_t credits);
   std::string JackpotKey() const { return gameName + "_jackpot"; }
   std::int64_t RoyalPayout() const { return paytable.At(PokerHandType::ROYAL_FLUSH).payout; }
 };

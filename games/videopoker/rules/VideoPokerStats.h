@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/core/PSStats.h"
 #include "games/videopoker/rules/PokerHandType.h"
 
 namespace Dervanto {
 
-class VideoPokerStats {
+class VideoPokerStats : public PSStats {
  public:
   // Once for each hand of a round. `winAmount` is in coins; `jackpot` says that it was paid as the jackpot.
   static void AddHandPlayed(std::int64_t winAmount, std::string_view machine, int betCount,

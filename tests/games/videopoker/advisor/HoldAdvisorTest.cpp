@@ -34,8 +34,9 @@ class HoldAdvisorTest : public testing::RulesTest {
 
     using enum PokerHandType;
     const std::map<PokerHandType, int> perCoin = {
-        {ONE_PAIR, 1},   {TWO_PAIR, 2}, {TRIPS, 3},           {STRAIGHT, 4}, {FLUSH, 6},
-        {FULL_HOUSE, 9}, {QUADS, 20},   {STRAIGHT_FLUSH, 40}, {ROYAL_FLUSH, bet == 5 ? 800 : 250}};
+        {ONE_PAIR, 1}, {TWO_PAIR, 2},        {TRIPS, 3},
+        {STRAIGHT, 4}, {FLUSH, 6},           {FULL_HOUSE, 9},
+        {QUADS, 20},   {STRAIGHT_FLUSH, 40}, {ROYAL_FLUSH, bet == 5 ? 800 : 250}};
     double total = 0;
     for (const auto& [type, pays] : perCoin) total += seen[static_cast<int>(type)] * pays * bet;
     return total / draws;
@@ -47,8 +48,8 @@ class HoldAdvisorTest : public testing::RulesTest {
 
 TEST_F(HoldAdvisorTest, EveryHoldMatchesPlainEnumeration) {
   std::vector<std::vector<Card>> hands;
-  for (const char* text : {"st sj sq sk sa", "ha h2 h3 h4 h5", "s9 h9 c9 d9 sk", "sj hj cj d4 s4", "sq hq c7 d7 s2",
-                           "st ht sj sq sk", "c2 d5 h7 s9 cj"}) {
+  for (const char* text : {"st sj sq sk sa", "ha h2 h3 h4 h5", "s9 h9 c9 d9 sk", "sj hj cj d4 s4",
+                           "sq hq c7 d7 s2", "st ht sj sq sk", "c2 d5 h7 s9 cj"}) {
     hands.push_back(Cards(text));
   }
   for (int i = 0; i < 8; ++i) {
@@ -60,7 +61,8 @@ TEST_F(HoldAdvisorTest, EveryHoldMatchesPlainEnumeration) {
     const int bet = 5 - i % 5;
     const HoldAdvice advice = AdviseHold(hands[i], bet);
     for (int mask = 0; mask < kHoldCount; ++mask) {
-      ASSERT_EQ(advice.expectedPay[mask], EnumeratedPay(hands[i], mask, bet)) << "hand " << i << ", hold " << mask;
+      ASSERT_EQ(advice.expectedPay[mask], EnumeratedPay(hands[i], mask, bet))
+          << "hand " << i << ", hold " << mask;
     }
   }
 }

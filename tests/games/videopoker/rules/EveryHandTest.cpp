@@ -65,7 +65,8 @@ TEST_F(EveryHandTest, TheCountsMatchTheReferenceFigures) {
     int total = 0;
     for (const auto& [type, count] : counts) total += count;
     EXPECT_EQ(total, allHands[column]);
-    for (const auto& [type, expected] : figures) EXPECT_EQ(counts[type], expected[column]) << HandTypeName(type);
+    for (const auto& [type, expected] : figures)
+      EXPECT_EQ(counts[type], expected[column]) << HandTypeName(type);
   }
 }
 

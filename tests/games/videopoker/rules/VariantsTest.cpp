@@ -118,8 +118,8 @@ TEST_F(VariantsTest, ALosingHandReplacesTheWholeResultOfAWinningOne) {
 TEST_F(VariantsTest, RowsAreShownHighestFirstAndOfEqualPaysTheLaterFirst) {
   std::vector<PokerHandType> order;
   for (const auto& [type, item] : Load("BonusPokerDeluxe").paytable.HighestFirst()) order.push_back(type);
-  EXPECT_EQ(order, (std::vector{ROYAL_FLUSH, QUADS, STRAIGHT_FLUSH, FULL_HOUSE, FLUSH, STRAIGHT, TRIPS, TWO_PAIR,
-                                ONE_PAIR}));
+  EXPECT_EQ(order, (std::vector{ROYAL_FLUSH, QUADS, STRAIGHT_FLUSH, FULL_HOUSE, FLUSH, STRAIGHT, TRIPS,
+                                TWO_PAIR, ONE_PAIR}));
 }
 
 }  // namespace
