@@ -20,7 +20,7 @@ class Component : public Tracked {
 
   // Not for use in a constructor.
   Object& object() const { return *object_; }
-  std::string TypeName() const;
+  std::string Describe() const final;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -41,6 +41,6 @@ const std::string& LastDeepLink();
 
 // Runs the handling of one input event: logs an exception that leaves it, then wakes the components and
 // starts the tweens that it made.
-void HandleInput(const std::function<void()>& handler);
+void HandleInput(const std::function<void()>& handler, const Tracked* owner = nullptr);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +28,8 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
 
   Slot slot() const { return slot_; }
+  // What to call it in the log.
+  virtual std::string Describe() const = 0;
 
  protected:
   Tracked();

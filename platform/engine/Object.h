@@ -14,7 +14,8 @@
 namespace engine {
 
 // Where an object lies in its parent. The anchors are fractions of the parent's rectangle. When they are one
-// point, `sizeDelta` is the size; when they span an area, the object stretches with it and `sizeDelta` is added.
+// point, `sizeDelta` is the size; when they span an area, the object stretches with it and `sizeDelta` is
+// added.
 struct Transform {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -58,6 +59,7 @@ class Object final : public Tracked {
   bool IsWithin(const Object& ancestor) const;
   // The names from the top of the tree down, joined by "/".
   std::string Path() const;
+  std::string Describe() const override { return Path(); }
 
   enum class Keep { LocalPlacement, WorldPosition };
   // Makes this the last child of another object.
@@ -148,6 +150,7 @@ class Object final : public Tracked {
 
  private:
   friend class Lifecycle;
+  friend class Template;
 
   template <class T>
   static bool Is(Component& component) {
@@ -165,6 +168,7 @@ class Object final : public Tracked {
   std::vector<std::unique_ptr<Object>> children_;
   bool active_ = true;
   bool doomed_ = false;
+  bool beingBuilt_ = false;  // Its template is still running, so nothing in it may wake.
 };
 
 // The top of the running game's tree; its rectangle is the screen.

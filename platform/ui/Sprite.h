@@ -1,5 +1,5 @@
-// Descriptions of things to draw. A sprite holds no texture: the painter makes its pixels at the size shown and
-// keeps them under the sprite's key.
+// Descriptions of things to draw. A sprite holds no texture: the painter makes its pixels at the size shown
+// and keeps them under the sprite's key.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +77,8 @@ class Sprite {
   bool operator==(const Sprite& other) const { return key_ == other.key_; }
 
  private:
+  explicit Sprite(SpriteData data);
+
   std::shared_ptr<const SpriteData> data_;
   std::uint64_t key_ = 0;
 };
