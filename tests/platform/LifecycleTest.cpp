@@ -1,0 +1,175 @@
+#include "platform/engine/PerGame.h"
+#include "platform/engine/Template.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+// Writes each hook it hears, with its own tag, into a shared story.
+struct Witness : Component {
+  explicit Witness(std::string& story) : story(story) {}
+  void Note(const char* hook) { story += tag + "." + hook + " "; }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnQuit() override { Note("quit"); }
+
+  std::string& story;
+  std::string tag;
+};
+
+struct Worker : Component {
+  Routine Step(double seconds) {
+    co_await Seconds(seconds);
+    ++steps;
+  }
+  Routine Work() {
+    while (true) co_await Step(0.5);
+  }
+  Routine Fail() {
+    co_await NextFrame();
+    throw std::runtime_error("broken routine");
+  }
+  Routine WorkAfterFailing() {
+    co_await Fail();
+    ++steps;
+  }
+  int steps = 0;
+};
+
+struct LifecycleTest : testing::EngineTest {
+  ~LifecycleTest() override { game.reset(); }
+  std::string Story() { return std::exchange(story, ""); }
+
+  std::string story;
+  Template pair{"Pair", [this](Object& root) {
+                  root.Add<Witness>(story).tag = "a";
+                  Object& child = root.AddChild("Child");
+                  auto& witness = child.Add<Witness>(story);
+                  child.SetActive(false);
+                  child.SetActive(true);
+                  witness.tag = "b";
+                  Object& hidden = root.AddChild("Hidden");
+                  hidden.Add<Witness>(story).tag = "c";
+                  hidden.SetActive(false);
+                }};
+};
+
+TEST_F(LifecycleTest, ATemplateIsWholeBeforeItWakesAndStartsLater) {
+  EXPECT_TRUE(pair.Carries<Witness>());
+  EXPECT_EQ(Story(), "");
+
+  Object& root = pair.Instantiate(Root());
+  EXPECT_EQ(Story(), "a.create b.create a.enable b.enable ");
+  Step(2);
+  EXPECT_EQ(Story(), "a.start b.start ");
+
+  EXPECT_EQ(Find("Hidden"), nullptr);
+  root.FindChild("Hidden")->SetActive(true);
+  root.SetActive(false);
+  Step();
+  EXPECT_EQ(Story(), "c.create c.enable a.disable b.disable c.disable ");
+  root.SetActive(true);
+  Step();
+  EXPECT_EQ(Story(), "a.enable b.enable c.enable c.start ");
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheFramesEndAndEmptiesHandles) {
+  const Handle<Object> root = pair.Instantiate(Root());
+  const Handle<Witness> witness = root->Child(0).Get<Witness>();
+  Step();
+  Story();
+  root->Destroy();
+  EXPECT_TRUE(witness);
+  Step();
+  EXPECT_EQ(Story(), "a.disable b.disable a.destroy b.destroy ");
+
+  pair.Instantiate(Root());  // Takes over the freed slots.
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(witness);
+  EXPECT_THROW(witness->Note(""), std::logic_error);
+}
+
+TEST_F(LifecycleTest, QuittingIsHeardWhileInactiveThenFlushesAndForgetsStaticState) {
+  struct Counter {
+    int value = 0;
+  };
+  PerGame<Counter>().value = 3;
+  Prefs().SetInt("kept", 7);
+  pair.Instantiate(Root()).SetActive(false);
+  Story();
+  Restart();
+  EXPECT_EQ(Story(), "a.quit b.quit a.destroy b.destroy ");
+  EXPECT_EQ(Prefs().GetInt("kept"), 7);
+  EXPECT_EQ(PerGame<Counter>().value, 0);
+}
+
+TEST_F(LifecycleTest, RoutinesStopWhenInactiveWhileDelayedCallsGoOnUntilDestruction) {
+  auto& worker = Root().AddChild("Worker").Add<Worker>();
+  int calls = 0;
+  const RoutineHandle routine = worker.StartRoutine(worker.Work());
+  const Timer timer = worker.InvokeRepeating(0.25, 0.5, [&] { ++calls; });
+  auto guarded = worker.Guard([&] { calls = -1; });
+  Wait(1);
+  EXPECT_EQ(worker.steps, 2);
+  EXPECT_EQ(calls, 2);
+
+  worker.object().SetActive(false);
+  Wait(0.5);
+  worker.object().SetActive(true);
+  Wait(0.5);
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_EQ(worker.steps, 2);
+  EXPECT_EQ(calls, 4);
+
+  worker.object().Destroy();
+  Wait(1);
+  guarded();
+  EXPECT_FALSE(timer.IsPending());
+  EXPECT_EQ(calls, 4);
+}
+
+TEST_F(LifecycleTest, TheTimeScaleStopsGameTimeButNotPostedCalls) {
+  auto& worker = Root().AddChild("Worker").Add<Worker>();
+  bool answered = false;
+  worker.Invoke(0.1, [&] { ++worker.steps; });
+  Post([&] { answered = true; }, 0.5);
+  SetTimeScale(0);
+  Wait(1);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(worker.steps, 0);
+}
+
+TEST_F(LifecycleTest, AnExceptionIsLoggedWithItsComponentAndTheFrameGoesOn) {
+  auto& worker = Root().AddChild("Desk").Add<Worker>();
+  worker.StartRoutine(worker.WorkAfterFailing());
+  worker.StartRoutine(worker.Step(0));
+  Step();
+  EXPECT_TRUE(log.Saw("Worker on Desk: broken routine"));
+  EXPECT_EQ(worker.steps, 1);
+}
+
+TEST_F(LifecycleTest, ABatchIsOneCommitAndAFailedOneGoesWithTheNext) {
+  std::vector<std::size_t> commits;
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    commits.push_back(changes.size());
+    if (commits.size() == 1) throw std::runtime_error("disk full");
+  };
+  {
+    const Preferences::Batch batch(Prefs());
+    Prefs().SetInt("coins", 5);
+    Prefs().Flush();
+    Prefs().SetString("paid", "yes");
+  }
+  EXPECT_TRUE(log.Saw("disk full"));
+  Prefs().SetFloat("more", 1);
+  Prefs().Flush();
+  EXPECT_EQ(commits, (std::vector<std::size_t>{2, 3}));
+  EXPECT_EQ(Prefs().GetInt("paid", -1), -1);
+  host.preferences.onCommit = nullptr;
+}
+
+}  // namespace
+}  // namespace engine
