@@ -42,14 +42,17 @@ std::string_view Ventrik::PluginVersion() { return Kelmar::VentrikImpl::PluginVe
 
 void Ventrik::SetCustomUserId(Text identifier) { Dispatcher().SetCustomUserId(identifier); }
 
-void Ventrik::SetAdvertiserTrackingEnabled(bool enabled) { Dispatcher().SetAdvertiserTrackingEnabled(enabled); }
+void Ventrik::SetAdvertiserTrackingEnabled(bool enabled) {
+  Dispatcher().SetAdvertiserTrackingEnabled(enabled);
+}
 
 #define OPERATION(name, facade, parameters) \
   VENTRIK_FACADE_##facade(void Ventrik::name parameters { Dispatcher().name(VENTRIK_MOVED parameters); })
 #include "Plugins/Ventrik/Core/Operations.def"
 
 void Ventrik::LogUserState(Long playerLevel, Long primaryCurrencyToSum, Fields additionalParameters) {
-  Dispatcher().LogUserState(playerLevel, primaryCurrencyToSum, "placeholder", std::move(additionalParameters));
+  Dispatcher().LogUserState(playerLevel, primaryCurrencyToSum, "placeholder",
+                            std::move(additionalParameters));
 }
 
 void Ventrik::LogPlayerData(Text userId) { Dispatcher().LogPlayerData(Kelmar::PlatformName(), userId); }
@@ -62,7 +65,9 @@ void Ventrik::LogTutorialSkip(Text stepName, Text tutorialName) {
   Dispatcher().LogTutorialSkip(stepName, 0, 0, 0, tutorialName);
 }
 
-void Ventrik::LogTutorialComplete(Text tutorialName) { Dispatcher().LogTutorialComplete(0, 0, 0, tutorialName); }
+void Ventrik::LogTutorialComplete(Text tutorialName) {
+  Dispatcher().LogTutorialComplete(0, 0, 0, tutorialName);
+}
 
 void Ventrik::LogIapPurchase(Text productId, Text currencyCode, double price, Text placementName,
                              Text lastGamePlayed, Text userId, Text sessionOrigin) {

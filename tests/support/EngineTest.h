@@ -16,7 +16,11 @@ class EngineTest : public Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  EngineTest() { Restart(); }
+  EngineTest() {
+    // Analytics settings that choose no service, so that reporting an event needs no set-up.
+    host.assets.files["VentrikSettings.json"] = "{}";
+    Restart();
+  }
 
   // Quits in good order and starts an empty engine on the same storage.
   void Restart() {

@@ -18,9 +18,9 @@ void AppsFlyerAttributionAdapter::SetCustomUserId(const Text& identifier) {
   if (Sdk()) Sdk()->SetCustomerUserId(identifier);
 }
 
-void AppsFlyerAttributionAdapter::LogIapPurchase(Text productId, Text currencyCode, float price, Text placementName,
-                                                 int, float, int, int, int, Text /*userId*/, Text lastGamePlayed,
-                                                 Text sessionOrigin) {
+void AppsFlyerAttributionAdapter::LogIapPurchase(Text productId, Text currencyCode, float price,
+                                                 Text placementName, int, float, int, int, int,
+                                                 Text /*userId*/, Text lastGamePlayed, Text sessionOrigin) {
   SendAppsFlyerPurchaseEvent("af_purchase", Dictionary({{"af_currency", currencyCode},
                                                         {"af_revenue", AsPrice(price)},
                                                         {"af_quantity", "1"},
@@ -30,20 +30,25 @@ void AppsFlyerAttributionAdapter::LogIapPurchase(Text productId, Text currencyCo
                                                         {"sessionOrigin", sessionOrigin}}));
 }
 
-void AppsFlyerAttributionAdapter::SendAppsFlyerPurchaseEvent(std::string_view name, const EventParameters& values) {
+void AppsFlyerAttributionAdapter::SendAppsFlyerPurchaseEvent(std::string_view name,
+                                                             const EventParameters& values) {
   Send(EventLevel::PURCHASE, name, values);
 }
 
-void AppsFlyerAttributionAdapter::SendAppsFlyerStandardEvent(std::string_view name, const EventParameters& values) {
+void AppsFlyerAttributionAdapter::SendAppsFlyerStandardEvent(std::string_view name,
+                                                             const EventParameters& values) {
   Send(EventLevel::STANDARD, name, values);
 }
 
-void AppsFlyerAttributionAdapter::SendAppsFlyerFullEvent(std::string_view name, const EventParameters& values) {
+void AppsFlyerAttributionAdapter::SendAppsFlyerFullEvent(std::string_view name,
+                                                         const EventParameters& values) {
   Send(EventLevel::FULL, name, values);
 }
 
-void AppsFlyerAttributionAdapter::Send(EventLevel level, std::string_view name, const EventParameters& values) {
-  const int configured = VentrikSettings::Instance().getLogLevelForAttribution(VentrikSettings::APPSFLYER_NAME);
+void AppsFlyerAttributionAdapter::Send(EventLevel level, std::string_view name,
+                                       const EventParameters& values) {
+  const int configured =
+      VentrikSettings::Instance().getLogLevelForAttribution(VentrikSettings::APPSFLYER_NAME);
   const bool admitted = Sdk() && Admits(configured, level);
   if (admitted) Sdk()->SendEvent(name, values);
   lastEventSent = admitted;

@@ -18,8 +18,8 @@ class AppsFlyerAttributionAdapter final : public IVentrikAdapter, public Declini
   void SetCustomUserId(const Text& identifier) override;
   void SetAdvertiserTrackingEnabled(bool) override {}
 
-  void LogIapPurchase(Text productId, Text currencyCode, float price, Text placementName, int, float, int, int, int,
-                      Text userId, Text lastGamePlayed, Text sessionOrigin) override;
+  void LogIapPurchase(Text productId, Text currencyCode, float price, Text placementName, int, float, int,
+                      int, int, Text userId, Text lastGamePlayed, Text sessionOrigin) override;
 
   void SendAppsFlyerPurchaseEvent(std::string_view name, const EventParameters& values);
   void SendAppsFlyerStandardEvent(std::string_view name, const EventParameters& values);

@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-// The table has a row for every agent operation, at the full level and under its name in snake case. The lists
-// after this one are the exceptions.
+// The table has a row for every agent operation, at the full level and under its name in snake case. The
+// lists after this one are the exceptions.
 constexpr std::string_view kOperations[] = {
 #define OPERATION(name, facade, parameters) #name,
 #include "Plugins/Ventrik/Core/Operations.def"
@@ -97,7 +97,8 @@ bool EngineAnalyticsAdapter::IsInitialized() const {
   return service && service->IsInitialized();
 }
 
-void EngineAnalyticsAdapter::LogAnalyticsEvent(std::string_view eventName, const EventParameters* parameters) {
+void EngineAnalyticsAdapter::LogAnalyticsEvent(std::string_view eventName,
+                                               const EventParameters* parameters) {
   const auto found = eventData.find(eventName);
   if (found == eventData.end()) return;
   const EventData& row = found->second;
@@ -110,11 +111,13 @@ void EngineAnalyticsAdapter::LogAnalyticsEvent(std::string_view eventName, const
   }
 }
 
-void EngineAnalyticsAdapter::LogEnginePurchaseEvent(std::string_view name, const EventParameters* parameters) {
+void EngineAnalyticsAdapter::LogEnginePurchaseEvent(std::string_view name,
+                                                    const EventParameters* parameters) {
   Send(EventLevel::PURCHASE, name, parameters);
 }
 
-void EngineAnalyticsAdapter::LogEngineStandardEvent(std::string_view name, const EventParameters* parameters) {
+void EngineAnalyticsAdapter::LogEngineStandardEvent(std::string_view name,
+                                                    const EventParameters* parameters) {
   Send(EventLevel::STANDARD, name, parameters);
 }
 
@@ -122,9 +125,11 @@ void EngineAnalyticsAdapter::LogEngineCustomEvent(std::string_view name, const E
   Send(EventLevel::FULL, name, parameters);
 }
 
-void EngineAnalyticsAdapter::Send(EventLevel level, std::string_view name, const EventParameters* parameters) {
+void EngineAnalyticsAdapter::Send(EventLevel level, std::string_view name,
+                                  const EventParameters* parameters) {
   auto* service = Service<services::CustomEvents>();
-  const int configured = VentrikSettings::Instance().getLogLevelForAnalytics(VentrikSettings::ENGINE_ANALYTICS_NAME);
+  const int configured =
+      VentrikSettings::Instance().getLogLevelForAnalytics(VentrikSettings::ENGINE_ANALYTICS_NAME);
   const bool admitted = service && Admits(configured, level);
   if (admitted) service->RecordEvent(name, parameters);
   lastEventSent = admitted;

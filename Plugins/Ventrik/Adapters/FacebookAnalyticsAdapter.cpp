@@ -11,7 +11,8 @@ namespace Kelmar {
 
 namespace {
 
-// Each operation's arguments as a record, so that a row of the table can use them without declaring them again.
+// Each operation's arguments as a record, so that a row of the table can use them without declaring them
+// again.
 namespace arguments {
 #define OPERATION(name, facade, parameters) \
   struct name {                             \
@@ -28,8 +29,8 @@ services::AppEvents* Sdk() { return engine::Service<services::AppEvents>(); }
 struct FacebookAnalyticsAdapter::Table {
   FacebookAnalyticsAdapter& adapter;
 
-#define SEND(operation, level, name, valueToSum, ...)                                                \
-  void Handle([[maybe_unused]] const arguments::operation& e) {                                      \
+#define SEND(operation, level, name, valueToSum, ...)                                                 \
+  void Handle([[maybe_unused]] const arguments::operation& e) {                                       \
     adapter.Send(EventLevel::level, name, static_cast<float>(valueToSum), Dictionary({__VA_ARGS__})); \
   }
 #define UNSUPPORTED(operation) \
@@ -79,8 +80,10 @@ struct FacebookAnalyticsAdapter::Table {
   }
 };
 
-#define OPERATION(name, facade, parameters) \
-  void FacebookAnalyticsAdapter::name parameters { Table{*this}.Handle(arguments::name{VENTRIK_MOVED parameters}); }
+#define OPERATION(name, facade, parameters)                         \
+  void FacebookAnalyticsAdapter::name parameters {                  \
+    Table{*this}.Handle(arguments::name{VENTRIK_MOVED parameters}); \
+  }
 #include "Plugins/Ventrik/Core/Operations.def"
 
 bool FacebookAnalyticsAdapter::IsInitialized() const { return Sdk() && Sdk()->IsInitialized(); }
@@ -116,8 +119,9 @@ void FacebookAnalyticsAdapter::LogAchievementStep(Text achievementName, Long ste
 }
 
 void FacebookAnalyticsAdapter::LogAchievementBonusCollect(Text achievementName, Text currency, Long amount) {
-  LogFacebookStandardEvent("Inventory Item Earn", static_cast<float>(amount),
-                           Dictionary({{"Name", achievementName}, {"Currency", currency}, {"Amount", amount}}));
+  LogFacebookStandardEvent(
+      "Inventory Item Earn", static_cast<float>(amount),
+      Dictionary({{"Name", achievementName}, {"Currency", currency}, {"Amount", amount}}));
 }
 
 void FacebookAnalyticsAdapter::LogVirtualItemPurchase(Text productId, int quantity) {
@@ -126,7 +130,8 @@ void FacebookAnalyticsAdapter::LogVirtualItemPurchase(Text productId, int quanti
 }
 
 void FacebookAnalyticsAdapter::LogInventoryItemPurchase(Text itemName, int quantity) {
-  LogFacebookCustomEvent("Iventory Item Purchase", 0, Dictionary({{"Item", itemName}, {"Quantity", AsText(quantity)}}));
+  LogFacebookCustomEvent("Iventory Item Purchase", 0,
+                         Dictionary({{"Item", itemName}, {"Quantity", AsText(quantity)}}));
 }
 
 void FacebookAnalyticsAdapter::LogFacebookPurchaseEvent(std::string_view name, float valueToSum,
@@ -146,7 +151,8 @@ void FacebookAnalyticsAdapter::LogFacebookCustomEvent(std::string_view name, flo
 
 void FacebookAnalyticsAdapter::Send(EventLevel level, std::string_view name, float valueToSum,
                                     const EventParameters& parameters) {
-  const int configured = VentrikSettings::Instance().getLogLevelForAnalytics(VentrikSettings::FACEBOOK_ANALYTICS_NAME);
+  const int configured =
+      VentrikSettings::Instance().getLogLevelForAnalytics(VentrikSettings::FACEBOOK_ANALYTICS_NAME);
   const bool admitted = IsInitialized() && Admits(configured, level);
   if (admitted) Sdk()->LogAppEvent(name, valueToSum, parameters);
   lastEventSent = admitted;

@@ -1,4 +1,5 @@
-// A placeholder for a service that the game does not report to. It is no adapter, and the factory never builds it.
+// A placeholder for a service that the game does not report to. It is no adapter, and the factory never
+// builds it.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -18,7 +18,9 @@ Entry Conditional(const char* key, const Text& text, bool included) {
 struct FieldText {
   const std::string& key;
 
-  std::string operator()(std::monostate) const { throw std::invalid_argument("The field " + key + " is absent"); }
+  std::string operator()(std::monostate) const {
+    throw std::invalid_argument("The field " + key + " is absent");
+  }
   std::string operator()(const std::string& text) const { return text; }
   std::string operator()(const services::Enumerator& member) const { return member.name; }
   std::string operator()(auto number) const { return AsText(number); }
@@ -55,7 +57,9 @@ Entry IfPresent(const char* key, const Text& text) { return Conditional(key, tex
 Entry IfNotEmpty(const char* key, const Text& text) { return Conditional(key, text, !text.IsNullOrEmpty()); }
 
 const std::string& Required(const Text& text) { return text ? *text : throw NullReferenceError(); }
-const EventParameters& Required(const Fields& fields) { return fields ? *fields : throw NullReferenceError(); }
+const EventParameters& Required(const Fields& fields) {
+  return fields ? *fields : throw NullReferenceError();
+}
 
 std::string AsText(int number) { return std::to_string(number); }
 std::string AsText(Long number) { return std::to_string(number); }

@@ -47,13 +47,16 @@ class EnumEx {
 
   template <class T>
   static T GetValueFromDescription(std::string_view description) {
-    return First<T>([&](const auto& member) { return member.description == description; }, "description").value;
+    return First<T>([&](const auto& member) { return member.description == description; }, "description")
+        .value;
   }
 
   // By name, ignoring case.
   template <class T>
   static T ParseEnum(std::string_view value) {
-    const auto named = [&](const auto& member) { return engine::ToLower(member.name) == engine::ToLower(value); };
+    const auto named = [&](const auto& member) {
+      return engine::ToLower(member.name) == engine::ToLower(value);
+    };
     return First<T>(named, "value").value;
   }
 

@@ -7,7 +7,8 @@
 namespace Kelmar {
 
 struct NotImplementedError : std::logic_error {
-  explicit NotImplementedError(const std::string& operation) : logic_error(operation + " is not implemented") {}
+  explicit NotImplementedError(const std::string& operation)
+      : logic_error(operation + " is not implemented") {}
 };
 
 struct NullReferenceError : std::logic_error {

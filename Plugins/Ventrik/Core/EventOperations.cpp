@@ -13,7 +13,8 @@ namespace {
 template <class... Parameters>
 auto Defer(void (IVentrikAgent::*operation)(Parameters...)) {
   return [operation](Parameters... arguments) -> std::function<void(IVentrikAgent&)> {
-    return [operation, ... kept = std::move(arguments)](IVentrikAgent& agent) { (agent.*operation)(kept...); };
+    return
+        [operation, ... kept = std::move(arguments)](IVentrikAgent& agent) { (agent.*operation)(kept...); };
   };
 }
 
@@ -46,10 +47,11 @@ Step Advance(StepCounter& counter) {
 
 // The dictionary is built first, since the deferred call takes the arguments over.
 #define OPERATION(name, facade, parameters)
-#define EVENT(name, facade, parameters, ...)                                                             \
-  void VentrikImpl::name parameters {                                                                    \
-    EventParameters dictionary = Dictionary({__VA_ARGS__});                                              \
-    ExecuteAnalyticsMethod(#name, Defer(&IVentrikAgent::name)(VENTRIK_MOVED parameters), std::move(dictionary)); \
+#define EVENT(name, facade, parameters, ...)                                              \
+  void VentrikImpl::name parameters {                                                     \
+    EventParameters dictionary = Dictionary({__VA_ARGS__});                               \
+    ExecuteAnalyticsMethod(#name, Defer (&IVentrikAgent::name)(VENTRIK_MOVED parameters), \
+                           std::move(dictionary));                                        \
   }
 #include "Plugins/Ventrik/Core/Operations.def"
 
@@ -67,16 +69,17 @@ void VentrikImpl::LogUserState(Long playerLevel, Long primaryCurrencyToSum, Text
                                            {"primary_currency_amount", primaryCurrencyToSum},
                                            {"install_source", installSource}});
   if (additionalParameters) AppendAsTexts(dictionary, *additionalParameters);
-  ExecuteAnalyticsMethod(
-      __func__,
-      Defer(&IVentrikAgent::LogUserState)(playerLevel, primaryCurrencyToSum, installSource, additionalParameters),
-      std::move(dictionary));
+  ExecuteAnalyticsMethod(__func__,
+                         Defer(&IVentrikAgent::LogUserState)(playerLevel, primaryCurrencyToSum, installSource,
+                                                             additionalParameters),
+                         std::move(dictionary));
 }
 
 void VentrikImpl::LogCustomEvent(Text eventName, Fields fields) {
   EventParameters dictionary = Dictionary({TEXT(eventName)});
   AppendAsTexts(dictionary, Required(fields));
-  ExecuteAnalyticsMethod(__func__, Defer(&IVentrikAgent::LogCustomEvent)(eventName, fields), std::move(dictionary));
+  ExecuteAnalyticsMethod(__func__, Defer(&IVentrikAgent::LogCustomEvent)(eventName, fields),
+                         std::move(dictionary));
 }
 
 void VentrikImpl::LogSupportRequest() {
@@ -85,19 +88,20 @@ void VentrikImpl::LogSupportRequest() {
 
 void VentrikImpl::LogLocalNotificationClick(Text contentId, Text contentType, bool coldStartup) {
   engine::LogInfo("Log Local Click: {0}", AsText(coldStartup));
-  ExecuteAnalyticsMethod(__func__,
-                         Defer(&IVentrikAgent::LogLocalNotificationClick)(contentId, contentType, coldStartup),
-                         Dictionary({TEXT(contentId), TEXT(contentType), {"coldStartup", coldStartup}}));
+  ExecuteAnalyticsMethod(
+      __func__, Defer(&IVentrikAgent::LogLocalNotificationClick)(contentId, contentType, coldStartup),
+      Dictionary({TEXT(contentId), TEXT(contentType), {"coldStartup", coldStartup}}));
 }
 
 void VentrikImpl::LogLevelUpPlayer(Long newLevel) {
   VentrikUser::Instance().LevelUpPlayer(static_cast<int>(newLevel));
-  ExecuteAnalyticsMethod(__func__, Defer(&IVentrikAgent::LogLevelUpPlayer)(newLevel), Dictionary({TEXT(newLevel)}));
+  ExecuteAnalyticsMethod(__func__, Defer(&IVentrikAgent::LogLevelUpPlayer)(newLevel),
+                         Dictionary({TEXT(newLevel)}));
 }
 
 // The totals, the day, the session and the level come from the stored records, not from the caller.
-void VentrikImpl::LogIapPurchase(Text productId, Text currencyCode, float price, Text placementName, int, float,
-                                 int, int, int, Text userId, Text lastGamePlayed, Text sessionOrigin) {
+void VentrikImpl::LogIapPurchase(Text productId, Text currencyCode, float price, Text placementName, int,
+                                 float, int, int, int, Text userId, Text lastGamePlayed, Text sessionOrigin) {
   EventParameters dictionary =
       Dictionary({{"productID", productId},
                   TEXT(currencyCode),
@@ -130,14 +134,16 @@ void VentrikImpl::LogTutorialStep(Text stepName, int stepNumber, int, int, Text 
   if (tutorialAnalytics.GetCurrentStep() == 1) tutorialAnalytics.ResetTimers();
   const Step step(tutorialAnalytics);
   ExecuteAnalyticsMethod(
-      __func__, Defer(&IVentrikAgent::LogTutorialStep)(stepName, stepNumber, step.duration, step.total, tutorialName),
+      __func__,
+      Defer(&IVentrikAgent::LogTutorialStep)(stepName, stepNumber, step.duration, step.total, tutorialName),
       step.Describe(stepName, {TEXT(tutorialName)}));
 }
 
 void VentrikImpl::LogTutorialSkip(Text stepName, int stepNumber, int, int, Text tutorialName) {
   const Step step = Advance(tutorialAnalytics);
   ExecuteAnalyticsMethod(
-      __func__, Defer(&IVentrikAgent::LogTutorialSkip)(stepName, stepNumber, step.duration, step.total, tutorialName),
+      __func__,
+      Defer(&IVentrikAgent::LogTutorialSkip)(stepName, stepNumber, step.duration, step.total, tutorialName),
       step.Describe(stepName, {TEXT(tutorialName)}));
   tutorialAnalytics.ResetTutorial();
 }
@@ -145,21 +151,23 @@ void VentrikImpl::LogTutorialSkip(Text stepName, int stepNumber, int, int, Text 
 void VentrikImpl::LogTutorialComplete(int stepNumber, int, int, Text tutorialName) {
   const Step step = Advance(tutorialAnalytics);
   ExecuteAnalyticsMethod(
-      __func__, Defer(&IVentrikAgent::LogTutorialComplete)(stepNumber, step.duration, step.total, tutorialName),
+      __func__,
+      Defer(&IVentrikAgent::LogTutorialComplete)(stepNumber, step.duration, step.total, tutorialName),
       step.Describe("tutorial_complete", {TEXT(tutorialName)}));
   tutorialAnalytics.ResetTutorial();
 }
 
 void VentrikImpl::LogStartupStep(Text stepName, int, int, int) {
   const Step step = Advance(startupAnalytics);
-  ExecuteAnalyticsMethod(__func__,
-                         Defer(&IVentrikAgent::LogStartupStep)(stepName, step.number, step.duration, step.total),
-                         step.Describe(stepName));
+  ExecuteAnalyticsMethod(
+      __func__, Defer(&IVentrikAgent::LogStartupStep)(stepName, step.number, step.duration, step.total),
+      step.Describe(stepName));
 }
 
 void VentrikImpl::LogStartupComplete(int, int, int) {
   const Step step = Advance(startupAnalytics);
-  ExecuteAnalyticsMethod(__func__, Defer(&IVentrikAgent::LogStartupComplete)(step.number, step.duration, step.total),
+  ExecuteAnalyticsMethod(__func__,
+                         Defer(&IVentrikAgent::LogStartupComplete)(step.number, step.duration, step.total),
                          step.Describe("startup_complete"));
 }
 

@@ -39,7 +39,8 @@ VentrikImpl::VentrikImpl() {
     if (service != 0) RegisterAgent(Factory::CreateAnalyticsAdapter(service, level));
   }
   if (settings.AttributionService != 0) {
-    RegisterAgent(Factory::CreateAttributionAdapter(settings.AttributionService, settings.AttributionServiceLevel));
+    RegisterAgent(
+        Factory::CreateAttributionAdapter(settings.AttributionService, settings.AttributionServiceLevel));
   }
 }
 

@@ -23,7 +23,9 @@ constexpr std::string_view kAdvertiserTracking = "advertiser_tracking_enabled";
 constexpr std::string_view kPurchaseCount = "ventrik_purchase_count";
 constexpr std::string_view kPurchaseTotal = "ventrik_purchase_total";
 
-void ReportUnusable(std::string_view key) { LogWarning("The stored {} cannot be right, and is ignored", key); }
+void ReportUnusable(std::string_view key) {
+  LogWarning("The stored {} cannot be right, and is ignored", key);
+}
 
 std::optional<Ticks> InstallTime() {
   if (!Prefs().HasKey(kInstallTicks)) return std::nullopt;

@@ -48,7 +48,8 @@ PluginVersion& PluginVersionHandler::Record() {
 }
 
 void PluginVersionHandler::Save() {
-  const nlohmann::json stored{{"MajorVersion", Record().MajorVersion}, {"MinorVersion", Record().MinorVersion}};
+  const nlohmann::json stored{{"MajorVersion", Record().MajorVersion},
+                              {"MinorVersion", Record().MinorVersion}};
   VentrikFileUtility::Write(m_filename, stored.dump());
 }
 

@@ -22,7 +22,9 @@ void VentrikAssetDatabase::ValidateFoldersPath(Path path) {
   }
 }
 
-void VentrikAssetDatabase::CreateFolder(Path path) { ValidateFoldersPath(Paths::FixRelativePath(path) + "/"); }
+void VentrikAssetDatabase::CreateFolder(Path path) {
+  ValidateFoldersPath(Paths::FixRelativePath(path) + "/");
+}
 
 std::string VentrikAssetDatabase::RenameAsset(Path pathName, std::string_view newName) {
   Proxy::RenameAsset(Validated(pathName), newName);

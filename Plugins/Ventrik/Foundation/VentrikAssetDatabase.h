@@ -48,8 +48,12 @@ class VentrikAssetDatabase {
   static void CreateFolder(Path path);
 
   static void CreateAsset(const Asset& asset, Path path) { Proxy::Create(asset, Validated(path)); }
-  static bool CopyAsset(Path path, Path newPath) { return Proxy::CopyAsset(Validated(path), Validated(newPath)); }
-  static std::string MoveAsset(Path oldPath, Path newPath) { return Proxy::Move(Validated(oldPath), Validated(newPath)); }
+  static bool CopyAsset(Path path, Path newPath) {
+    return Proxy::CopyAsset(Validated(path), Validated(newPath));
+  }
+  static std::string MoveAsset(Path oldPath, Path newPath) {
+    return Proxy::Move(Validated(oldPath), Validated(newPath));
+  }
   static bool DeleteAsset(Path path) { return Proxy::Delete(Validated(path)); }
   // Gives the reason why it failed.
   static std::string RenameAsset(Path pathName, std::string_view newName);

@@ -13,17 +13,22 @@ struct VentrikConfig {
 
   static constexpr char VENTRIK_FOUNDATION_PATH[] = "Assets/Plugins/Ventrik/Foundation/";
   static constexpr char VENTRIK_FOUNDATION_API_PATH[] = "Assets/Plugins/Ventrik/Foundation/API/";
-  static constexpr char VENTRIK_FOUNDATION_API_MODULES_PATH[] = "Assets/Plugins/Ventrik/Foundation/APIModules/";
-  static constexpr char VENTRIK_PUBLIC_MODULES_PATH[] = "Assets/Plugins/Ventrik/Foundation/APIModules/Public/";
-  static constexpr char VENTRIK_PRIVATE_MODULES_PATH[] = "Assets/Plugins/Ventrik/Foundation/APIModules/Private/";
-  static constexpr char VENTRIK_THIRD_PARTY_MODULES_PATH[] = "Assets/Plugins/Ventrik/Foundation/APIModules/ThirdParty/";
+  static constexpr char VENTRIK_FOUNDATION_API_MODULES_PATH[] =
+      "Assets/Plugins/Ventrik/Foundation/APIModules/";
+  static constexpr char VENTRIK_PUBLIC_MODULES_PATH[] =
+      "Assets/Plugins/Ventrik/Foundation/APIModules/Public/";
+  static constexpr char VENTRIK_PRIVATE_MODULES_PATH[] =
+      "Assets/Plugins/Ventrik/Foundation/APIModules/Private/";
+  static constexpr char VENTRIK_THIRD_PARTY_MODULES_PATH[] =
+      "Assets/Plugins/Ventrik/Foundation/APIModules/ThirdParty/";
   static constexpr char VENTRIK_NOTICES_PATH[] = "Assets/Plugins/Ventrik/Foundation/Notices.txt";
 
   static constexpr char VENTRIK_SETTINGS_ROOT_PATH[] = "Assets/Plugins/Ventrik/Settings/";
   static constexpr char VENTRIK_CACHE_PATH[] = "Assets/Plugins/Ventrik/Settings/Cache/Resources/";
   static constexpr char VENTRIK_SETTINGS_PATH[] = "Assets/Plugins/Ventrik/Settings/Resources/";
   static constexpr char VENTRIK_EDITOR_SETTINGS_PATH[] = "Assets/Plugins/Ventrik/Settings/Editor/";
-  static constexpr char VENTRIK_EDITOR_SETTINGS_RESOURCES_PATH[] = "Assets/Plugins/Ventrik/Settings/Editor/Resources/";
+  static constexpr char VENTRIK_EDITOR_SETTINGS_RESOURCES_PATH[] =
+      "Assets/Plugins/Ventrik/Settings/Editor/Resources/";
 
   static constexpr char ENGINE_IOS_PLUGINS_PATH[] = "Assets/Plugins/IOS/";
   static constexpr char ENGINE_ANDROID_PLUGINS_PATH[] = "Assets/Plugins/Android/";
@@ -31,7 +36,8 @@ struct VentrikConfig {
   static constexpr char VENTRIK_EDITOR_ICONS[] = "Assets/Plugins/Ventrik/Icons/";
   static constexpr char VENTRIK_EDITOR_FONTS[] = "Fonts/";
   static constexpr char VENTRIK_EDITOR_CONTENT[] = "Assets/Plugins/Ventrik/Foundation/EditorContent/";
-  static constexpr char VENTRIK_EDITOR_GRAPHIC[] = "Assets/Plugins/Ventrik/Foundation/EditorContent/SAGraphic/";
+  static constexpr char VENTRIK_EDITOR_GRAPHIC[] =
+      "Assets/Plugins/Ventrik/Foundation/EditorContent/SAGraphic/";
 
   static constexpr char VENTRIK_SUPPORT_EMAIL[] = "support@example.com";
   static constexpr char VENTRIK_BUSINESS_EMAIL[] = "business@example.com";

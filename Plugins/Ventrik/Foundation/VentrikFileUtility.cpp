@@ -23,9 +23,13 @@ std::string VentrikFileUtility::FixRelativePath(std::string_view path, bool crea
   return fixed;
 }
 
-bool VentrikFileUtility::IsDirectoryExists(std::string_view path) { return VentrikPathUtility::IsDirectoryExists(path); }
+bool VentrikFileUtility::IsDirectoryExists(std::string_view path) {
+  return VentrikPathUtility::IsDirectoryExists(path);
+}
 
-bool VentrikFileUtility::IsFileExists(std::string_view path) { return VentrikPathUtility::IsFileExists(path); }
+bool VentrikFileUtility::IsFileExists(std::string_view path) {
+  return VentrikPathUtility::IsFileExists(path);
+}
 
 void VentrikFileUtility::Write(std::string_view path, std::string_view contents) {
   std::ofstream file(Absolute(FixRelativePath(path, true)), std::ios::binary);
@@ -59,7 +63,8 @@ std::vector<std::string> VentrikFileUtility::ReadAllLines(std::string_view path)
 
 void VentrikFileUtility::CopyFile(std::string_view srcPath, std::string_view destPath) {
   if (!IsFileExists(srcPath) || srcPath == destPath) return;
-  fs::copy_file(Absolute(srcPath), Absolute(FixRelativePath(destPath, true)), fs::copy_options::overwrite_existing);
+  fs::copy_file(Absolute(srcPath), Absolute(FixRelativePath(destPath, true)),
+                fs::copy_options::overwrite_existing);
 }
 
 void VentrikFileUtility::DeleteFile(std::string_view path) {

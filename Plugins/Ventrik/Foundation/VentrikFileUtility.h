@@ -1,5 +1,5 @@
-// Files and folders for the editor tooling, by paths relative to the game's data folder. Whatever writes makes
-// the folders it needs. What the machine refuses is thrown.
+// Files and folders for the editor tooling, by paths relative to the game's data folder. Whatever writes
+// makes the folders it needs. What the machine refuses is thrown.
 #pragma once
 
 #include <string>

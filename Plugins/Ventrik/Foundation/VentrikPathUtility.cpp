@@ -34,15 +34,21 @@ bool VentrikPathUtility::IsFileExists(std::string_view path) {
   return fs::is_regular_file(Absolute(path), unreachable);
 }
 
-std::string VentrikPathUtility::GetExtension(std::string_view filePath) { return Absolute(filePath).extension(); }
+std::string VentrikPathUtility::GetExtension(std::string_view filePath) {
+  return Absolute(filePath).extension();
+}
 
-std::string VentrikPathUtility::GetFileName(std::string_view filePath) { return Absolute(filePath).filename(); }
+std::string VentrikPathUtility::GetFileName(std::string_view filePath) {
+  return Absolute(filePath).filename();
+}
 
 std::string VentrikPathUtility::GetFileNameWithoutExtension(std::string_view filePath) {
   return Absolute(filePath).stem();
 }
 
-std::string VentrikPathUtility::GetDirectoryPath(std::string_view path) { return fs::path(path).parent_path(); }
+std::string VentrikPathUtility::GetDirectoryPath(std::string_view path) {
+  return fs::path(path).parent_path();
+}
 
 std::vector<std::string> VentrikPathUtility::GetDirectoriesOutOfPath(std::string_view path) {
   std::vector<std::string> prefixes;

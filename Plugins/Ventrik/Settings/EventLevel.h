@@ -7,6 +7,8 @@ namespace Kelmar {
 
 enum class EventLevel : std::int32_t { PURCHASE, STANDARD, FULL };
 
-constexpr bool Admits(int configuredLevel, EventLevel level) { return configuredLevel >= static_cast<int>(level); }
+constexpr bool Admits(int configuredLevel, EventLevel level) {
+  return configuredLevel >= static_cast<int>(level);
+}
 
 }  // namespace Kelmar

@@ -8,5 +8,6 @@ Kelmar::PluginVersionHandler& VentrikScriptableSettings::GetPluginVersion() {
 }
 
 std::string VentrikScriptableSettings::GetFormattedVersion() {
-  return fmt::format("2020.{0}.{1}", VentrikConfig::FoundationVersion().GetVersion(), GetPluginVersion().GetVersion());
+  return fmt::format("2020.{0}.{1}", VentrikConfig::FoundationVersion().GetVersion(),
+                     GetPluginVersion().GetVersion());
 }

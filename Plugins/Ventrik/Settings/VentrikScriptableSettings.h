@@ -66,8 +66,8 @@ class VentrikScriptableSingleton : public VentrikScriptableSettings {
   };
 
   static void SaveToAssetDatabase(const T& asset) {
-    VentrikAssetDatabase::CreateAsset(asset,
-                                      std::string(VentrikConfig::VENTRIK_SETTINGS_PATH) + T::kAssetName + ".asset");
+    VentrikAssetDatabase::CreateAsset(
+        asset, std::string(VentrikConfig::VENTRIK_SETTINGS_PATH) + T::kAssetName + ".asset");
   }
 };
 

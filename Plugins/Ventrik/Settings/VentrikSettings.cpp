@@ -27,7 +27,8 @@ std::string_view OptionAt(Options options, int index) {
   return options[index >= 0 && index < std::ssize(options) ? index : 0];
 }
 
-std::string_view DefineFor(std::string_view service, Options options, Options defines, std::string_view caller) {
+std::string_view DefineFor(std::string_view service, Options options, Options defines,
+                           std::string_view caller) {
   for (std::size_t i = 0; i < defines.size(); ++i) {
     if (options[i + 1] == service) return defines[i];
   }
@@ -114,9 +115,13 @@ bool VentrikSettings::isAttributionActive(std::string_view serviceName) const {
   return GodMode || serviceName == GetNameForAttributionEnum(AttributionService);
 }
 
-std::string_view VentrikSettings::GetNameForAnalyticsEnum(int value) { return OptionAt(analyticsOptions, value); }
+std::string_view VentrikSettings::GetNameForAnalyticsEnum(int value) {
+  return OptionAt(analyticsOptions, value);
+}
 
-std::string_view VentrikSettings::GetNameForAttributionEnum(int value) { return OptionAt(attributionOptions, value); }
+std::string_view VentrikSettings::GetNameForAttributionEnum(int value) {
+  return OptionAt(attributionOptions, value);
+}
 
 std::string_view VentrikSettings::GetDefineForAnalyticsService(std::string_view service) {
   return DefineFor(service, analyticsOptions, kAnalyticsDefines, __func__);

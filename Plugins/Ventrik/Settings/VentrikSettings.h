@@ -1,5 +1,5 @@
-// Which services get the game's events, and how many of them. The asset is assets/VentrikSettings.json; a field
-// that it leaves out keeps its default.
+// Which services get the game's events, and how many of them. The asset is assets/VentrikSettings.json; a
+// field that it leaves out keeps its default.
 #pragma once
 
 #include <array>
@@ -24,14 +24,16 @@ class VentrikSettings : public VentrikScriptableSingleton<VentrikSettings> {
   static constexpr std::string_view GAME_ANALYTICS_NAME = "Game Analytics";
   static constexpr std::string_view LEANPLUM_ANALYTICS_NAME = "LeanPlum";
   static constexpr std::string_view PLAYFAB_ANALYTICS_NAME = "Playfab";
-  static constexpr std::array analyticsOptions{NONE_ANALYTICS_NAME,     FACEBOOK_ANALYTICS_NAME, ENGINE_ANALYTICS_NAME,
-      FIREBASE_ANALYTICS_NAME, GAME_ANALYTICS_NAME,     LEANPLUM_ANALYTICS_NAME, PLAYFAB_ANALYTICS_NAME};
+  static constexpr std::array analyticsOptions{
+      NONE_ANALYTICS_NAME, FACEBOOK_ANALYTICS_NAME, ENGINE_ANALYTICS_NAME, FIREBASE_ANALYTICS_NAME,
+      GAME_ANALYTICS_NAME, LEANPLUM_ANALYTICS_NAME, PLAYFAB_ANALYTICS_NAME};
 
   static constexpr std::string_view NONE_ATTRIBUTION_NAME = "None";
   static constexpr std::string_view KOCHAVA_NAME = "Kochava";
   static constexpr std::string_view APPSFLYER_NAME = "AppsFlyer";
   static constexpr std::string_view ADJUST_NAME = "Adjust";
-  static constexpr std::array attributionOptions{NONE_ATTRIBUTION_NAME, KOCHAVA_NAME, APPSFLYER_NAME, ADJUST_NAME};
+  static constexpr std::array attributionOptions{NONE_ATTRIBUTION_NAME, KOCHAVA_NAME, APPSFLYER_NAME,
+                                                 ADJUST_NAME};
 
   static constexpr std::string_view NONE_LOGGING = "None";
   static constexpr std::string_view PURCHASES_LOG_LEVEL = "Purchases";
@@ -80,7 +82,9 @@ class VentrikSettings : public VentrikScriptableSingleton<VentrikSettings> {
 
   std::string_view PluginName() const override { return PLUGIN_NAME; }
   std::string_view DocumentationURL() const override { return DOCUMENTATION_URL; }
-  std::string_view SettingsUIMenuItem() const override { return VentrikConfig::EDITOR_SETTINGS_LIB_MENU_ROOT; }
+  std::string_view SettingsUIMenuItem() const override {
+    return VentrikConfig::EDITOR_SETTINGS_LIB_MENU_ROOT;
+  }
 
  private:
   std::string_view BasePath() const override { return PLUGIN_FOLDER; }
