@@ -1,9 +1,9 @@
 // Short notices that go away by themselves, in two independent forms: a dialog, and a panel.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "framework/core/Event.h"
 #include "framework/ui/PSDialog.h"
 #include "platform/ui/Controls.h"
 
@@ -38,8 +38,6 @@ class ToastNotificationManager : public Component {
 // A panel with two fading groups: a message to confirm, and a line that shows for a moment.
 class ToastController : public Component {
  public:
-  using Callback = std::function<void()>;
-
   // The panel created last, or none; without one the other two do nothing.
   static ToastController* Instance();
   static void ShowMessage(const std::string& heading, const std::string& message, Callback onClose = {});

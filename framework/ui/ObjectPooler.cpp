@@ -1,0 +1,27 @@
+#include "framework/ui/ObjectPooler.h"
+
+namespace Dervanto {
+
+ObjectPooler* ObjectPooler::SharedInstance() { return PerGame<Handle<ObjectPooler>>().Get(); }
+
+void ObjectPooler::OnCreate() { PerGame<Handle<ObjectPooler>>() = this; }
+
+void ObjectPooler::Start() {
+  for (int i = 0; i < amountToPool; ++i) AddCopy();
+}
+
+Object* ObjectPooler::GetPooledObject() {
+  for (const Handle<Object>& copy : pooledObjects_) {
+    if (copy && !copy->IsActiveInTree()) return copy.Get();
+  }
+  return shouldExpand ? &AddCopy() : nullptr;
+}
+
+Object& ObjectPooler::AddCopy() {
+  Object& copy = objectToPool.Instantiate(parentNewObjects && parent ? *parent : Root());
+  copy.SetActive(false);
+  pooledObjects_.push_back(copy);
+  return copy;
+}
+
+}  // namespace Dervanto
