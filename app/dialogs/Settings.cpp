@@ -28,15 +28,18 @@ Object& AddAccountRow(Object& panel, std::string name, std::string heading, std:
 
 // Either way of logging out also closes the settings, which would go on showing the account.
 Object& AddAccountPopOver(Object& panel, SettingsDialog& dialog) {
-  Image& shade = theme::Picture(panel, "AccountPopOver", Box{.top = theme::kNight.WithAlpha(0.85f), .radius = 26}, Fill(3));
+  Image& shade = theme::Picture(panel, "AccountPopOver",
+                                Box{.top = theme::kNight.WithAlpha(0.85f), .radius = 26}, Fill(3));
   shade.blocksInput = true;
   Object& card = theme::Panel(shade.object(), "Card", At(0, 0, 400, 320));
   theme::Title(card, "Heading", "ACCOUNT", 32, At(0, 116, 340, 44));
   theme::ClosesDialog(theme::TextButton(card, "Logout", "LOG OUT", At(0, 44, 300, 56)))
       .OnPress(dialog, &SettingsDialog::OnAccountLogout);
-  theme::ClosesDialog(theme::TextButton(card, "DeleteAccount", "DELETE ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red))
+  theme::ClosesDialog(
+      theme::TextButton(card, "DeleteAccount", "DELETE ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red))
       .OnPress(dialog, &SettingsDialog::OnAccountDelete);
-  theme::LinkButton(card, "Back", "Back", At(0, -108)).OnPress(dialog, &SettingsDialog::OnCloseAccountPopOver);
+  theme::LinkButton(card, "Back", "Back", At(0, -108))
+      .OnPress(dialog, &SettingsDialog::OnCloseAccountPopOver);
   shade.object().SetActive(false);
   return shade.object();
 }
@@ -61,7 +64,8 @@ void BuildSettingsDialog(Object& root) {
   dialog.soundCheckbox = AddSwitch(audio, "Sound", "speaker", -31);
   dialog.soundCheckbox->onValueChanged.Listen(dialog, &SettingsDialog::onSoundClick);
 
-  dialog.loginArea = AddAccountRow(panel, "LoginArea", "Playing as a guest", "Log in to swap gifts with friends");
+  dialog.loginArea =
+      AddAccountRow(panel, "LoginArea", "Playing as a guest", "Log in to swap gifts with friends");
   dialog.accountArea = AddAccountRow(panel, "AccountArea", "You are logged in", "Friends can send you gifts");
   dialog.accountArea->SetActive(false);
   theme::TextButton(*dialog.accountArea, "Account", "ACCOUNT", SettingsParts::kLoginButton)
@@ -69,7 +73,8 @@ void BuildSettingsDialog(Object& root) {
 
   ScrollView& list = theme::List(panel, "Entries", kEntrySize, At(0, -124, 572, 188), {10, 10});
   const SettingsParts parts{*dialog.loginArea, *list.content};
-  theme::OpensDialog(parts.AddEntry("Tips", "TIPS"), "TipsDialog").OnPress(dialog, &SettingsDialog::OnClickTips);
+  theme::OpensDialog(parts.AddEntry("Tips", "TIPS"), "TipsDialog")
+      .OnPress(dialog, &SettingsDialog::OnClickTips);
   theme::OpensDialog(parts.AddEntry("Paytable", "PAY TABLE"), "PaytableDialog");
   theme::OpensDialog(parts.AddEntry("About", "ABOUT"), "AboutDialog");
   parts.AddEntry("Rate", "RATE US").OnPress(dialog, &SettingsDialog::openRatingsURL);

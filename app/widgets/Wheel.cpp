@@ -38,7 +38,8 @@ void AddLights(Object& wheel, Object& disc, int count) {
   const Box bulb{.top = Color::White(), .radius = 100, .border = Color::Hex(0x9a5a06), .borderWidth = 1};
   for (int i = 0; i < count; ++i) {
     const Vec2 at = Affine::Of({}, 360 * (i + 0.5f) / count, {1, 1}).Vector({0, kRimRadius});
-    theme::Picture(theme::Picture(lights, "Halo", halo, At(at.x, at.y, 20, 20)).object(), "Bulb", bulb, Fill(4));
+    theme::Picture(theme::Picture(lights, "Halo", halo, At(at.x, at.y, 20, 20)).object(), "Bulb", bulb,
+                   Fill(4));
   }
   lights.Add<TurnsWith>(disc);
 }
@@ -63,7 +64,8 @@ WheelParts LayOutWheel(Object& parent, int wedgeCount, const Where& where) {
   Object& disc = AddObject(wheel, "Disc", whole);
   theme::Icon(wheel, "wheel_rim", whole);
   AddLights(wheel, disc, wedgeCount);
-  theme::Picture(wheel, "Hub", Box{.top = theme::kInk, .radius = kWheelDiameter, .shadow = 3}, At(0, 0, 76, 76));
+  theme::Picture(wheel, "Hub", Box{.top = theme::kInk, .radius = kWheelDiameter, .shadow = 3},
+                 At(0, 0, 76, 76));
   theme::Icon(wheel, "coin", At(0, 0, 80, 80));
   theme::Sparkle(wheel, At(-22, 24, 36, 36));
   return {disc, AddFlap(wheel), WedgeTemplate(360.f / wedgeCount)};

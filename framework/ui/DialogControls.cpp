@@ -26,7 +26,8 @@ void PSButtonAction::OnPress(bool isPressed) {
 }
 
 void PSButtonAction::OnHover(bool isOver) {
-  if (enabled() && trigger == (isOver ? PSButtonTrigger::OnMouseOver : PSButtonTrigger::OnMouseOut)) PerformAction();
+  if (enabled() && trigger == (isOver ? PSButtonTrigger::OnMouseOver : PSButtonTrigger::OnMouseOut))
+    PerformAction();
 }
 
 void PSButtonAction::ActOn(PSButtonTrigger event) {
@@ -42,7 +43,8 @@ void PSButtonCloseDialog::Start() {
 void PSButtonCloseDialog::OnClick() {
   if (std::exchange(closed, true) || !enabled() || trigger != Trigger::OnClick) return;
   GameSoundControl::PlayButtonClick();
-  if (PSDialog* dialog = dialogToClose ? dialogToClose.Get() : object().GetInParents<PSDialog>()) dialog->Close();
+  if (PSDialog* dialog = dialogToClose ? dialogToClose.Get() : object().GetInParents<PSDialog>())
+    dialog->Close();
 }
 
 void PSButtonCloseDialog::CloseOn(Trigger event) {

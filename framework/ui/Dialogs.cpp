@@ -92,7 +92,8 @@ void TermsOfServiceDialog::OnAccept() {
   const std::string stamp = fmt::format("{}+{}", Constants::TosVersion, FormatDate(UtcNow(), "MM-dd-yyyy"));
   LogInfo("TOS Sign {}", stamp);
   const Preferences::Batch batch(Prefs());
-  if (!Prefs().HasKey(Constants::PreferenceTosFirstDate)) Prefs().SetString(Constants::PreferenceTosFirstDate, stamp);
+  if (!Prefs().HasKey(Constants::PreferenceTosFirstDate))
+    Prefs().SetString(Constants::PreferenceTosFirstDate, stamp);
   Prefs().SetString(Constants::PreferenceTosCurrentDate, stamp);
   Prefs().SetString(Constants::PreferenceTosCurrentVersion, Constants::TosVersion);
 

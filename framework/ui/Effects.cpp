@@ -72,7 +72,8 @@ void BouncyGraphic::OnCreate() { startingPostition_ = object().transform.anchore
 
 void BouncyGraphic::OnEnable() {
   tween_ = Sequence(*this).Append(tween::Custom(
-      *this, period, [] {}, [this](float t) { object().transform.anchoredPosition.y = startingPostition_ + distance * t; }));
+      *this, period, [] {},
+      [this](float t) { object().transform.anchoredPosition.y = startingPostition_ + distance * t; }));
   tween_.SetLoops(loops, LoopType::Yoyo);
 }
 

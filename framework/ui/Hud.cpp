@@ -30,7 +30,8 @@ void PSHudResourceDisplay::SetAmount(std::int64_t changedAmount) {
 Tween PSHudResourceDisplay::CountTo(std::int64_t amount, double seconds) {
   count_.Kill();
   count_ = tween::Count(
-      *this, [this] { return tweenedAmount(); }, [this](std::int64_t value) { SetTweenedAmount(value); }, amount, seconds);
+      *this, [this] { return tweenedAmount(); }, [this](std::int64_t value) { SetTweenedAmount(value); },
+      amount, seconds);
   return count_;
 }
 
@@ -73,8 +74,8 @@ void HUD::OnDisable() { ShowObject(canvas, false); }
 
 void HUD::OnDestroy() { EngineNotifications::ResourceChanged().Unsubscribe(*this, &HUD::OnResourceChanged); }
 
-void HUD::OnResourceChanged(const std::string& inventoryName, const std::string& itemName, std::int64_t amount,
-                            std::int64_t /*delta*/) {
+void HUD::OnResourceChanged(const std::string& inventoryName, const std::string& itemName,
+                            std::int64_t amount, std::int64_t /*delta*/) {
   // The player's inventory has no name of its own.
   if (inventoryName.empty() || inventoryName == "currency") SetResourceAmount(itemName, amount);
 }
@@ -87,7 +88,9 @@ void HUD::SetResourceAmountInstant(std::string_view resourceName, std::int64_t a
   if (PSHudResourceDisplay* display = DisplayFor(resourceName)) display->SetAmount(amount);
 }
 
-void HUD::AdjustCurrency(const std::string& name, std::int64_t amount) { PlayerInventory().Add(name, amount); }
+void HUD::AdjustCurrency(const std::string& name, std::int64_t amount) {
+  PlayerInventory().Add(name, amount);
+}
 
 PSHudResourceDisplay* HUD::DisplayFor(std::string_view resourceName) const {
   const auto* hud = object().Get<PSHud>();

@@ -37,11 +37,16 @@ Vec2 ZoneOf(const PSDialog& dialog) { return dialog.hitZone == Vec2{} ? ScreenSi
 Vec2 OffScreenOffset(const PSDialog& dialog, UIScreenAnchor anchor, float extraHeight) {
   const Vec2 half = ZoneOf(dialog) / 2;
   switch (anchor) {
-    case UIScreenAnchor::Top: return {0, half.y + extraHeight};
-    case UIScreenAnchor::Bottom: return {0, -half.y - extraHeight};
-    case UIScreenAnchor::Right: return {half.x - dialog.hitZoneOffset.x, 0};
-    case UIScreenAnchor::Left: return {-half.x - dialog.hitZoneOffset.x, 0};
-    default: return {};
+    case UIScreenAnchor::Top:
+      return {0, half.y + extraHeight};
+    case UIScreenAnchor::Bottom:
+      return {0, -half.y - extraHeight};
+    case UIScreenAnchor::Right:
+      return {half.x - dialog.hitZoneOffset.x, 0};
+    case UIScreenAnchor::Left:
+      return {-half.x - dialog.hitZoneOffset.x, 0};
+    default:
+      return {};
   }
 }
 
@@ -75,7 +80,8 @@ Routine PSUIManager::LoadPopupTemplates() {
   CustomDialogs = std::move(loaded);
 }
 
-PSDialog* PSUIManager::SpawnDialog(const Template& dialogTemplate, const std::optional<std::string>& placementName) {
+PSDialog* PSUIManager::SpawnDialog(const Template& dialogTemplate,
+                                   const std::optional<std::string>& placementName) {
   if (!dialogTemplate.Carries<PSDialog>()) {
     LogWarning("Dialog templates must carry PSDialog to be spawned properly");
     return nullptr;
@@ -156,8 +162,8 @@ std::vector<PSDialog*> PSUIManager::OpenDialogs() const {
 }
 
 int PSUIManager::ActiveDialogCount() const {
-  return static_cast<int>(
-      std::ranges::count_if(openDialogs_, [](const Handle<PSDialog>& dialog) { return dialog && !dialog->closing_; }));
+  return static_cast<int>(std::ranges::count_if(
+      openDialogs_, [](const Handle<PSDialog>& dialog) { return dialog && !dialog->closing_; }));
 }
 
 Sequence PSUIManager::TweenIn(Object& target, UITransitionStyle style, UIScreenAnchor startAnchor,
@@ -192,9 +198,11 @@ Sequence PSUIManager::TweenOut(PSDialog& target, UITransitionStyle style, UIScre
   if (endAnchor != UIScreenAnchor::None) {
     if (target.hitZone == Vec2{}) LogInfo("setting hitzone to {} {}", ScreenSize().x, ScreenSize().y);
     const Vec2 offset = OffScreenOffset(target, endAnchor, 2 * target.hitZoneOffset.y + ScreenSize().y);
-    sequence.Insert(0, tween::MoveLocal(target.object(), GetWorldPositionForScreenAnchor(endAnchor, offset), duration));
+    sequence.Insert(
+        0, tween::MoveLocal(target.object(), GetWorldPositionForScreenAnchor(endAnchor, offset), duration));
   }
-  if (style == UITransitionStyle::Zoom) sequence.Insert(0, tween::Scale(target.object(), kZoomedOut, duration));
+  if (style == UITransitionStyle::Zoom)
+    sequence.Insert(0, tween::Scale(target.object(), kZoomedOut, duration));
   return sequence;
 }
 
@@ -202,18 +210,31 @@ Vec2 PSUIManager::GetWorldPositionForScreenAnchor(UIScreenAnchor anchor, Vec2 of
   if (!HudCamera) return {};
   Vec2 fraction;
   switch (anchor) {
-    case UIScreenAnchor::Center: fraction = kCenter; break;
-    case UIScreenAnchor::Top: fraction = kTop; break;
-    case UIScreenAnchor::Right: fraction = kRight; break;
-    case UIScreenAnchor::Bottom: fraction = kBottom; break;
-    case UIScreenAnchor::Left: fraction = kLeft; break;
+    case UIScreenAnchor::Center:
+      fraction = kCenter;
+      break;
+    case UIScreenAnchor::Top:
+      fraction = kTop;
+      break;
+    case UIScreenAnchor::Right:
+      fraction = kRight;
+      break;
+    case UIScreenAnchor::Bottom:
+      fraction = kBottom;
+      break;
+    case UIScreenAnchor::Left:
+      fraction = kLeft;
+      break;
     case UIScreenAnchor::Default:
-    case UIScreenAnchor::None: break;
+    case UIScreenAnchor::None:
+      break;
   }
   return HudCamera->ScreenToWorld(HudCamera->PixelRect().Size() * fraction + offset);
 }
 
-Vec2 PSUIManager::ScreenCenter() const { return HudCamera ? HudCamera->PixelRect().Center() : ScreenSize() / 2; }
+Vec2 PSUIManager::ScreenCenter() const {
+  return HudCamera ? HudCamera->PixelRect().Center() : ScreenSize() / 2;
+}
 
 Vec2 PSUIManager::FullScreenDimensions() const {
   return {std::ceil(ScreenSize().x * 1.1f), std::ceil(ScreenSize().y * 1.1f)};
@@ -236,7 +257,8 @@ void PSUIManager::SwitchHUD(Handle<Object> hud) {
 PSHud* PSUIManager::CurrentHud() const { return currentHUD_ ? currentHUD_->Get<PSHud>() : nullptr; }
 
 void PSUIManager::AnimateBonusCollection(const std::string& resourceName, std::int64_t amount,
-                                         std::int64_t packageAmount, Vec2 position, const Template& dooberTemplate) {
+                                         std::int64_t packageAmount, Vec2 position,
+                                         const Template& dooberTemplate) {
   while (amount > 0) {
     const std::int64_t share = packageAmount > 0 ? std::min(packageAmount, amount) : amount;
     if (!CreateBonusResource(resourceName, share, position, dooberTemplate)) return;

@@ -56,16 +56,20 @@ void PickUp::Start() {
 
 void PickUp::Collect() {
   if (!std::exchange(isCollectible_, false)) return;
-  std::erase_if(ActiveDoobers(), [](const Handle<PickUp>& other) { return !other || !other->isCollectible_; });
+  std::erase_if(ActiveDoobers(),
+                [](const Handle<PickUp>& other) { return !other || !other->isCollectible_; });
   KillTweens(*this);
 
   // The target is looked at afresh in every frame, as the window may turn during the flight.
-  const auto fly = [this, start = object().LocalPosition(), anchor = AnchorFor(ResourceType)](float progress) {
+  const auto fly = [this, start = object().LocalPosition(),
+                    anchor = AnchorFor(ResourceType)](float progress) {
     const Vec2 target = anchor ? anchor->WorldPosition() : ScreenSize() * (kTopLeft - kCenter);
     object().SetWorldPosition(AlongFlight(object().parent()->ToWorld().Point(start), target, progress));
   };
   Sequence(*this)
-      .Append(tween::Custom(*this, CollectionTime, [] {}, fly).SetEase(Ease::Linear))
+      .Append(tween::Custom(
+                  *this, CollectionTime, [] {}, fly)
+                  .SetEase(Ease::Linear))
       .AppendCallback([this] { OnReachHudReadout(); })
       .Append(tween::Scale(object(), 0.2f, 0.3))
       .OnComplete([this] { OnCollectAnimationComplete(); });
@@ -90,7 +94,8 @@ void PSBonusResource::Disperse() {
   const float angle = (RandomFloat() * 0.9f - 0.63f) * std::numbers::pi_v<float>;
   const float scale = 0.7f + 0.5f * RandomFloat();
 
-  const Vec2 to = object().LocalPosition() + Vec2{1.5f * distance * std::sin(angle), kHopLift + distance * std::cos(angle)};
+  const Vec2 to = object().LocalPosition() +
+                  Vec2{1.5f * distance * std::sin(angle), kHopLift + distance * std::cos(angle)};
   Sequence(*this)
       .Insert(0, tween::MoveLocalX(object(), to.x, 2 * kRiseSeconds))
       .Insert(0, tween::MoveLocalY(object(), to.y, kRiseSeconds))

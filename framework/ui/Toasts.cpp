@@ -31,14 +31,16 @@ void ToastNotification::Update() {
 }
 
 ToastNotificationManager* ToastNotificationManager::Instance() {
-  return Single<ToastNotificationManager>::Find("ToastNotificationManager must be attached to a screen object of the scene");
+  return Single<ToastNotificationManager>::Find(
+      "ToastNotificationManager must be attached to a screen object of the scene");
 }
 
 void ToastNotificationManager::ShowToastNotification(const std::string& title, const std::string& message,
                                                      const std::string& /*clickAction*/) {
   PSUIManager* manager = PSUIManager::Instance();
   auto* toast = manager ? manager->OpenCustomDialog<ToastNotification>("game_screen") : nullptr;
-  if (!toast) return LogWarning("No custom dialog carries a ToastNotification, so \"{}\" is not shown", title);
+  if (!toast)
+    return LogWarning("No custom dialog carries a ToastNotification, so \"{}\" is not shown", title);
   toast->SetMessage(message);
   toast->SetTitle(title);
   toast->SetDisplayTime(kToastSeconds);

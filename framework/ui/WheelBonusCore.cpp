@@ -69,7 +69,9 @@ void WheelBonusCore::TurnTo(float angle) {
 Routine WheelBonusCore::SpinUp() {
   isSpinning_ = true;
   offsetAngle_ = WrapDegrees(object().transform.rotation);
-  const auto ramp = [this](float seconds) { return rampUpTargetAngle * ApplyEase(Ease::InBack, seconds / rampUpTime); };
+  const auto ramp = [this](float seconds) {
+    return rampUpTargetAngle * ApplyEase(Ease::InBack, seconds / rampUpTime);
+  };
 
   const double start = Time();
   TurnTo(0);
@@ -114,11 +116,13 @@ Routine WheelBonusCore::SlowOnto(int index) {
   // The first time round that leaves room to slow down in.
   const float dial = DefaultAngle + WedgeAngle() * static_cast<float>(index) + spot;
   const float slowingFrom = offsetAngle_ + currentAngle_ + direction * wheelStopAnglePad;
-  const float target = currentAngle_ + direction * (wheelStopAnglePad + WrapDegrees(direction * (dial - slowingFrom)));
+  const float target =
+      currentAngle_ + direction * (wheelStopAnglePad + WrapDegrees(direction * (dial - slowingFrom)));
   wedgeMiddle_ = target - spot;
 
   for (float left; (left = direction * (target - currentAngle_)) > 1;) {
-    const float share = left > wheelStopAnglePad ? 1 : std::min(excessVelocityScale * left / wheelStopAnglePad, 1.f);
+    const float share =
+        left > wheelStopAnglePad ? 1 : std::min(excessVelocityScale * left / wheelStopAnglePad, 1.f);
     const float speed = std::max(fullSpeed * share, kLeastDegreesPerSecond);
     rotationalVelocity_ = direction * speed;
     // A long frame must not carry the wheel past its target.

@@ -6,7 +6,8 @@ namespace Dervanto {
 
 void WheelBonusFlipper::setWheelInfo(WheelBonusCore& newWheel) {
   wheelInfo_ = newWheel;
-  newWheel.setRotateBackRequest([flap = Handle<WheelBonusFlipper>(this)] { return flap ? flap->RotateBack() : 0; });
+  newWheel.setRotateBackRequest(
+      [flap = Handle<WheelBonusFlipper>(this)] { return flap ? flap->RotateBack() : 0; });
 }
 
 void WheelBonusFlipper::UpdateFlipper() {
@@ -15,12 +16,13 @@ void WheelBonusFlipper::UpdateFlipper() {
   const float flipperRatio = std::fmod(angle, degreesBetweenNotches) / degreesBetweenNotches;
   object().transform.rotation = flipperRatio * flippeMaxAngle;
 
-  const int lastNotch = std::exchange(currentNotch_, static_cast<int>(std::floor(angle / degreesBetweenNotches)));
+  const int lastNotch =
+      std::exchange(currentNotch_, static_cast<int>(std::floor(angle / degreesBetweenNotches)));
   if (currentNotch_ != lastNotch) onNotch.Emit();
 }
 
-// The wheel comes to rest just past a notch, where the flap hangs straight and so points at the wedge that is paid:
-// back at the last notch or, when that lies in the wedge before, on at the next.
+// The wheel comes to rest just past a notch, where the flap hangs straight and so points at the wedge that is
+// paid: back at the last notch or, when that lies in the wedge before, on at the next.
 float WheelBonusFlipper::RotateBack() const {
   const float angle = wheelInfo_->currentAngle();
   float turn = std::copysign(0.01f, angle) - std::fmod(angle, degreesBetweenNotches);

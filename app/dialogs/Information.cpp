@@ -1,0 +1,139 @@
+#include "app/dialogs/Information.h"
+
+#include "app/theme/Dialog.h"
+#include "app/theme/Effects.h"
+#include "framework/ui/Dialogs.h"
+#include "games/videopoker/variants/Variants.h"
+#include "platform/engine/Text.h"
+
+namespace Dervanto {
+namespace {
+
+struct Tip {
+  const char* art;
+  const char* heading;
+  const char* text;
+};
+
+constexpr Tip kTips[] = {
+    {"coin", "Set your stake", "Press the bet amount to change what one credit costs."},
+    {"crown", "Five coins for the royal", "A royal flush pays the jackpot only at a bet of five."},
+    {"ball_gold", "Let keno play itself", "Hold the start button down to play round after round."},
+    {"clock", "Collect free coins", "A new bonus is ready in the lobby every two hours."},
+    {"wheel_icon", "Spin every day", "Come back each day to earn bigger daily bonuses."},
+};
+
+void AddOkButton(Object& panel, std::string text = "OK") {
+  theme::ClosesDialog(theme::MainButton(panel, "Ok", std::move(text), At(0, 60, 240, 64).From(kBottom)));
+}
+
+// The support id over the version.
+void AddIdentity(Object& panel, AboutDialog& about, float y) {
+  Object& well = theme::Well(panel, "Identity", At(0, y, 520, 88));
+  about.supportID = theme::Text(well, "SupportID", "", 22, At(0, 17, 490, 32));
+  about.Version = theme::Caption(well, "Version", "", 21, At(0, -17, 490, 30));
+}
+
+}  // namespace
+
+void BuildGenericDialog(Object& root) {
+  // The plate is sized for this title, and must take the longest that an opener writes.
+  Object& panel = theme::DialogPanel(root, "A message for you", {580, 360});
+  auto& dialog = root.Add<GenericDialog>();
+  dialog.titleLabel = panel.FindChild("Title")->Get<Label>();
+  dialog.summaryLabel = theme::Paragraph(panel, "Summary", "", 30, At(0, 22, 500, 176));
+  AddOkButton(panel);
+  theme::CloseButton(panel);
+}
+
+void BuildAboutDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "ABOUT", {600, 540});
+  theme::Icon(panel, "crown", At(0, 166, 84, 84));
+  theme::Title(panel, "GameName", "TARSIVO", 60, At(0, 92, 420, 72));
+  theme::Sparkle(panel, At(132, 112));
+  theme::Paragraph(
+      panel, "Blurb",
+      "Keno and video poker, for play money only. Coins have no cash value, and no real money can be won.",
+      23, At(0, 10, 510, 84));
+  AddIdentity(panel, root.Add<AboutDialog>(), -94);
+  theme::OpensDialog(theme::TextButton(panel, "ReviewTerms", "REVIEW THE TERMS", At(0, -202, 280, 56)),
+                     "TermsOfServiceDialog");
+  theme::CloseButton(panel);
+}
+
+void BuildTipsDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "TIPS", {640, 620});
+  root.Add<TipsDialog>();
+  float y = 204;
+  for (const Tip& tip : kTips) {
+    Object& row = theme::Well(panel, "Tip", At(0, y, 580, 78));
+    theme::Icon(row, tip.art, At(46, 0, 54, 54).From(kLeft));
+    theme::Text(row, "Heading", tip.heading, 25, Fill(88, 8, 14, 38), Align::Left).color = theme::kGold;
+    theme::Text(row, "Text", tip.text, 21, Fill(88, 40, 14, 8), Align::Left);
+    y -= 88;
+  }
+  AddOkButton(panel, "GOT IT");
+  theme::CloseButton(panel);
+}
+
+void BuildTermsOfServiceDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "OUR TERMS", {600, 520});
+  auto& dialog = root.Add<TermsOfServiceDialog>();
+  theme::Icon(panel, "shield", At(0, 152, 88, 88));
+  dialog.subTitle =
+      theme::Paragraph(panel, "SubTitle", "Please take a moment to read these", 28, At(0, 68, 520, 68));
+  dialog.subTitle->color = theme::kGold;
+
+  const auto link = [&](std::string name, std::string text, float x, void (TermsOfServiceDialog::*open)()) {
+    theme::TextButton(panel, std::move(name), std::move(text), At(x, -8, 172, 52)).OnPress(dialog, open);
+  };
+  link("PrivacyPolicy", "Privacy Policy", -182, &TermsOfServiceDialog::OpenPrivacyPolicy);
+  link("TermsOfService", "Terms of Service", 0, &TermsOfServiceDialog::OpenTermsOfService);
+  link("ResponsiblePlay", "Responsible Play", 182, &TermsOfServiceDialog::OpenResponsiblePlay);
+
+  theme::Paragraph(panel, "Consent",
+                   "By accepting, you agree to the Terms of Service and the Privacy Policy.", 23,
+                   At(0, -100, 460, 70));
+  theme::MainButton(panel, "Accept", "ACCEPT", At(0, 64).From(kBottom))
+      .OnPress(dialog, &TermsOfServiceDialog::OnAccept);
+  theme::CloseButton(panel);
+}
+
+void BuildPaytableDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "PAY TABLE", {600, 640});
+  root.Add<PaytableDialog>();
+  JacksOrBetter game;
+  game.SetUpRules();
+
+  theme::Text(panel, "Game", ToUpper(game.gameName), 22, At(-120, 242, 260, 30), Align::Left).color =
+      theme::kGold;
+  theme::Caption(panel, "OneCoin", "BET 1", 20, At(80, 242, 100, 30), Align::Right);
+  theme::Caption(panel, "FiveCoins", "BET 5", 20, At(200, 242, 100, 30), Align::Right);
+  float y = 198;
+  for (const auto& [type, item] : game.paytable.HighestFirst()) {
+    const bool royal = type == PokerHandType::ROYAL_FLUSH;
+    Object& row = theme::Well(panel, "Row", At(0, y, 540, 44));
+    theme::Text(row, "Hand", std::string(item.name), 24, At(-110, 0, 280, 34), Align::Left);
+    theme::Text(row, "One", FormatGrouped(item.payout), 24, At(80, 0, 100, 34), Align::Right);
+    theme::Title(row, "Five", FormatGrouped(royal ? game.JackpotWinPayout : 5 * item.payout), 26,
+                 At(200, 0, 100, 34), Align::Right);
+    y -= 50;
+  }
+  theme::Paragraph(panel, "Note",
+                   "Pays are in credits. Every other game shows its own pay table while you play.", 21,
+                   At(0, -268, 520, 56))
+      .color = theme::kMuted;
+  theme::CloseButton(panel);
+}
+
+void BuildAdminDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "ADMIN", {600, 440});
+  root.Add<AdminDialog>();
+  theme::Icon(panel, "gear", At(0, 118, 72, 72));
+  theme::Text(panel, "Note", "Quote these when you report a problem.", 26, At(0, 46, 520, 40));
+  AddIdentity(panel, root.Add<AboutDialog>(), -42);
+  AddOkButton(panel);
+  theme::CloseButton(panel);
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,25 @@
+#include "app/features/FrameworkDialogs.h"
+
+#include "app/dialogs/Information.h"
+#include "app/dialogs/Settings.h"
+#include "app/dialogs/Toast.h"
+#include "app/widgets/Rewards.h"
+#include "framework/ui/PSFlyOffTextManager.h"
+
+namespace Dervanto {
+
+void InstallFrameworkDialogs(const Scene& scene) {
+  scene.AddCustomDialog("GenericDialog", BuildGenericDialog);
+  scene.AddCustomDialog("ToastNotification", BuildToastNotification);
+  RegisterTemplate("SettingsDialog", BuildSettingsDialog);
+  RegisterTemplate("AboutDialog", BuildAboutDialog);
+  RegisterTemplate("TipsDialog", BuildTipsDialog);
+  RegisterTemplate("TermsOfServiceDialog", BuildTermsOfServiceDialog);
+  RegisterTemplate("PaytableDialog", BuildPaytableDialog);
+  RegisterTemplate("AdminDialog", BuildAdminDialog);
+
+  BuildToastPanel(scene.overlay.AddChild("ToastPanel"));
+  scene.managers.AddChild("FlyOffTexts").Add<PSFlyOffTextManager>().FlyOffTextTemplate = FlyOffTextTemplate();
+}
+
+}  // namespace Dervanto
