@@ -1,0 +1,21 @@
+#include "games/videopoker/controls/VideoPokerCashDisplay.h"
+
+#include "framework/core/Coins.h"
+#include "framework/core/Inventory.h"
+#include "platform/engine/Text.h"
+
+namespace Dervanto {
+
+void VideoPokerCashDisplay::Start() { SetAmount(PlayerInventory().GetCount(ResourceName)); }
+
+void VideoPokerCashDisplay::SetTweenedAmount(std::int64_t coins) {
+  Amount = coins;
+  if (TextLabel) TextLabel->SetText(labelPrefix + FormatHundredths(coins));
+}
+
+void VideoPokerCashDisplay::SetDisplayAmountWithTween(std::int64_t coins, double seconds) {
+  if (coins >= kTooLargeToCount) return SetAmount(coins);
+  CountTo(coins, seconds);
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,133 @@
+#include "games/videopoker/lobby/VideoPokerLobby.h"
+
+#include "framework/core/PSApplication.h"
+#include "framework/core/PSGameState.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/core/Ports.h"
+#include "framework/ui/PSUIManager.h"
+#include "games/videopoker/controls/BetPerCredit.h"
+#include "games/videopoker/controls/TableSettings.h"
+#include "games/videopoker/lobby/BetDenomSelectDialog.h"
+#include "games/videopoker/lobby/VideoPokerStates.h"
+#include "games/videopoker/table/CurrentGame.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Preferences.h"
+#include "platform/ui/Controls.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr std::string_view kSingleHandEdition = "com.zorbelcasino.quandrelplay";
+
+template <class State>
+void Push() {
+  if (PSGameStateManager::Instance()) GoToState<State>();
+}
+
+void PushTable(int hands) {
+  switch (hands) {
+    case 1:
+      return Push<VideoPokerState>();
+    case 3:
+      return Push<TripleHandVideoPokerState>();
+    case 5:
+      return Push<FiveHandVideoPokerState>();
+    case 25:
+      return Push<TwentyHandVideoPokerState>();
+    case 50:
+      return Push<FiftyHandVideoPokerState>();
+    case 100:
+      return Push<OneHundredHandVideoPokerState>();
+    default:
+      return Push<TenHandVideoPokerState>();
+  }
+}
+
+}  // namespace
+
+void ReturnToLobby() {
+  if (!PSGameStateManager::Instance()) return;
+  Push<VideoPokerMenuState>();
+  PSApplication::transitionFromGameScreen() = true;
+}
+
+void VideoPokerMenuScene::Start() {
+  Object* cameraObject = Find("Main Camera");
+  if (Camera* camera = cameraObject ? cameraObject->Get<Camera>() : nullptr) {
+    camera->backgroundColor = TableSettings::BackgroundColor().value_or(camera->backgroundColor);
+  }
+}
+
+void VideoPokerMenuScene::OnEnable() {
+  if (!PSApplication::transitionFromGameScreen() || PSPlayer::Instance().GetSessionCount() == 1) return;
+  PSApplication::transitionFromGameScreen() = false;
+  if (auto* ads = Service<AdsPort>()) ads->ShowLobbyInterstitial();
+  if (auto* support = Service<SupportAwardsPort>()) support->CheckSupportAwards();
+}
+
+void VideoPokerMenuScene::OnPlay(const Object& button) {
+  if (selectSound) selectSound->Play();
+  if (!PSGameStateManager::Instance()) return;
+  currentVideoPokerGame() = button.name;
+  Push<VideoPokerState>();
+}
+
+void VideoPokerMainMenuUI::OnPlay(const Object& button) {
+  if (selectSound) selectSound->Play();
+  const PSGameStateManager* manager = PSGameStateManager::Instance();
+  LogInfo("game state manager {}",
+          manager ? fmt::format("{} ({})", manager->object().name, manager->TypeName()) : "");
+  if (!manager) return;
+  currentVideoPokerGame() = button.name;
+  if (GetHost().identifier == kSingleHandEdition) Prefs().SetInt(TableSettings::kHandCount, 1);
+  PushTable(Prefs().GetInt(TableSettings::kHandCount, 1));
+}
+
+void CardRoomButton::OnVideoPokerMenu() {
+  LogInfo("OnVideoPokerMenu");
+  Push<VideoPokerMenuState>();
+}
+
+void HandCountSetting::Start() {
+  if (!Prefs().HasKey(TableSettings::kHandCount)) return;
+  const int count = Prefs().GetInt(TableSettings::kHandCount);
+  OnHandCountChange(count);
+  for (Toggle* toggle : object().GetAllInChildren<Toggle>()) {
+    if (toggle->object().name == std::to_string(count)) toggle->SetOn(true);
+  }
+}
+
+void HandCountSetting::OnHandCountSelect(int count) {
+  if (count != Prefs().GetInt(TableSettings::kHandCount)) {
+    Prefs().SetInt(TableSettings::kHandCount, count);
+    Prefs().Flush();
+  }
+  OnHandCountChange(count);
+}
+
+void HandCountSetting::OnHandCountChange(int count) {
+  if (!background) return;
+  if (count == 3) background->color = {0, 0, 1, 1};
+  if (count == 5) background->color = {1, 0, 0, 1};
+  if (count == 10) background->color = {1, 0, 1, 1};
+}
+
+// Not at once: while the lobby is being enabled, the game's screen with its labels of the same names is
+// still active.
+void VideoPokerLobbyBetControl::OnEnable() {
+  Invoke(0, [this] { OnChangeBetClosed(); });
+}
+
+void VideoPokerLobbyBetControl::OnChangeBetButton() {
+  PSUIManager* ui = PSUIManager::Instance();
+  if (auto* dialog = ui ? ui->OpenCustomDialog<BetDenomSelectDialog>("main_menu") : nullptr) {
+    dialog->SetCloseDelegate(Guard([this] { OnChangeBetClosed(); }));
+  }
+}
+
+void VideoPokerLobbyBetControl::OnChangeBetClosed() {
+  LogInfo("OnChangeBetClosed Read and Set new bet amount {}", static_cast<double>(BetPerCredit()) / 100);
+  ShowBetAndCredits();
+}
+
+}  // namespace Dervanto
