@@ -1,0 +1,27 @@
+// The preference store's file: one SQLite table, written ahead, so that a commit is whole or absent however
+// the process ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Preferences.h"
+
+namespace device {
+
+class SqlitePreferences : public engine::PreferenceBackend {
+ public:
+  // A file that is not a sound store is logged and moved aside, with ".corrupt" added to its name, and a new one
+  // takes its place. Any other failure throws DeviceError and leaves the file alone.
+  explicit SqlitePreferences(const std::string& file);
+  ~SqlitePreferences() override;
+
+  engine::PreferenceMap Load() override;
+  void Commit(const engine::PreferenceChanges& changes) override;
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace device
