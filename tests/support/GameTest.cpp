@@ -1,0 +1,62 @@
+#include "tests/support/GameTest.h"
+
+#include <algorithm>
+
+#include "platform/device/storage/DiskFolder.h"
+
+namespace testing {
+
+void GameTest::Start(double seconds) {
+  static const device::DiskFolder assets = device::FindAssets();
+  Quit();
+  driver_.emplace(engine::Host{.clock = host.clock,
+                               .preferences = host.preferences,
+                               .data = host.data,
+                               .assets = assets,
+                               .audio = host.audio,
+                               .desktop = host.desktop,
+                               .screenSize = screenSize,
+                               .seed = seed,
+                               .log = log.Sink()},
+                  host.clock, [this] { StartGame(); });
+  Wait(seconds);
+}
+
+tools::Driver& GameTest::driver() {
+  if (!driver_) throw tools::DriverError("The game is not running: call Start first");
+  return *driver_;
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (double waited = 0; !condition(); waited += tools::Driver::kFrame) {
+    if (waited > seconds) throw tools::DriverError(fmt::format("Still waiting after {} s", seconds));
+    Step();
+  }
+}
+
+void GameTest::TapAndWait(std::string_view name, double seconds) {
+  Tap(name);
+  Wait(seconds);
+}
+
+void GameTest::Open(const std::string& templateName) {
+  driver().OpenDialog(templateName);
+  Wait(1.5);
+}
+
+void GameTest::CloseDialogs() {
+  const Names waysOut{"Cancel", "Close", "Collect"};
+  for (int tries = 0; !Dialogs().empty(); ++tries) {
+    if (tries == 20) throw tools::DriverError("There is no way out of " + Dialogs().back());
+    const auto wayOut = std::ranges::find_if(waysOut, [&](const std::string& name) { return CanTap(name); });
+    if (wayOut != waysOut.end()) Tap(*wayOut);
+    Wait(1.5);
+  }
+}
+
+bool GameTest::Shows(std::string_view text) {
+  return std::ranges::any_of(driver().Widgets(),
+                             [&](const tools::Widget& widget) { return widget.text.find(text) != text.npos; });
+}
+
+}  // namespace testing
