@@ -126,7 +126,7 @@ std::vector<std::string> Driver::Dialogs() const {
   return names;
 }
 
-std::int64_t Driver::Coins() const { return COINS; }
+std::int64_t Driver::Coins() const { return Dervanto::CoinBalance(); }
 
 std::vector<Widget> Driver::Widgets() const { return VisibleWidgets(); }
 
