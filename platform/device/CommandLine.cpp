@@ -10,7 +10,9 @@ namespace device {
 namespace {
 
 void PrintHelp(const Program& program) {
-  const auto row = [](const std::string& option, const std::string& help) { fmt::print("  {:<16} {}\n", option, help); };
+  const auto row = [](const std::string& option, const std::string& help) {
+    fmt::print("  {:<16} {}\n", option, help);
+  };
   fmt::print("Usage: {} [OPTION]...\n{}\n\n", program.name, program.summary);
   for (const Option& option : program.options) row(option.name + " " + option.value, option.help);
   row("--help", "show this text");

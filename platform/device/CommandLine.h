@@ -22,8 +22,8 @@ struct Program {
   std::string summary;
   std::vector<Option> options;
 
-  // Reads "--name value" and "--name=value", answers --help and --version, or else calls `body`. Gives the exit
-  // status: a wrong command line, or an exception from `body`, becomes one line on standard error.
+  // Reads "--name value" and "--name=value", answers --help and --version, or else calls `body`. Gives the
+  // exit status: a wrong command line, or an exception from `body`, becomes one line on standard error.
   int Run(int argc, char** argv, const std::function<void()>& body) const;
 };
 

@@ -62,7 +62,8 @@ std::string SdlImageCodec::EncodePng(const engine::Bitmap& bitmap) {
   SDL_RWops sink{};
   sink.hidden.unknown.data1 = &png;
   sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
   };
   return surface && IMG_SavePNG_RW(surface.get(), &sink, 0) == 0 ? png : "";

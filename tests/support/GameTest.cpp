@@ -55,8 +55,8 @@ void GameTest::CloseDialogs() {
 }
 
 bool GameTest::Shows(std::string_view text) {
-  return std::ranges::any_of(driver().Widgets(),
-                             [&](const tools::Widget& widget) { return widget.text.find(text) != text.npos; });
+  return std::ranges::any_of(
+      driver().Widgets(), [&](const tools::Widget& widget) { return widget.text.find(text) != text.npos; });
 }
 
 }  // namespace testing

@@ -30,7 +30,8 @@ Command FindCommand(std::string_view name) {
 
 double Request::Number(std::size_t index) const {
   const std::optional<double> number = engine::ParseDouble(words.at(index));
-  if (!number || !std::isfinite(*number)) throw DriverError(fmt::format("'{}' is not a number", words[index]));
+  if (!number || !std::isfinite(*number))
+    throw DriverError(fmt::format("'{}' is not a number", words[index]));
   return *number;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/device/Services.h"
 #include "platform/device/paint/Painter.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ScrollView.h"
 #include "tools/driver/Inspect.h"
 
 namespace tools {
@@ -98,7 +99,8 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Resize(int width, int height) {
   if (std::min(width, height) < 1 || std::max(width, height) > device::kLargestWindowSide) {
-    throw DriverError(fmt::format("Each side of the window is from 1 to {} pixels", device::kLargestWindowSide));
+    throw DriverError(
+        fmt::format("Each side of the window is from 1 to {} pixels", device::kLargestWindowSide));
   }
   engine_.Resize({static_cast<float>(width), static_cast<float>(height)});
   Step();
@@ -163,7 +165,8 @@ std::vector<std::string> Driver::DialogTemplates() const {
 
 void Driver::OpenDialog(const std::string& templateName) {
   const Template dialog = FindTemplate(templateName);
-  if (!dialog.Carries<PSDialog>()) throw DriverError(fmt::format("There is no dialog template {}", templateName));
+  if (!dialog.Carries<PSDialog>())
+    throw DriverError(fmt::format("There is no dialog template {}", templateName));
   auto* manager = FindByType<Dervanto::PSUIManager>();
   if (!manager) throw DriverError("The scene has no dialog manager");
   HandleInput([&] { manager->OpenDialog(dialog); });

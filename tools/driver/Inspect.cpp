@@ -50,10 +50,12 @@ std::vector<Object*> ObjectsNamed(std::string_view name) {
 std::vector<Widget> VisibleWidgets() {
   std::vector<Widget> widgets;
   Walk(Root(), [&](Object& object) {
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->enabled() && group->alpha <= 0) return false;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->enabled() && group->alpha <= 0)
+      return false;
     const bool control = TakesPresses(object);
     // A control goes by the text on it; a list or a backdrop that takes presses does not.
-    const Label* label = control && object.Get<Selectable>() ? object.GetInChildren<Label>() : object.Get<Label>();
+    const Label* label =
+        control && object.Get<Selectable>() ? object.GetInChildren<Label>() : object.Get<Label>();
     const std::string text = label && label->enabled() && label->color.a > 0 ? label->text() : "";
     if (!control && text.empty()) return true;
     if (const Rect rect = PixelRect(object); !rect.IsEmpty()) {

@@ -8,7 +8,9 @@ namespace tools {
 namespace {
 
 engine::Vec2 Pixel(const Request& request) {
-  const auto coordinate = [&](int index) { return static_cast<float>(std::clamp(request.Number(index), -1e6, 1e6)); };
+  const auto coordinate = [&](int index) {
+    return static_cast<float>(std::clamp(request.Number(index), -1e6, 1e6));
+  };
   return {coordinate(0), coordinate(1)};
 }
 
@@ -19,11 +21,12 @@ void Ui(const Request& request, Answer& answer) {
   Answer& objects = answer["objects"] = Answer::array();
   for (const Widget& widget : request.driver.Widgets()) {
     const long x = std::lround(widget.rect.x), y = std::lround(widget.rect.y);
-    objects.push_back({{"name", widget.name},
-                       {"path", widget.path},
-                       {"text", widget.text},
-                       {"rect", {x, y, std::lround(widget.rect.Max().x) - x, std::lround(widget.rect.Max().y) - y}},
-                       {"tappable", widget.tappable}});
+    objects.push_back(
+        {{"name", widget.name},
+         {"path", widget.path},
+         {"text", widget.text},
+         {"rect", {x, y, std::lround(widget.rect.Max().x) - x, std::lround(widget.rect.Max().y) - y}},
+         {"tappable", widget.tappable}});
   }
 }
 

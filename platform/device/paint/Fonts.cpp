@@ -32,8 +32,8 @@ struct Fonts::Face {
   Face(const engine::Folder& assets, const char* path) : bytes(assets.Read(path).value_or("")) {
     measuring = Open();
     if (!measuring) {
-      throw DeviceError(
-          fmt::format("The font {}/{} can't be read. Run ./run.sh to build the assets again.", assets.Location(), path));
+      throw DeviceError(fmt::format("The font {}/{} can't be read. Run ./run.sh to build the assets again.",
+                                    assets.Location(), path));
     }
     TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);
     int top = 0;
@@ -43,7 +43,8 @@ struct Fonts::Face {
 
   Owned<TTF_Font, TTF_CloseFont> Open() const {
     if (bytes.empty()) return nullptr;
-    return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringEm), {}};
+    return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringEm),
+            {}};
   }
 
   TTF_Font* Sized(float em) {
@@ -66,7 +67,8 @@ struct Fonts::Face {
 };
 
 Fonts::Fonts(const engine::Folder& assets)
-    : faces_{std::make_unique<Face>(assets, "fonts/body.ttf"), std::make_unique<Face>(assets, "fonts/title.otf")} {}
+    : faces_{std::make_unique<Face>(assets, "fonts/body.ttf"),
+             std::make_unique<Face>(assets, "fonts/title.otf")} {}
 
 Fonts::~Fonts() = default;
 
@@ -91,7 +93,8 @@ Raster Fonts::Rasterise(const engine::TextLine& line, const RasterSize& size) {
   const std::string text = engine::EncodeUtf8(characters);
   Face& face = FaceOf(line.font);
   TTF_Font* font = face.Sized(em);
-  const Owned<SDL_Surface, SDL_FreeSurface> surface(TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(
+      TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
   if (!surface) return {};
 
   // The library lowers the line to make room for a letter that is taller than the font's ascent.
@@ -103,7 +106,8 @@ Raster Fonts::Rasterise(const engine::TextLine& line, const RasterSize& size) {
   }
   const float share = line.align == engine::Align::Left ? 0 : line.align == engine::Align::Right ? 1 : 0.5f;
   const int left = static_cast<int>(std::lround((size.width - Width(line.font, text) * em) * share));
-  const int top = static_cast<int>(std::lround((size.height + std::round(face.capHeight * em)) / 2)) - baseline;
+  const int top =
+      static_cast<int>(std::lround((size.height + std::round(face.capHeight * em)) / 2)) - baseline;
 
   // White reads the same in either order of the colour bytes.
   const Picture letters = Picture::FromRgba(surface->pixels, surface->w, surface->h, surface->pitch);

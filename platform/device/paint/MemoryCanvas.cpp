@@ -17,7 +17,9 @@ struct Channels {
   Lanes redBlue;
   Lanes alphaGreen;
 
-  Channels operator+(const Channels& other) const { return {redBlue + other.redBlue, alphaGreen + other.alphaGreen}; }
+  Channels operator+(const Channels& other) const {
+    return {redBlue + other.redBlue, alphaGreen + other.alphaGreen};
+  }
   Channels operator*(const Channels& factor) const {
     return {redBlue * factor.redBlue >> 8, alphaGreen * factor.alphaGreen >> 8};
   }
@@ -42,7 +44,8 @@ inline Channels Over(const Channels& source, Quad below) {
 
 inline Channels Mix(const Channels& from, const Channels& to, Lanes weight) {
   const Lanes rest = 256 - weight;
-  return {(from.redBlue * rest + to.redBlue * weight) >> 8, (from.alphaGreen * rest + to.alphaGreen * weight) >> 8};
+  return {(from.redBlue * rest + to.redBlue * weight) >> 8,
+          (from.alphaGreen * rest + to.alphaGreen * weight) >> 8};
 }
 
 // Replaces each pixel of `out` with blend(pixel of `in`, pixel of `out`).
@@ -64,7 +67,9 @@ class Brush {
   explicit Brush(const Ink& ink)
       : plain_(ink.tint == engine::Color::White() && ink.glow <= 0), glows_(ink.glow > 0) {
     const float alpha = std::clamp(ink.tint.a, 0.f, 1.f);
-    const auto factor = [](float value) { return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 256 + 0.5f); };
+    const auto factor = [](float value) {
+      return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 256 + 0.5f);
+    };
     const auto tinted = [&](float value) { return factor(std::min(value, 1.f) * alpha); };
     tint_ = {Lanes(Quad{} + (tinted(ink.tint.r) << 16 | tinted(ink.tint.b))),
              Lanes(Quad{} + (factor(alpha) << 16 | tinted(ink.tint.g)))};
@@ -130,7 +135,8 @@ void Sample(const Picture& picture, const Walk& u, const Walk& v, int first, int
     return both;
   };
   const auto start = [&](const Walk& walk) {
-    return Quad{Pixel(walk.At(first)), Pixel(walk.At(first + 1)), Pixel(walk.At(first + 2)), Pixel(walk.At(first + 3))};
+    return Quad{Pixel(walk.At(first)), Pixel(walk.At(first + 1)), Pixel(walk.At(first + 2)),
+                Pixel(walk.At(first + 3))};
   };
   const Pixel* pixels = picture.pixels.data();
   const int width = picture.width;
@@ -143,8 +149,8 @@ void Sample(const Picture& picture, const Walk& u, const Walk& v, int first, int
     const auto filterRow = [&](const Pixel* row) {
       const Quad a = Quad(Pairs{pair(row + offsets[0]), pair(row + offsets[1])});
       const Quad b = Quad(Pairs{pair(row + offsets[2]), pair(row + offsets[3])});
-      return Mix(Split(__builtin_shufflevector(a, b, 0, 2, 4, 6)), Split(__builtin_shufflevector(a, b, 1, 3, 5, 7)),
-                 across);
+      return Mix(Split(__builtin_shufflevector(a, b, 0, 2, 4, 6)),
+                 Split(__builtin_shufflevector(a, b, 1, 3, 5, 7)), across);
     };
     Store(out, Join(Mix(filterRow(pixels), filterRow(pixels + width), Spread(y >> 8 & 255))));
   }
@@ -192,8 +198,12 @@ void MemoryCanvas::Copy(const RasterPtr& raster, int x, int y, const Ink& ink) {
 void MemoryCanvas::Warp(const RasterPtr& raster, const engine::Affine& map, const Ink& ink) {
   const Picture& picture = raster->picture;
   const engine::Rect box = map.Bounds({0, 0, float(picture.width), float(picture.height)});
-  const auto column = [&](float x) { return static_cast<int>(std::clamp<float>(x, ink.clip.left, ink.clip.right)); };
-  const auto row = [&](float y) { return static_cast<int>(std::clamp<float>(y, ink.clip.top, ink.clip.bottom)); };
+  const auto column = [&](float x) {
+    return static_cast<int>(std::clamp<float>(x, ink.clip.left, ink.clip.right));
+  };
+  const auto row = [&](float y) {
+    return static_cast<int>(std::clamp<float>(y, ink.clip.top, ink.clip.bottom));
+  };
   const Area area{column(box.x), row(box.y), column(box.Max().x + 1), row(box.Max().y + 1)};
   if (area.IsEmpty()) return;
 

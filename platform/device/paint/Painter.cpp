@@ -22,8 +22,8 @@ constexpr float kFar = 1e7f;
 int Snap(float pixels) { return static_cast<int>(std::floor(std::clamp(pixels, -kFar, kFar) + 0.502f)); }
 
 Area Snap(const Rect& world, Vec2 screenCenter) {
-  return {Snap(screenCenter.x + world.x), Snap(screenCenter.y - world.Max().y), Snap(screenCenter.x + world.Max().x),
-          Snap(screenCenter.y - world.y)};
+  return {Snap(screenCenter.x + world.x), Snap(screenCenter.y - world.Max().y),
+          Snap(screenCenter.x + world.Max().x), Snap(screenCenter.y - world.y)};
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ void Painter::Paint(const engine::DrawItem& item, Vec2 screenCenter, Canvas& can
                         extent.x + extent.y + toWorld.origin.Length() < kFar;
   if (!showable || ink.clip.IsEmpty()) return;
 
-  const bool upright = std::abs(toWorld.xAxis.y) < 1e-4f * shown.x && std::abs(toWorld.yAxis.x) < 1e-4f * shown.y;
+  const bool upright =
+      std::abs(toWorld.xAxis.y) < 1e-4f * shown.x && std::abs(toWorld.yAxis.x) < 1e-4f * shown.y;
   if (upright && !item.sprite) {
     Area area = Snap(toWorld.Bounds(Rect::Around({}, item.size)), screenCenter);
     area.right = std::max(area.right, area.left + 1);  // A hairline stays visible in a small window.
@@ -59,7 +60,8 @@ void Painter::Paint(const engine::DrawItem& item, Vec2 screenCenter, Canvas& can
   float scale = std::min(item.rasterScale, kLongestSide / std::max(item.size.x, item.size.y));
   // The filter looks at four pixels only, and would sparkle on something shown at under half its size.
   for (int i = 0; i < 2 && std::max(shown.x, shown.y) <= scale / 2; ++i) scale /= 2;
-  const RasterSize size{std::max(1, Snap(item.size.x * scale)), std::max(1, Snap(item.size.y * scale)), scale};
+  const RasterSize size{std::max(1, Snap(item.size.x * scale)), std::max(1, Snap(item.size.y * scale)),
+                        scale};
   const Canvas::RasterPtr& raster = cache_.Get(item.sprite, size);
   if (raster->IsEmpty()) return;
 
@@ -71,7 +73,8 @@ void Painter::Paint(const engine::DrawItem& item, Vec2 screenCenter, Canvas& can
     return;
   }
   // Both the picture and the canvas have y down, where the world has it up.
-  Affine map{Vec2{toWorld.xAxis.x, -toWorld.xAxis.y} / scale, Vec2{-toWorld.yAxis.x, toWorld.yAxis.y} / scale};
+  Affine map{Vec2{toWorld.xAxis.x, -toWorld.xAxis.y} / scale,
+             Vec2{-toWorld.yAxis.x, toWorld.yAxis.y} / scale};
   map.origin = center + map.Vector(Vec2{float(raster->left), float(raster->top)} - half);
   if (std::abs(map.Determinant()) > 1e-6f) canvas.Warp(raster, map, ink);
 }

@@ -31,8 +31,9 @@ const Canvas::RasterPtr& RasterCache::Get(const engine::Sprite& sprite, const Ra
     entry.lastUse = frame_;
     return entry.raster;
   }
-  Raster raster = sprite ? std::visit([&](const auto& content) { return Make(content, size); }, sprite.data().content)
-                         : Make(engine::Box{}, size);
+  Raster raster =
+      sprite ? std::visit([&](const auto& content) { return Make(content, size); }, sprite.data().content)
+             : Make(engine::Box{}, size);
   entries_.push_front({key, std::make_shared<const Raster>(std::move(raster)), frame_});
   index_.emplace(key, entries_.begin());
   bytes_ += entries_.front().Bytes();
@@ -66,7 +67,9 @@ Raster RasterCache::Make(const engine::Art& art, const RasterSize& size) {
 Raster RasterCache::Make(const engine::Composite& composite, const RasterSize& size) {
   if (!(composite.size.x > 0 && composite.size.y > 0)) return {};
   const engine::Vec2 scale{size.width / composite.size.x, size.height / composite.size.y};
-  const auto whole = [](float pixels) { return static_cast<int>(std::lround(std::clamp(pixels, -8192.f, 8192.f))); };
+  const auto whole = [](float pixels) {
+    return static_cast<int>(std::lround(std::clamp(pixels, -8192.f, 8192.f)));
+  };
   Picture picture(size.width, size.height);
   MemoryCanvas canvas(picture.View());
   for (const engine::Composite::Layer& layer : composite.layers) {
@@ -76,7 +79,8 @@ Raster RasterCache::Make(const engine::Composite& composite, const RasterSize& s
     const engine::Vec2 center = layer.rect.Center() * scale;
     const Canvas::RasterPtr& raster = Get(layer.sprite, part);
     canvas.Copy(raster, whole((size.width - part.width) / 2.f + center.x) + raster->left,
-                whole((size.height - part.height) / 2.f - center.y) + raster->top, {layer.tint, 0, canvas.Bounds()});
+                whole((size.height - part.height) / 2.f - center.y) + raster->top,
+                {layer.tint, 0, canvas.Bounds()});
   }
   return Raster(picture);
 }

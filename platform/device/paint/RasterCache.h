@@ -18,8 +18,8 @@ class RasterCache {
 
   // Good until the next Trim. Art that can't be read logs one warning and comes out empty.
   const Canvas::RasterPtr& Get(const engine::Sprite& sprite, const RasterSize& size);
-  // Drops the least recently used until the rest fit, but none that was asked for since the last call: a frame
-  // that needs more than the budget must not be made afresh every time.
+  // Drops the least recently used until the rest fit, but none that was asked for since the last call: a
+  // frame that needs more than the budget must not be made afresh every time.
   void Trim(std::size_t budget);
   std::size_t Bytes() const { return bytes_; }
 
@@ -30,7 +30,9 @@ class RasterCache {
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& key) const { return key.sprite + key.size.width * 8191 + key.size.height; }
+    std::size_t operator()(const Key& key) const {
+      return key.sprite + key.size.width * 8191 + key.size.height;
+    }
   };
   struct Entry {
     Key key;

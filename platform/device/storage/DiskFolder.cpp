@@ -45,7 +45,8 @@ std::optional<std::string> DiskFolder::Read(std::string_view path) const {
   const auto size = SizeOf(path);
   if (!size) return std::nullopt;
   std::string bytes(*size, '\0');
-  if (!std::ifstream(*Resolve(path), std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  if (!std::ifstream(*Resolve(path), std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+    return std::nullopt;
   return bytes;
 }
 

@@ -19,7 +19,9 @@ struct SqliteError : std::runtime_error {
   SqliteError(int code, const std::string& text) : std::runtime_error(text), code(code) {}
   // As opposed to a full disk or a lack of rights, which say nothing against the file. The plain error comes
   // from a table of another shape.
-  bool BlamesTheFile() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  bool BlamesTheFile() const {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+  }
   int code;
 };
 
@@ -28,8 +30,12 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
 }
 
-int Bind(sqlite3_stmt* statement, int index, std::int64_t value) { return sqlite3_bind_int64(statement, index, value); }
-int Bind(sqlite3_stmt* statement, int index, double value) { return sqlite3_bind_double(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
+  return sqlite3_bind_int64(statement, index, value);
+}
+int Bind(sqlite3_stmt* statement, int index, double value) {
+  return sqlite3_bind_double(statement, index, value);
+}
 int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -58,7 +64,8 @@ struct SqlitePreferences::Connection {
     // Until the file has proved sound, closing must not fold the log into it.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const Statement check = Prepare("PRAGMA integrity_check(1)");
-    if (Step(check) && TextAt(check.get(), 0) != "ok") throw SqliteError(SQLITE_CORRUPT, TextAt(check.get(), 0));
+    if (Step(check) && TextAt(check.get(), 0) != "ok")
+      throw SqliteError(SQLITE_CORRUPT, TextAt(check.get(), 0));
     sqlite3_reset(check.get());
     Check(sqlite3_exec(opened,
                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
@@ -100,8 +107,8 @@ SqlitePreferences::SqlitePreferences(const std::string& file) try {
     connection_ = std::make_unique<Connection>(file);
   }
 } catch (const std::runtime_error& error) {
-  throw DeviceError(fmt::format("{} can't be opened ({}). Check its permissions and the free space on its disk.",
-                                file, error.what()));
+  throw DeviceError(fmt::format(
+      "{} can't be opened ({}). Check its permissions and the free space on its disk.", file, error.what()));
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -133,7 +140,8 @@ void SqlitePreferences::Commit(const engine::PreferenceChanges& changes) {
     for (const auto& [key, value] : changes) {
       const Statement& statement = value ? store.put : store.erase;
       store.Check(Bind(statement.get(), 1, key));
-      if (value) store.Check(std::visit([&](const auto& held) { return Bind(statement.get(), 2, held); }, *value));
+      if (value)
+        store.Check(std::visit([&](const auto& held) { return Bind(statement.get(), 2, held); }, *value));
       store.Step(statement);
     }
     store.Step(store.commit);

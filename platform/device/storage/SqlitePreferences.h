@@ -11,8 +11,8 @@ namespace device {
 
 class SqlitePreferences : public engine::PreferenceBackend {
  public:
-  // A file that is not a sound store is logged and moved aside, with ".corrupt" added to its name, and a new one
-  // takes its place. Any other failure throws DeviceError and leaves the file alone.
+  // A file that is not a sound store is logged and moved aside, with ".corrupt" added to its name, and a new
+  // one takes its place. Any other failure throws DeviceError and leaves the file alone.
   explicit SqlitePreferences(const std::string& file);
   ~SqlitePreferences() override;
 
