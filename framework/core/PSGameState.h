@@ -67,7 +67,6 @@ class PSGameStateManager : public Component {
 
  private:
   void OnCreate() override;
-  void DropDestroyedStates();
 
   std::vector<Handle<PSGameState>> gameStates_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,14 @@ class PrefsX {
  public:
   // Two 32-bit entries, key + "_lowBits" and key + "_highBits". A missing half reads as that of the fallback.
   static void SetLong(std::string_view key, std::int64_t value);
-  static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
+  static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) {
+    return TryGetLong(key, fallback).value_or(fallback);
+  }
+  // None, with a warning, when a half is not a 32-bit integer.
+  static std::optional<std::int64_t> TryGetLong(std::string_view key, std::int64_t fallback = 0);
+  static bool HasLong(std::string_view key);
   // Whether there is an entry, or a 64-bit value, under the key.
-  static bool HasKey(std::string_view key);
+  static bool HasKey(std::string_view key) { return Prefs().HasKey(key) || HasLong(key); }
 
   // 1 or 0.
   static void SetBool(std::string_view key, bool value);

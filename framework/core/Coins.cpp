@@ -1,0 +1,43 @@
+#include "framework/core/Coins.h"
+
+#include <limits>
+
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/PSPlayer.h"
+
+namespace Dervanto {
+namespace {
+
+using Config = DefaultAppSpecificConstants;
+using Limits = std::numeric_limits<std::int64_t>;
+
+}  // namespace
+
+Inventory& PlayerInventory() { return *PSPlayer::Instance().GetInventory(Config::DefaultInventoryName); }
+
+std::int64_t CoinBalance() { return PlayerInventory().GetCount(Config::GameCurrencyName); }
+
+void CreditCoins(std::int64_t amount) {
+  PlayerInventory().Add(Config::GameCurrencyName, amount);
+  PSPlayer::Instance().Save();
+}
+
+bool ChargeCoins(std::int64_t amount) {
+  if (!PlayerInventory().DeductInventory({{Config::GameCurrencyName, amount}})) return false;
+  PSPlayer::Instance().Save();
+  return true;
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? Limits::min() : Limits::max();
+}
+
+std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
+  std::int64_t product;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? Limits::min() : Limits::max();
+}
+
+}  // namespace Dervanto

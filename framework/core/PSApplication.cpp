@@ -1,0 +1,177 @@
+#include "framework/core/PSApplication.h"
+
+#include <memory>
+
+#include "Plugins/Ventrik/Ventrik.h"
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Coins.h"
+#include "framework/core/EngineConfig.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/core/Ports.h"
+#include "framework/core/PrefsX.h"
+#include "framework/ui/PSUIManager.h"
+#include "platform/services/OnlineServices.h"
+
+namespace Dervanto {
+namespace {
+
+using Config = DefaultAppSpecificConstants;
+using services::OnlineServices;
+
+constexpr char kCoinsMigratedKey[] = "four_card_keno_coins_migrated";
+
+void CheckSupportAwards() {
+  if (auto* support = Service<SupportAwardsPort>()) support->CheckSupportAwards();
+}
+
+// Makes a request of the online services and waits for its answer. Throws when the request fails.
+Routine Ask(void (OnlineServices::*request)(OnlineServices::Done)) {
+  const auto answer = std::make_shared<std::optional<OnlineServices::Result>>();
+  (Service<OnlineServices>()->*request)([answer](OnlineServices::Result result) { *answer = std::move(result); });
+  while (!*answer) co_await NextFrame();
+  const OnlineServices::Result& result = **answer;
+  if (result.error) throw std::runtime_error(*result.error);
+  for (const std::string& id : result.consentIds) LogInfo("Consent ID required: {}", id);
+}
+
+}  // namespace
+
+void PSApplication::OnCreate() {
+  EngineConfig::ConfigureEngineParams();
+
+  PSPlayer& player = PSPlayer::Instance();
+  if (!Prefs().HasKey(Config::PreferenceUserIdName)) {
+    // The mark goes into the record's own flush: a first run that ended before its first frame must not be
+    // taken for an older version's.
+    Prefs().SetInt(kCoinsMigratedKey, 1);
+    player.CreateInitialPlayerState();
+  }
+  player.StartSession();
+  LogInfo("user_id: {}", player.GetUserID());
+  player.RestoreLocalUser();
+
+  Ventrik::Instance().Init("ZorbelCasino");
+  if (auto* social = Service<SocialLoginPort>()) {
+    social->Init(Guard([this] { OnFacebokInit(); }), Guard([this] { OnFacebookFailure(); }));
+  }
+}
+
+void PSApplication::Start() {
+  LogInfo("Start PSApplication");
+  StartRoutine(InitializeGameElements());
+}
+
+Routine PSApplication::InitializeGameElements() {
+  LogInfo("START INIT");
+  co_await InitialiseOnlineServices();
+  LogInfo("INIT COMPLETE");
+
+  LogInfo("InitializeGameElements");
+  if (PSUIManager* ui = PSUIManager::Instance()) co_await ui->LoadPopupTemplates();
+
+  if (auto* ads = Service<AdsPort>()) ads->InitializeAdNetworks();
+  co_await NextFrame();
+
+  FetchRemoteConfig();
+  Ventrik::LogUserState(PSPlayer::Instance().GetLevel(), CoinBalance(), {});
+}
+
+Routine PSApplication::InitialiseOnlineServices() {
+  if (!Service<OnlineServices>()) co_return;
+  try {
+    co_await Ask(&OnlineServices::Initialize);
+    LogInfo("Services initialised");
+    co_await Ask(&OnlineServices::CheckForRequiredConsents);
+    if (!Service<OnlineServices>()->IsSignedIn()) co_await Ask(&OnlineServices::SignInAnonymously);
+    LogInfo("The online services are ready");
+  } catch (const std::exception& failure) {
+    LogInfo("@@@ConsentCheckException: {}", failure.what());
+    LogError("{}", failure.what());
+  }
+}
+
+void PSApplication::FetchRemoteConfig() {
+  if (auto* config = Service<services::RemoteConfig>()) {
+    config->Fetch({.customUserId = PSPlayer::Instance().GetUserID(), .appAttributes = {{"store", "google"}}},
+                  Guard([this](services::ConfigOrigin origin) { ApplyRemoteConfig(origin); }));
+  }
+  coldStartup() = false;
+}
+
+void PSApplication::ApplyRemoteConfig(services::ConfigOrigin origin) {
+  switch (origin) {
+    case services::ConfigOrigin::Remote:
+      LogInfo("New settings loaded this session; update values accordingly.");
+      break;
+    case services::ConfigOrigin::Cached:
+      LogInfo("No settings loaded this session; using cached values from a previous session.");
+      break;
+    case services::ConfigOrigin::Default:
+      LogInfo("No settings loaded this session; using default values.");
+      break;
+  }
+
+  CheckSupportAwards();
+  if (auto* ads = Service<AdsPort>()) {
+    ads->CheckNotificationOpen(/*coldStartup=*/true);
+    ads->ShowStartupInterstitial();
+  }
+  if (auto* notifications = Service<NotificationsPort>()) {
+    notifications->InitNotifications();
+    notifications->ScheduleLocalNotifications();
+  }
+}
+
+void PSApplication::HandleRemoteUpdate() {
+  LogInfo("Remote Settings Udpate Received");
+  CheckSupportAwards();
+}
+
+void PSApplication::OnFacebokInit() {
+  auto* backend = Service<BackendPort>();
+  auto* social = Service<SocialLoginPort>();
+  if (backend) backend->InitGameService(/*verboseLogging=*/true);
+  if (social && social->IsLoggedIn()) {
+    social->FinishInit();
+  } else if (!backend || !backend->IsEmailLoggedIn()) {
+    LogInfo("OnFacebookInit User Not Logged In");
+  }
+}
+
+void PSApplication::OnFacebookFailure() { LogInfo("Failure to initialize facebook"); }
+
+void PSApplication::OnBackendLogin() {
+  if (auto* backend = Service<BackendPort>()) {
+    backend->GetPlayerDetails();
+    backend->GetCatalog();
+  }
+}
+
+void PSApplication::SaveProfileToPrefs() { PSPlayer::Instance().Save(); }
+
+std::string PSApplication::buildNumber() { return EngineConfig::buildNumber(); }
+
+std::string PSApplication::getTestDataString() {
+  return R"({
+  "00000000-0000-4000-8000-000000000001": {
+    "award1": {"message": "i win!", "amount": 1000},
+    "award2": {"message": "i lose!", "amount": 2000}
+  },
+  "00000000-0000-4000-8000-000000000002": {
+    "award1": {"message": "i win!", "amount": 1000},
+    "award2": {"message": "i lose!", "amount": 2000}
+  }
+})";
+}
+
+void FourCardKenoMigration::Start() {
+  // The balance and its mark reach storage together; either alone would lose coins or multiply them twice.
+  const Preferences::Batch batch(Prefs());
+  if (PSPlayer::Instance().GetSessionCount() > 1 && !Prefs().HasKey(kCoinsMigratedKey)) {
+    CreditCoins(SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
+    LogInfo("Migrated Coins");
+  }
+  Prefs().SetInt(kCoinsMigratedKey, 1);
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,56 @@
+#include "framework/core/PSGameState.h"
+
+#include "framework/core/PSScene.h"
+#include "framework/core/Single.h"
+
+namespace Dervanto {
+
+void PSGameState::OnEnterState() {
+  if (PSSceneManager* scenes = PSSceneManager::Instance()) scenes->SwitchScene(SceneTemplate, HudTemplate);
+  if (isSetup_) return;
+  Setup();
+  isSetup_ = true;
+}
+
+PSGameStateManager* PSGameStateManager::Instance() { return Single<PSGameStateManager>::Get(); }
+
+void PSGameStateManager::OnCreate() { Single<PSGameStateManager>::Register(*this); }
+
+PSGameState& PSGameStateManager::PushGameState(PSGameState& state) {
+  if (PSGameState* current = CurrentState()) current->OnExitState();
+  gameStates_.push_back(state);
+  state.OnEnterState();
+  return state;
+}
+
+void PSGameStateManager::PushDefaultGameState() {
+  if (defaultGameState) {
+    PushGameState(*defaultGameState);
+  } else {
+    LogWarning("No default game state was defined!");
+  }
+}
+
+PSGameState* PSGameStateManager::CurrentState() const {
+  return gameStates_.empty() ? nullptr : gameStates_.back().Get();
+}
+
+PSGameState* PSGameStateManager::PopGameState() {
+  PSGameState* popped = CurrentState();
+  if (!popped) return nullptr;
+  gameStates_.pop_back();
+  popped->OnExitState();
+  if (!popped->isPersistent) {
+    // It may be lower in the stack too, where it could never be entered again.
+    std::erase(gameStates_, Handle<PSGameState>(popped));
+    popped->Destroy();
+  }
+  if (PSGameState* current = CurrentState()) current->OnEnterState();
+  return popped;
+}
+
+PSGameState* PSGameStateManager::PopGameState(const PSGameState& state) {
+  return &state == CurrentState() ? PopGameState() : nullptr;
+}
+
+}  // namespace Dervanto
