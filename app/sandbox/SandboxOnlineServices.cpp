@@ -40,8 +40,10 @@ void SandboxOnlineServices::SignInAnonymously(Done done) {
 }
 
 void SandboxRemoteConfig::Fetch(const Request& /*request*/, std::function<void(ConfigOrigin)> done) {
-  const auto answer = services::AnswerOrGiveUp<bool>([this, done](bool reachable) { done(Load(reachable)); }, false);
-  Answer("remote_config", [answer] { answer(true); }, [answer] { answer(false); });
+  const auto answer =
+      services::AnswerOrGiveUp<bool>([this, done](bool reachable) { done(Load(reachable)); }, false);
+  Answer(
+      "remote_config", [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 ConfigOrigin SandboxRemoteConfig::Load(bool reachable) {

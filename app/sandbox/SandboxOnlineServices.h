@@ -20,8 +20,8 @@ class SandboxOnlineServices : public services::OnlineServices {
   bool signedIn_ = false;
 };
 
-// Serves remote-config.json of the data folder, and keeps a copy of it for the runs in which it cannot be read.
-// It is "remote_config" in services.json.
+// Serves remote-config.json of the data folder, and keeps a copy of it for the runs in which it cannot be
+// read. It is "remote_config" in services.json.
 class SandboxRemoteConfig : public services::RemoteConfig {
  public:
   void Fetch(const Request& request, std::function<void(services::ConfigOrigin)> done) override;

@@ -33,7 +33,8 @@ void BuildSheet(Object& root, const SheetContent& content) {
   const float extraTop = kHeadHeight + kTextHeight;
   Object& frame = theme::Frame(stage, content.title, {kWidth, extraTop + content.extraHeight + kFootHeight});
 
-  Object& banner = theme::Picture(frame, "TestBanner", theme::Face(theme::Hue::Orange, 18), Row(68, 38)).object();
+  Object& banner =
+      theme::Picture(frame, "TestBanner", theme::Face(theme::Hue::Orange, 18), Row(68, 38)).object();
   theme::Text(banner, "TestLabel", "TEST ONLY - NO REAL SERVICE IS CONTACTED", 22, Fill(14, 4, 14, 4));
   sheet.text = theme::Paragraph(frame, "SheetText", content.text, 27, Row(kHeadHeight, kTextHeight - 8));
   if (content.extra) content.extra(AddObject(frame, "Extra", Row(extraTop, content.extraHeight)));

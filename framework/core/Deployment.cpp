@@ -58,6 +58,8 @@ void SetDeploymentSetting(std::string name, std::string value) {
   PerGame<Deployment>().settings[std::move(name)] = std::move(value);
 }
 
-const std::vector<CrossPromoData>& DeploymentCrossPromotions() { return PerGame<Deployment>().crossPromotions; }
+const std::vector<CrossPromoData>& DeploymentCrossPromotions() {
+  return PerGame<Deployment>().crossPromotions;
+}
 
 }  // namespace Dervanto

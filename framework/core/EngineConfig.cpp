@@ -24,7 +24,8 @@ struct Build {
 
 void EngineConfig::ConfigureEngineParams() {
   Input& input = Input::Get();
-  input.dragThreshold = std::max(input.dragThreshold, std::trunc(GetHost().dpi * input.dragThreshold / kReferenceDpi));
+  input.dragThreshold =
+      std::max(input.dragThreshold, std::trunc(GetHost().dpi * input.dragThreshold / kReferenceDpi));
   input.multiTouch = true;
 
   LogInfo("Time since start: {:.3f}", Time());

@@ -27,7 +27,8 @@ void CheckSupportAwards() {
 // Makes a request of the online services and waits for its answer. Throws when the request fails.
 Routine Ask(void (OnlineServices::*request)(OnlineServices::Done)) {
   const auto answer = std::make_shared<std::optional<OnlineServices::Result>>();
-  (Service<OnlineServices>()->*request)([answer](OnlineServices::Result result) { *answer = std::move(result); });
+  (Service<OnlineServices>()->*request)(
+      [answer](OnlineServices::Result result) { *answer = std::move(result); });
   while (!*answer) co_await NextFrame();
   const OnlineServices::Result& result = **answer;
   if (result.error) throw std::runtime_error(*result.error);

@@ -45,7 +45,9 @@ constexpr int kTopVipTier = 9;
 constexpr int kVipProgressPerLevel = 2;
 constexpr int kStampsPerCard = 5;
 
-std::string TextOf(std::string_view key, const char* fallback = "") { return StoredText(key).value_or(fallback); }
+std::string TextOf(std::string_view key, const char* fallback = "") {
+  return StoredText(key).value_or(fallback);
+}
 
 std::string RequiredText(std::string_view key, std::string_view complaint) {
   if (auto text = StoredText(key)) return *text;
@@ -112,8 +114,10 @@ void PSPlayer::MoveLegacyCoins() {
 
 void PSPlayer::FillMissingSettings() {
   if (!StoredBetPerCredit()) PrefsX::SetLong(Config::PreferenceVideoPokerBetName, kOlderRecordsBet);
-  if (!StoredTime(Config::PreferencePlayerCreationTime)) StoreTime(Config::PreferencePlayerCreationTime, UtcNow());
-  if (!StoredText(Config::PreferenceUsernameName)) Prefs().SetString(Config::PreferenceUsernameName, "NewPlayer");
+  if (!StoredTime(Config::PreferencePlayerCreationTime))
+    StoreTime(Config::PreferencePlayerCreationTime, UtcNow());
+  if (!StoredText(Config::PreferenceUsernameName))
+    Prefs().SetString(Config::PreferenceUsernameName, "NewPlayer");
   if (!StoredText(kKenoPickStyle)) Prefs().SetString(kKenoPickStyle, "modern");
 }
 
@@ -143,7 +147,9 @@ std::string PSPlayer::GetUsername() const {
   return RequiredText(Config::PreferenceUsernameName, "No username during get username");
 }
 
-std::string PSPlayer::GetDisplayName() const { return StoredText(kDisplayName).value_or(CreateDefaultDisplayName()); }
+std::string PSPlayer::GetDisplayName() const {
+  return StoredText(kDisplayName).value_or(CreateDefaultDisplayName());
+}
 void PSPlayer::SetDisplayName(std::string name) { Prefs().SetString(kDisplayName, std::move(name)); }
 int PSPlayer::GetSessionCount() const { return StoredInt(Config::PreferenceSessionName).value_or(1); }
 
@@ -165,7 +171,8 @@ void PSPlayer::SetLevel(std::int64_t level) { PrefsX::SetLong(Config::Preference
 std::int64_t PSPlayer::GetXp() const { return StoredLong(Config::PreferenceXpName).value_or(0); }
 void PSPlayer::SetXp(std::int64_t xp) { SetMirrored(Config::PreferenceXpName, xp); }
 
-void PSPlayer::AddXP(std::int64_t additionalXp, bool showRewardDialog, const std::function<void(bool)>& callback) {
+void PSPlayer::AddXP(std::int64_t additionalXp, bool showRewardDialog,
+                     const std::function<void(bool)>& callback) {
   auto* table = Service<LevelTablePort>();
   if (GetLevel() >= levelCap || !table) return;
 
@@ -243,7 +250,9 @@ int PSPlayer::GetPurchaseTotalCount() { return StoredInt(kPurchaseTotalCount).va
 
 // The social profile.
 
-void PSPlayer::SetFacebookId(std::string id) { Prefs().SetString(Config::PreferenceFacebookId, std::move(id)); }
+void PSPlayer::SetFacebookId(std::string id) {
+  Prefs().SetString(Config::PreferenceFacebookId, std::move(id));
+}
 std::string PSPlayer::GetFacebookID() const { return TextOf(Config::PreferenceFacebookId); }
 void PSPlayer::SetFacebookFirstName(std::string name) { Prefs().SetString(kFirstName, std::move(name)); }
 std::string PSPlayer::GetFacebookFirstName() const { return TextOf(kFirstName); }
@@ -251,12 +260,15 @@ void PSPlayer::SetFacebookLastName(std::string name) { Prefs().SetString(kLastNa
 std::string PSPlayer::GetFacebookLastName() const { return TextOf(kLastName); }
 void PSPlayer::SetFacebookName(std::string name) { Prefs().SetString(kFullName, std::move(name)); }
 std::string PSPlayer::GetFacebookName() const { return TextOf(kFullName); }
-void PSPlayer::SetFacebookBirthday(std::string birthday) { Prefs().SetString(kBirthday, std::move(birthday)); }
+void PSPlayer::SetFacebookBirthday(std::string birthday) {
+  Prefs().SetString(kBirthday, std::move(birthday));
+}
 void PSPlayer::SetFacebookEmail(std::string email) { Prefs().SetString(kEmail, std::move(email)); }
 std::string PSPlayer::GetFacebookEmail() const { return TextOf(kEmail); }
 
 bool PSPlayer::PlayerProfilePictureExists() const {
-  return Prefs().HasKey(Config::PreferenceFacebookId) && DataFolder().Exists(Config::PlayerProfilePictureFile);
+  return Prefs().HasKey(Config::PreferenceFacebookId) &&
+         DataFolder().Exists(Config::PlayerProfilePictureFile);
 }
 
 Sprite PSPlayer::GetProfilePicture() const {
@@ -289,14 +301,18 @@ void PSPlayer::SetAchievementTier(const std::string& id, int tier) {
   Prefs().Flush();
 }
 
-int PSPlayer::GetAchievementTier(const std::string& id) const { return StoredInt(id + kTierSuffix).value_or(0); }
+int PSPlayer::GetAchievementTier(const std::string& id) const {
+  return StoredInt(id + kTierSuffix).value_or(0);
+}
 
 void PSPlayer::SetAchievementProgress(const std::string& id, std::int64_t progress) {
   PrefsX::SetLong(id, progress);
   Prefs().Flush();
 }
 
-std::int64_t PSPlayer::GetAchievementProgress(const std::string& id) const { return StoredLong(id).value_or(0); }
+std::int64_t PSPlayer::GetAchievementProgress(const std::string& id) const {
+  return StoredLong(id).value_or(0);
+}
 
 void PSPlayer::SetAchievementPayoutCollected(const std::string& id) {
   PrefsX::SetBool(id + kCollectedSuffix, true);

@@ -39,7 +39,8 @@ void PSSceneManager::SwitchScene(Handle<Object> nextScene, Handle<Object> hud) {
 
 void PSSceneManager::ShowScene(Handle<Object> nextScene, Handle<Object> hud) {
   if (!nextScene || !nextScene->Get<PSScene>()) {
-    return LogError("Cannot switch screens: the state's SceneTemplate must be an object that carries a PSScene");
+    return LogError(
+        "Cannot switch screens: the state's SceneTemplate must be an object that carries a PSScene");
   }
   if (PSUIManager* ui = PSUIManager::Instance()) ui->SwitchHUD(hud);
   nextScene->SetActive(true);

@@ -23,7 +23,9 @@ constexpr char kSeparator = '|';
 std::string LowKey(std::string_view key) { return std::string(key) + "_lowBits"; }
 std::string HighKey(std::string_view key) { return std::string(key) + "_highBits"; }
 
-std::optional<int> StoredWord(std::string_view key) { return StoredInt(key, std::numeric_limits<int>::min()); }
+std::optional<int> StoredWord(std::string_view key) {
+  return StoredInt(key, std::numeric_limits<int>::min());
+}
 
 void AppendWord(std::string& block, std::uint32_t word) {
   for (std::size_t i = 0; i < kWordSize; ++i) block += static_cast<char>(word >> 8 * i);

@@ -31,7 +31,8 @@ std::optional<T> Checked(std::string_view key, Check isSound) {
 }  // namespace
 
 void ReportBadStoredValue(std::string_view key) {
-  if (PerGame<ReportedKeys>().keys.emplace(key).second) LogWarning("Ignoring the bad stored value of {}", key);
+  if (PerGame<ReportedKeys>().keys.emplace(key).second)
+    LogWarning("Ignoring the bad stored value of {}", key);
 }
 
 std::optional<int> StoredInt(std::string_view key, int min, int max) {
@@ -47,7 +48,8 @@ std::optional<std::int64_t> StoredLong(std::string_view key, std::int64_t min, s
 }
 
 std::optional<float> StoredAmount(std::string_view key) {
-  return Checked<double>(key, [](double value) { return value >= 0 && value <= std::numeric_limits<float>::max(); });
+  return Checked<double>(
+      key, [](double value) { return value >= 0 && value <= std::numeric_limits<float>::max(); });
 }
 
 std::optional<std::string> StoredText(std::string_view key) {
