@@ -1,7 +1,5 @@
 // The theme's backgrounds, panels, pictures and read-outs.
 #include "app/theme/Palette.h"
-#include "platform/engine/PerGame.h"
-#include "platform/ui/FontMetrics.h"
 
 namespace theme {
 namespace {
@@ -31,26 +29,14 @@ class CoinBesideAmount : public Layout {
     text.sizeDelta.x = -lead;
 
     const Label::Setting& setting = amount_->SettingFor(amount_->object().Size());
-    const float width = WidthOf(amount_->text(), amount_->style.font) * setting.fontSize;
+    const float width = setting.lines.empty() ? 0 : setting.lines.front().size.x;
     coin_->transform.sizeDelta = {diameter, diameter};
-    coin_->transform.anchoredPosition.x = (diameter - lead - std::min(width, row.x - lead)) / 2;
+    coin_->transform.anchoredPosition.x = (diameter - lead - width) / 2;
   }
 
  private:
-  // In ems. Only a new text is measured, as this runs in every frame.
-  float WidthOf(const std::string& text, Font font) {
-    if (text != measured_) {
-      measured_ = text;
-      FontMetrics* metrics = Service<FontMetrics>();
-      ems_ = metrics ? metrics->Width(font, text) : 0.55f * text.size();
-    }
-    return ems_;
-  }
-
   Handle<Object> coin_;
   Handle<Label> amount_;
-  std::string measured_;
-  float ems_ = 0;
 };
 
 }  // namespace
