@@ -26,7 +26,7 @@ const Toggle* TheOneThatIsOn(const ToggleGroup& group) {
 
 Color ColorOf(const Toggle& toggle) { return toggle.object().GetInChildren<Image>()->color; }
 
-std::string Describe(const Color& c) {
+std::string ColorText(const Color& c) {
   return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
 }
 
@@ -71,7 +71,7 @@ void CustomizeDialog::ShowBackgroundColor() {
     return;
   }
   for (Toggle* toggle : TogglesOf(*backgroundColorGroup)) {
-    LogInfo("Check Toggle {} {}", Describe(ColorOf(*toggle)), Describe(*stored));
+    LogInfo("Check Toggle {} {}", ColorText(ColorOf(*toggle)), ColorText(*stored));
     if (AreAlike(ColorOf(*toggle), *stored)) toggle->SetOnWithoutNotify(true);
   }
 }
@@ -85,7 +85,7 @@ void CustomizeDialog::OnCardBackSelect(const Toggle& toggle) {
 void CustomizeDialog::OnBackgroundColorSelect(const Toggle& toggle) {
   if (!toggle.isOn()) return;
   const Color color = ColorOf(toggle);
-  LogInfo("OnBackgroundColorSelect {} {}", toggle.object().name, Describe(color));
+  LogInfo("OnBackgroundColorSelect {} {}", toggle.object().name, ColorText(color));
   PrefsX::SetColor(kBackgroundColor, color);
   Prefs().Flush();
   if (Camera* camera = Camera::Main()) camera->backgroundColor = color;

@@ -76,7 +76,7 @@ void VideoPokerMainMenuUI::OnPlay(const Object& button) {
   if (selectSound) selectSound->Play();
   const PSGameStateManager* manager = PSGameStateManager::Instance();
   LogInfo("game state manager {}",
-          manager ? fmt::format("{} ({})", manager->object().name, manager->TypeName()) : "");
+          manager ? manager->Describe() : "");
   if (!manager) return;
   currentVideoPokerGame() = button.name;
   if (GetHost().identifier == kSingleHandEdition) Prefs().SetInt(TableSettings::kHandCount, 1);
