@@ -36,7 +36,7 @@ Button& TextButton(Object& parent, std::string name, std::string text, const Whe
 Button& MainButton(Object& parent, std::string name, std::string text, const Where& where, Hue hue) {
   const Where sized = where.OrSized({260, 68});
   Button& button =
-      LabelledButton(parent, std::move(name), std::move(text), ControlTextSize(sized) * 1.36f, sized, hue);
+      LabelledButton(parent, std::move(name), std::move(text), ControlTextSize(sized) * 1.46f, sized, hue);
   LabelOf(button).style.font = Font::Title;
   return button;
 }
@@ -63,7 +63,7 @@ Label& AddSubtitle(Button& button, std::string text) {
   Label& label = LabelOf(button);
   // Only the heights change, so a caller may have made room for a picture at one side.
   Transform& upper = label.object().transform;
-  upper.anchorMin.y = 0.32f;
+  upper.anchorMin.y = 0.34f;
   upper.anchorMax.y = 0.94f;
 
   Label& subtitle = Text(button.object(), "Subtitle", std::move(text), 16, Fill());
@@ -71,8 +71,8 @@ Label& AddSubtitle(Button& button, std::string text) {
   subtitle.style.shadow = std::min(label.style.shadow, 1.f);
   Transform& lower = subtitle.object().transform;
   lower = upper;
-  lower.anchorMin.y = 0.06f;
-  lower.anchorMax.y = 0.39f;
+  lower.anchorMin.y = 0.08f;
+  lower.anchorMax.y = 0.41f;
   return subtitle;
 }
 

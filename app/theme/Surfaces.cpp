@@ -75,7 +75,7 @@ Object& Well(Object& parent, std::string name, const Where& where) {
 Label& Readout(Object& parent, std::string name, std::string caption, const Where& where) {
   Object& well = Surface(parent, name + "Box", WellFace(14), where.OrSized({188, 72}));
   Caption(well, "Caption", std::move(caption), 18, Band(0.57f, 0.92f, 8));
-  return Title(well, std::move(name), "0", 30, Band(0.04f, 0.58f, 8));
+  return Title(well, std::move(name), "0", 33, Band(0.05f, 0.6f, 8));
 }
 
 Label& CoinAmount(Object& parent, const Where& where) {

@@ -75,8 +75,7 @@ void VideoPokerMenuScene::OnPlay(const Object& button) {
 void VideoPokerMainMenuUI::OnPlay(const Object& button) {
   if (selectSound) selectSound->Play();
   const PSGameStateManager* manager = PSGameStateManager::Instance();
-  LogInfo("game state manager {}",
-          manager ? manager->Describe() : "");
+  LogInfo("game state manager {}", manager ? manager->Describe() : "");
   if (!manager) return;
   currentVideoPokerGame() = button.name;
   if (GetHost().identifier == kSingleHandEdition) Prefs().SetInt(TableSettings::kHandCount, 1);
