@@ -15,8 +15,8 @@ void AudioSource::Stop() {
   if (!clip.empty()) GetHost().audio.Stop(clip);
 }
 
-void AudioSource::OnEnable() {
-  if (playOnEnable) Play();
+void AudioSource::Start() {
+  if (playOnStart) Play();
 }
 
 void AudioSource::OnDisable() {

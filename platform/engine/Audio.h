@@ -21,7 +21,7 @@ class AudioSource : public Component {
   AudioGroup group = AudioGroup::Sound;
   float volume = 1;
   bool loop = false;
-  bool playOnEnable = false;
+  bool playOnStart = false;
 
   // From the start, ending an earlier play of the clip.
   void Play();
@@ -30,7 +30,7 @@ class AudioSource : public Component {
   void Stop();
 
  private:
-  void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 };
 

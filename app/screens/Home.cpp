@@ -1,0 +1,55 @@
+#include "app/screens/Home.h"
+
+#include "app/screens/Hud.h"
+#include "app/theme/Dialog.h"
+#include "app/theme/Effects.h"
+#include "app/widgets/Emblems.h"
+#include "framework/core/PSGameState.h"
+#include "framework/core/PSScene.h"
+#include "games/videopoker/lobby/VideoPokerLobby.h"
+
+namespace Dervanto {
+namespace {
+
+// A picture over a word, in the next cell of the menu.
+Button& AddTile(Object& menu, std::string name, std::string text, std::string art, theme::Hue hue) {
+  Button& tile = theme::PlainButton(menu, std::move(name), theme::Face(hue, 20), At(0, 0));
+  theme::Icon(tile.object(), std::move(art), At(0, 18, 80, 80));
+  theme::Text(tile.object(), "Label", std::move(text), 22, At(0, 26, 140, 30).From(kBottom)).style.shadow = 2;
+  return tile;
+}
+
+void AddMenu(Object& screen) {
+  Object& menu = AddObject(screen, "Menu", {At(360, -34, 492, 0), At(0, -360, 660, 0)});
+  auto& grid = menu.Add<GridLayout>();
+  grid.cellSize = {152, 148};
+  grid.spacing = {16, 16};
+  grid.fitHeight = true;
+
+  theme::OpensDialog(AddTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet), "TipsDialog", "main_menu");
+}
+
+}  // namespace
+
+void InstallHome(const Scene& scene) {
+  Object& screen = scene.AddScreen("Home");
+  screen.Add<MainMenuScene>();
+  theme::Backdrop(screen);
+  AddLogo(screen, {At(-270, 50), At(0, 290)});
+
+  Button& play = theme::MainButton(screen, "CardRoomButton", "PLAY", {At(-270, -214, 380, 96), At(0, 10, 420, 104)});
+  play.OnPress(play.object().Add<CardRoomButton>(), &CardRoomButton::OnVideoPokerMenu);
+  theme::AddSubtitle(play, "ENTER THE CARD ROOM");
+  theme::Sheen(play.object());
+  theme::Pulse(play);
+
+  AddMenu(screen);
+  theme::Caption(screen, "PlayMoneyNote", "Played for fun. Coins have no cash value.", 18,
+                 At(0, 28, 600, 26).From(kBottom));
+
+  const HudParts hud = AddHud(scene, "HomeHud", "HOME");
+  scene.AddState<MainState>(screen, hud.root);
+  scene.AddState<MainMenuState>(screen, hud.root);
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,84 @@
+#include "app/screens/Lobby.h"
+
+#include "app/screens/Hud.h"
+#include "app/theme/Theme.h"
+#include "app/widgets/GameControls.h"
+#include "framework/ui/Buttons.h"
+#include "framework/ui/Hud.h"
+#include "games/videopoker/lobby/VideoPokerLobby.h"
+#include "games/videopoker/lobby/VideoPokerStates.h"
+
+namespace Dervanto {
+namespace {
+
+// The bottom bar: one row in landscape, two in portrait.
+constexpr Where kBetPlace{At(-531, 0, 170, 68), At(-248, 50, 192, 76)};
+constexpr Where kDailyBonusPlace{At(-320, 0, 208, 68), At(-236, -48, 216, 88)};
+constexpr Where kHourlyBonusPlace{At(0, 0, 340, 78), At(116, -48, 456, 88)};
+constexpr Where kVideoPlace{At(310, 0, 190, 68), At(-22, 50, 232, 76)};
+constexpr Where kDealPlace{At(521, 0, 190, 68), At(226, 50, 236, 76)};
+
+// In the top bar in landscape, and in a row of their own below it in portrait.
+constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
+constexpr Where kGiftsPlace{At(-412, -34, 52, 52).From(kTopRight), At(-44, -106, 56, 56).From(kTopRight)};
+
+void AddProfile(Object& hud) {
+  Object& profile = AddObject(hud, "Profile", kProfilePlace);
+  theme::Icon(profile, "avatar", At(28, 0, 54, 54).From(kLeft));
+  theme::Text(profile, "DisplayName", "Guest", 21, At(30, 12, 168, 26), Align::Left);
+
+  auto& xp = profile.Add<HudXpDisplay>();
+  xp.ResourceName = "xp";
+  xp.XpProgressBar = theme::ProgressBar(profile, "XpBar", 100, At(5, -13, 118, 12));
+  theme::Text(profile, "LevelPrefix", "LV", 17, At(82, -13, 22, 20)).color = theme::kGold;
+  xp.LevelLabel = theme::Text(profile, "Level", "1", 17, At(107, -13, 24, 20), Align::Left);
+  xp.LevelLabel->color = theme::kGold;
+  hud.Get<PSHud>()->ResourceDisplays.push_back(xp);
+}
+
+Object& AddLobbyHud(const Scene& scene) {
+  const HudParts hud = AddHud(scene, "LobbyHud", "TARSIVO");
+  Button& home = theme::TextButton(hud.bar, "HomeButton", "HOME", At(58, 1, 92, 46).From(kLeft));
+  home.OnPress(home.object().Add<MenuBackButton>(), &MenuBackButton::OnMenu);
+  AddProfile(hud.root);
+  return hud.root;
+}
+
+void AddTabs(Object& screen) {
+  auto& tabs = screen.Add<ToggleGroup>();
+  Toggle& kenoTab = theme::Tab(screen, "KenoTab", "KENO", tabs,
+                               {At(124, -113, 200, 54).From(kTopLeft), At(-175, -170, 338, 56).From(kTop)});
+  Toggle& pokerTab = theme::Tab(screen, "PokerTab", "VIDEO POKER", tabs,
+                                {At(346, -113, 220, 54).From(kTopLeft), At(175, -170, 338, 56).From(kTop)});
+
+  Object& keno = AddObject(screen, "Keno");
+  AddObject(keno, "KenoPage", {Fill(24, 152, 24, 118), Fill(16, 272, 16, 222)});
+  AddObject(keno, "KenoToolbar", {At(-224, -113, 400, 54).From(kTopRight), At(0, -236, 400, 54).From(kTop)});
+
+  Object& poker = AddObject(screen, "PokerPage", {Fill(24, 152, 24, 118), Fill(16, 210, 16, 222)});
+  poker.SetActive(false);
+
+  kenoTab.SetOn(true);
+  kenoTab.onValueChanged.Listen(keno, &Object::SetActive);
+  pokerTab.onValueChanged.Listen(poker, &Object::SetActive);
+}
+
+void AddBonusBar(Object& screen) {
+  Object& bar = theme::BottomBar(screen);
+  AddLobbyBetButton(bar, kBetPlace);
+}
+
+}  // namespace
+
+void InstallLobby(const Scene& scene) {
+  Object& screen = scene.AddScreen("Lobby");
+  screen.Add<VideoPokerMenuScene>().selectSound = screen.Add<AudioSource>("select");
+  theme::Backdrop(screen);
+  AddTabs(screen);
+  AddBonusBar(screen);
+
+  auto& state = scene.AddState<VideoPokerMenuState>(screen, AddLobbyHud(scene));
+  scene.gameManager.Get<PSGameStateManager>()->defaultGameState = state;
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,11 @@
+// Decoration that several screens share.
+#pragma once
+
+#include "platform/ui/Ui.h"
+
+namespace Dervanto {
+
+// The game's name in gold before a burst of light, with cards and keno balls. 640 by 380.
+Object& AddLogo(Object& parent, const Where& where);
+
+}  // namespace Dervanto
