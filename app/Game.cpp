@@ -1,7 +1,26 @@
 #include "app/Game.h"
 
-namespace app {
+#include "app/features/FrameworkDialogs.h"
+#include "app/features/Shell.h"
+#include "app/screens/Home.h"
+#include "app/screens/Lobby.h"
 
-void StartGame() {}
+namespace app {
+namespace {
+
+using namespace Dervanto;
+
+void BuildGame(Object& root) {
+  const Scene scene = BuildShell(root);
+  InstallFrameworkDialogs(scene);
+  InstallHome(scene);
+  InstallLobby(scene);
+  InstallApplication(scene);
+}
+
+}  // namespace
+
+// As a template, so that nothing wakes before all of it stands.
+void StartGame() { Template("Game", BuildGame).Instantiate(Root()); }
 
 }  // namespace app

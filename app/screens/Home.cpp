@@ -26,7 +26,8 @@ void AddMenu(Object& screen) {
   grid.spacing = {16, 16};
   grid.fitHeight = true;
 
-  theme::OpensDialog(AddTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet), "TipsDialog", "main_menu");
+  theme::OpensDialog(AddTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet), "TipsDialog",
+                     "main_menu");
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void InstallHome(const Scene& scene) {
   theme::Backdrop(screen);
   AddLogo(screen, {At(-270, 50), At(0, 290)});
 
-  Button& play = theme::MainButton(screen, "CardRoomButton", "PLAY", {At(-270, -214, 380, 96), At(0, 10, 420, 104)});
+  Button& play =
+      theme::MainButton(screen, "CardRoomButton", "PLAY", {At(-270, -214, 380, 96), At(0, 10, 420, 104)});
   play.OnPress(play.object().Add<CardRoomButton>(), &CardRoomButton::OnVideoPokerMenu);
   theme::AddSubtitle(play, "ENTER THE CARD ROOM");
   theme::Sheen(play.object());

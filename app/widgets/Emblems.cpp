@@ -6,13 +6,15 @@ namespace Dervanto {
 namespace {
 
 void AddCard(Object& logo, const char* rank, const char* suit, Color ink, Vec2 position, float degrees) {
-  const Box paper{.bottom = Color::Hex(0xe6e4f0), .radius = 12, .border = Color::Hex(0xb8b4cc), .borderWidth = 1};
+  const Box paper{
+      .bottom = Color::Hex(0xe6e4f0), .radius = 12, .border = Color::Hex(0xb8b4cc), .borderWidth = 1};
   const Composite face{{124, 172},
                        {{paper, Rect::Around({}, {124, 172})},
                         {TextLine{rank, Font::Body, 42}, Rect::Around({-38, 58}, {44, 44}), ink},
                         {Art{suit}, Rect::Around({-38, 24}, {26, 26}), ink},
                         {Art{suit}, Rect::Around({12, -30}, {76, 76}), ink}}};
-  theme::Picture(logo, "Card", face, At(position.x, position.y, 124, 172)).object().transform.rotation = degrees;
+  theme::Picture(logo, "Card", face, At(position.x, position.y, 124, 172)).object().transform.rotation =
+      degrees;
 }
 
 void AddBall(Object& logo, const char* art, const char* number, Vec2 position, float size) {

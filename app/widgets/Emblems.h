@@ -1,7 +1,8 @@
 // Decoration that several screens share.
 #pragma once
 
-#include "platform/ui/Ui.h"
+#include "framework/core/Dervanto.h"
+#include "platform/ui/Placement.h"
 
 namespace Dervanto {
 
