@@ -10,7 +10,7 @@
 namespace tools {
 namespace {
 
-constexpr auto kGroups = std::to_array({PlayCommands});
+constexpr auto kGroups = std::to_array({PlayCommands, PokerCommands});
 
 std::vector<std::string> Words(std::string_view text) {
   std::istringstream stream{std::string(text)};

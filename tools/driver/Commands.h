@@ -35,6 +35,7 @@ struct Command {
 
 // Each group of commands is a table in a file of its own; Commands.cpp lists the groups.
 std::vector<Command> PlayCommands();
+std::vector<Command> PokerCommands();
 
 // Gives the answer, without a line break.
 std::string Execute(std::string_view line, Driver& driver, const engine::RecordingDesktop& desktop);

@@ -16,7 +16,8 @@ FiveCards TakeHand(const Request& request, CardDeck deck) {
   FiveCards hand;
   for (int i = 0; i < kHandSize; ++i) {
     const std::string& word = request.words[i + 1];
-    if (!Card::Parse(word)) throw DriverError(fmt::format("'{}' is not a card; write sa, ht, c2 or jr", word));
+    if (!Card::Parse(word))
+      throw DriverError(fmt::format("'{}' is not a card; write sa, ht, c2 or jr", word));
     const auto found = std::ranges::find(deck.cards, word, &Card::CardString);
     if (found == deck.cards.end()) throw DriverError(fmt::format("The deck has no '{}' left", word));
     hand[i] = *found;
