@@ -1,0 +1,126 @@
+#include <limits>
+
+#include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
+#include "platform/engine/Text.h"
+#include "tests/support/EngineTest.h"
+
+namespace Dervanto {
+namespace {
+
+using namespace std::string_literals;
+using Texts = std::vector<std::string>;
+using StoredForms = testing::EngineTest;
+
+TEST_F(StoredForms, LongsAreTwoSignedHalves) {
+  const struct {
+    std::int64_t value;
+    int low, high;
+  } cases[] = {{4294967296, 0, 1},
+               {-1, -1, -1},
+               {2147483648, std::numeric_limits<int>::min(), 0},
+               {std::numeric_limits<std::int64_t>::max(), -1, std::numeric_limits<int>::max()}};
+  for (const auto& c : cases) {
+    PrefsX::SetLong("k", c.value);
+    EXPECT_EQ(Prefs().GetInt("k_lowBits"), c.low);
+    EXPECT_EQ(Prefs().GetInt("k_highBits"), c.high);
+    EXPECT_EQ(PrefsX::GetLong("k"), c.value);
+  }
+  Prefs().DeleteKey("k_highBits");
+  EXPECT_TRUE(PrefsX::HasKey("k"));
+  EXPECT_EQ(PrefsX::GetLong("k"), 4294967295);
+  EXPECT_EQ(PrefsX::GetLong("k", 4294967296), 8589934591);
+}
+
+TEST_F(StoredForms, ListsKeepTheirBytes) {
+  PrefsX::SetBoolArray("bools", {true, false, true});
+  PrefsX::SetIntArray("ints", {258, -1});
+  PrefsX::SetColor("color", {0, 0.5f, 0, 1});
+  PrefsX::SetStringArray("texts", {"ab", "c"});
+  EXPECT_EQ(DecodeBase64(Prefs().GetString("bools")), "\2\3\0\0\0\5"s);
+  EXPECT_EQ(DecodeBase64(Prefs().GetString("ints")), "\1\2\1\0\0\xff\xff\xff\xff"s);
+  EXPECT_EQ(DecodeBase64(Prefs().GetString("color")), "\0\0\0\0\0\0\0\0\x3f\0\0\0\0\0\0\x80\x3f"s);
+  EXPECT_EQ(Prefs().GetString("texts"), "AwIB|abc");
+  EXPECT_EQ(PrefsX::GetIntArray("ints"), (std::vector{258, -1}));
+  EXPECT_EQ(PrefsX::GetColor("color"), (Color{0, 0.5f, 0, 1}));
+  EXPECT_EQ(PrefsX::GetColor("absent"), Color::Clear());
+
+  std::vector<bool> picks(80);
+  picks[7] = picks[8] = picks[79] = true;
+  PrefsX::SetBoolArray("bools", picks);
+  EXPECT_EQ(PrefsX::GetBoolArray("bools"), picks);
+}
+
+TEST_F(StoredForms, TextListsCountUtf16Units) {
+  const Texts texts{"é", "😀|", "", std::string(255, 'x')};
+  ASSERT_TRUE(PrefsX::SetStringArray("k", texts));
+  EXPECT_TRUE(Prefs().GetString("k").starts_with(EncodeBase64("\3\1\3\0\xff"s) + "|é😀|x"));
+
+  EXPECT_FALSE(PrefsX::SetStringArray("k", {std::string(254, 'x') + "😀"}));
+  EXPECT_TRUE(log.Saw("Strings cannot be longer than 255 characters when setting k"));
+  EXPECT_FALSE(PrefsX::SetStringArray("k", {}));
+  EXPECT_TRUE(log.Saw("The string array cannot have 0 entries when setting k"));
+  EXPECT_EQ(PrefsX::GetStringArray("k"), texts);
+}
+
+TEST_F(StoredForms, CorruptListsReadAsEmpty) {
+  const auto ints = +[] { return PrefsX::GetIntArray("k").size(); };
+  const auto bools = +[] { return PrefsX::GetBoolArray("k").size(); };
+  const auto texts = +[] { return PrefsX::GetStringArray("k").size(); };
+  const char* corrupt = "Corrupt preference file for k";
+  const struct {
+    std::size_t (*read)();
+    std::string stored;
+    const char* complaint;
+  } cases[] = {
+      {ints, "not Base64!", corrupt},
+      {ints, "", corrupt},
+      {ints, EncodeBase64("\1\0\0"s), corrupt},
+      {ints, EncodeBase64("\0\0\0\0\0"s), "k is not a Int32 array"},
+      {bools, EncodeBase64("\2\0"s), corrupt},
+      {bools, EncodeBase64("\2\x09\0\0\0\1"s), corrupt},
+      {bools, EncodeBase64("\2\xff\xff\xff\xff"s), corrupt},
+      {bools, EncodeBase64("\1\0\0\0\0"s), "k is not a boolean array"},
+      {texts, "AwIB", corrupt},
+      {texts, "|abc", corrupt},
+      {texts, "AwIB|ab", corrupt},
+      {texts, "AwEB|😀", corrupt},
+      {texts, "AQIB|abc", "k is not a string array"},
+  };
+  for (const auto& c : cases) {
+    const int complaints = log.Count(c.complaint);
+    Prefs().SetString("k", c.stored);
+    EXPECT_EQ(c.read(), 0u) << c.stored;
+    EXPECT_EQ(log.Count(c.complaint), complaints + 1) << c.stored;
+  }
+}
+
+TEST_F(StoredForms, ATimerRunsOutInItsLastSecond) {
+  EXPECT_TRUE(IsHourlyBonusReady());
+  StoreTimeFromNow(kNextHourlyBonusTimeKey, 7200);
+  EXPECT_EQ(Prefs().GetString("next_hourly_bonus_time"), std::to_string(UtcNow() + 72'000'000'000));
+  host.clock.Advance(7199);
+  EXPECT_FALSE(IsHourlyBonusReady());
+  host.clock.Advance(0.01);
+  EXPECT_TRUE(IsHourlyBonusReady());
+}
+
+TEST_F(StoredForms, BadValuesAreAbsentAndReportedOnce) {
+  Prefs().SetString(kNextHourlyBonusTimeKey, "soon");
+  Prefs().SetInt("speed", 4);
+  Prefs().SetString("count", "3");
+  PrefsX::SetLong("video_poker_bet", 0);
+  PrefsX::SetLong("half", 7);
+  Prefs().SetString("half_highBits", "0");
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(IsHourlyBonusReady());
+    EXPECT_FALSE(StoredInt("speed", 0, 3));
+    EXPECT_FALSE(StoredInt("count"));
+    EXPECT_EQ(BetPerCredit(), 100);
+    EXPECT_FALSE(StoredLong("half"));
+  }
+  EXPECT_EQ(log.Count("Ignoring the bad stored value"), 5);
+}
+
+}  // namespace
+}  // namespace Dervanto
