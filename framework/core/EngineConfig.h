@@ -7,6 +7,7 @@ namespace Dervanto {
 
 class EngineConfig {
  public:
+  // Sets up input for the screen's density. The pace of 60 frames a second is the window loop's own.
   static void ConfigureEngineParams();
 
   // Empty when the manifest gave none.

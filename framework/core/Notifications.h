@@ -33,8 +33,8 @@ using IdEventRewardsHandler = void(const std::string& id, const std::string& eve
   static Event<Handler>& Name() { return PerGame<Hub>().Name##_; }   \
   static void RaiseName parameters { Name().Raise arguments; }
 #define PLAIN_EVENT(Name, RaiseName, Handler) HUB_EVENT(Name, RaiseName, Handler, (), ())
-#define TEXT_EVENT(Name, Handler) HUB_EVENT(Name, Raise##Name, Handler, (Text text), (text))
-#define FLAG_EVENT(Name) HUB_EVENT(Name, Raise##Name, void(bool), (bool on), (on))
+#define TEXT_EVENT(Name, RaiseName, Handler) HUB_EVENT(Name, RaiseName, Handler, (Text text), (text))
+#define FLAG_EVENT(Name, RaiseName) HUB_EVENT(Name, RaiseName, void(bool), (bool on), (on))
 
 // Events of the framework: inventory changes, sounds, dialog requests and game states.
 class EngineNotifications {
@@ -58,12 +58,12 @@ class EngineNotifications {
   using TaskIdHandler = void(Text taskId);
   using QuestVisibleHandler = void(Text quest, bool visible);
 
-  TEXT_EVENT(Sound, SoundHandler)
+  TEXT_EVENT(Sound, RaiseSound, SoundHandler)
   HUB_EVENT(ResourceChanged, RaiseResourceChanged, ResourceChangedHandler,
             (Text inventoryName, Text itemName, std::int64_t amount, std::int64_t delta),
             (inventoryName, itemName, amount, delta))
-  FLAG_EVENT(UIFrozen)
-  TEXT_EVENT(UIOpenDialog, DialogIdHandler)
+  FLAG_EVENT(UIFrozen, RaiseUIFrozen)
+  TEXT_EVENT(UIOpenDialog, RaiseUIOpenDialog, DialogIdHandler)
   PLAIN_EVENT(UIOpenPurchaseDialog, RaiseUIOpenPurchaseDialog, PurchaseHandler)
   PLAIN_EVENT(UIOpenPurchaseCompleteDialog, RaiseUIPurchaseCompleteDialog, PurchaseCompletePopupHandler)
   HUB_EVENT(UIOpenFreeSpinsCompleteDialog, RaiseUIFreeSpinsCompleteDialog, FreeSpinsCompletePopupHandler,
@@ -72,35 +72,35 @@ class EngineNotifications {
   PLAIN_EVENT(UIOpenMenuDialog, RaiseUIOpenMenuDialog, MenuHandler)
   PLAIN_EVENT(UIOpenPaytableDialog, RaiseUIOpenPaytableDialog, PaytableHandler)
   HUB_EVENT(Zoom, RaiseZoom, ZoomHandler, (float scale, float minScale, float maxScale), (scale, minScale, maxScale))
-  TEXT_EVENT(FastFinish, ItemIdHandler)
+  TEXT_EVENT(FastFinish, RaiseFastFinish, ItemIdHandler)
   HUB_EVENT(PanelSnapped, RaisePanelSnapped, PanelSnappedHandler, (Object* panel, Object* item), (panel, item))
-  TEXT_EVENT(EntityMove, ItemIdHandler)
+  TEXT_EVENT(EntityMove, RaiseEntityMove, ItemIdHandler)
   HUB_EVENT(PlacementDone, RaisePlacementDone, PlacementDoneHandler, (Object* item, bool result), (item, result))
-  TEXT_EVENT(EntitySell, ItemIdHandler)
+  TEXT_EVENT(EntitySell, RaiseEntitySell, ItemIdHandler)
 
   // A game state raises its event with true when it is entered and with false when it is left.
-  FLAG_EVENT(GameLoadingState)
-  FLAG_EVENT(PlayState)
-  FLAG_EVENT(MainState)
-  FLAG_EVENT(SlotsMenuState)
-  FLAG_EVENT(SlotsState)
-  FLAG_EVENT(VideoPokerState)
-  FLAG_EVENT(TripleHandVideoPokerState)
-  FLAG_EVENT(FiveHandVideoPokerState)
-  FLAG_EVENT(TenHandVideoPokerState)
-  FLAG_EVENT(TwentyHandVideoPokerState)
-  FLAG_EVENT(FiftyHandVideoPokerState)
-  FLAG_EVENT(OneHundredHandVideoPokerState)
-  FLAG_EVENT(VideoPokerMenuState)
-  FLAG_EVENT(MainMenuState)
-  FLAG_EVENT(KenoState)
-  FLAG_EVENT(HighOrLowState)
-  FLAG_EVENT(FreePlayState)
-  FLAG_EVENT(BlackjackState)
-  FLAG_EVENT(RouletteState)
-  FLAG_EVENT(VintageSlotsState)
+  FLAG_EVENT(GameLoadingState, RaiseGameLoadingState)
+  FLAG_EVENT(PlayState, RaisePlayState)
+  FLAG_EVENT(MainState, RaiseMainState)
+  FLAG_EVENT(SlotsMenuState, RaiseSlotsMenuState)
+  FLAG_EVENT(SlotsState, RaiseSlotsState)
+  FLAG_EVENT(VideoPokerState, RaiseVideoPokerState)
+  FLAG_EVENT(TripleHandVideoPokerState, RaiseTripleHandVideoPokerState)
+  FLAG_EVENT(FiveHandVideoPokerState, RaiseFiveHandVideoPokerState)
+  FLAG_EVENT(TenHandVideoPokerState, RaiseTenHandVideoPokerState)
+  FLAG_EVENT(TwentyHandVideoPokerState, RaiseTwentyHandVideoPokerState)
+  FLAG_EVENT(FiftyHandVideoPokerState, RaiseFiftyHandVideoPokerState)
+  FLAG_EVENT(OneHundredHandVideoPokerState, RaiseOneHundredHandVideoPokerState)
+  FLAG_EVENT(VideoPokerMenuState, RaiseVideoPokerMenuState)
+  FLAG_EVENT(MainMenuState, RaiseMainMenuState)
+  FLAG_EVENT(KenoState, RaiseKenoState)
+  FLAG_EVENT(HighOrLowState, RaiseHighOrLowState)
+  FLAG_EVENT(FreePlayState, RaiseFreePlayState)
+  FLAG_EVENT(BlackjackState, RaiseBlackjackState)
+  FLAG_EVENT(RouletteState, RaiseRouletteState)
+  FLAG_EVENT(VintageSlotsState, RaiseVintageSlotsState)
 
-  TEXT_EVENT(QuestHelp, TaskIdHandler)
+  TEXT_EVENT(QuestHelp, RaiseQuestHelp, TaskIdHandler)
   HUB_EVENT(QuestVisible, RaiseQuestVisible, QuestVisibleHandler, (Text quest, bool visible), (quest, visible))
   PLAIN_EVENT(QuestHooks, RaiseQuestHooks, void())
 };
@@ -134,9 +134,9 @@ class GameNotifications {
   using DoubleUpCloseEvent = void(std::int64_t result);
   using SetFreeSpinsEvent = void(int freeSpinsCount);
 
-  TEXT_EVENT(ClearDebris, ItemIdHandler)
-  TEXT_EVENT(EntityTend, ItemIdHandler)
-  TEXT_EVENT(EntityUpgrade, ItemIdHandler)
+  TEXT_EVENT(ClearDebris, RaiseClearDebris, ItemIdHandler)
+  TEXT_EVENT(EntityTend, RaiseEntityTend, ItemIdHandler)
+  TEXT_EVENT(EntityUpgrade, RaiseEntityUpgrade, ItemIdHandler)
   HUB_EVENT(RuinExplore, RaiseRuinExplore, IdEventRewardsHandler,
             (Text itemId, Text eventId, const ItemRewards& rewards), (itemId, eventId, rewards))
   HUB_EVENT(LandExpansion, RaiseLandExpansion, ItemIdEventHandler, (Text id, Text eventId), (id, eventId))

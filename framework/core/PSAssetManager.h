@@ -30,7 +30,17 @@ class PSAssetManager {
     if (!variable && !name.empty()) variable = Load<T>(name);
   }
 
-  // Where downloaded bundles would lie. This game ships all of its assets.
+  // The rest serves downloaded bundles. This game ships all of its assets, and downloads none.
+  struct Downloads {
+    std::string remoteRoot;
+    std::string cachePath;
+    std::string DownloadedProtoDBPath;
+    bool NewFilesSinceLastStartup = false;
+    bool ErrorLoadingDLC = false;
+    bool ErrorLoadingLKG = false;
+  };
+  static Downloads& downloads() { return PerGame<Downloads>(); }
+
   static std::string BundleCachingPath();
   static std::string ManifestPath() { return BundleCachingPath() + "/manifest"; }
   static std::string NewManifestPath() { return BundleCachingPath() + "/newManifest"; }

@@ -19,7 +19,8 @@ class InventoryTest : public testing::EngineTest {
 
   InventoryTest() {
     EngineNotifications::ResourceChanged().Subscribe(
-        Root(), [this](const std::string& name, const std::string& item, std::int64_t amount, std::int64_t delta) {
+        Root(),
+        [this](const std::string& name, const std::string& item, std::int64_t amount, std::int64_t delta) {
           EXPECT_EQ(name, "");
           EXPECT_EQ(inventory.GetCount(item), amount);
           changes.emplace_back(item, amount, delta);
@@ -37,8 +38,10 @@ TEST_F(InventoryTest, AnnouncesEachChange) {
   EXPECT_TRUE(inventory.DeductInventory({{"coin", 30}, {"xp", 7}}));
   EXPECT_EQ(inventory.GetAllItems(), std::vector<std::string>{"coin"});
   inventory.Add("coin", kMost);
-  EXPECT_EQ(changes,
-            (Changes{{"coin", 150, 50}, {"xp", 7, 7}, {"coin", 120, -30}, {"xp", 0, 0}, {"coin", kMost, kMost - 120}}));
+  EXPECT_EQ(
+      changes,
+      (Changes{
+          {"coin", 150, 50}, {"xp", 7, 7}, {"coin", 120, -30}, {"xp", 0, 0}, {"coin", kMost, kMost - 120}}));
 }
 
 TEST_F(InventoryTest, ARefusedChangeChangesNothing) {

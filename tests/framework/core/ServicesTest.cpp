@@ -74,8 +74,12 @@ TEST_F(CoreServices, AssetManifestsAndUris) {
 TEST_F(CoreServices, TheBuildNumberComesFromTheManifest) {
   EXPECT_EQ(EngineConfig::buildNumberInt(), 0);
   const std::string deep = R"({"buildNumber":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-  const std::pair<std::string, int> cases[] = {
-      {R"({"buildNumber":"42"})", 42}, {R"({"buildNumber":7})", 7}, {"{}", 0}, {"[1]", 0}, {"{", 0}, {deep, 0}};
+  const std::pair<std::string, int> cases[] = {{R"({"buildNumber":"42"})", 42},
+                                               {R"({"buildNumber":7})", 7},
+                                               {"{}", 0},
+                                               {"[1]", 0},
+                                               {"{", 0},
+                                               {deep, 0}};
   for (const auto& [manifest, number] : cases) {
     host.assets.files["build-manifest.json"] = manifest;
     Restart();
