@@ -84,11 +84,9 @@ Raster::Raster(const Picture& source, int sourceLeft, int sourceTop) {
   spans.resize(picture.height);
   left = sourceLeft + used.left - 1;
   top = sourceTop + used.top - 1;
-  opaque = true;
   const int shift = 1 - used.left;
   for (int y = used.top; y < used.bottom; ++y) {
     const Span& span = found[y];
-    opaque &= span.opaqueEnd - span.opaqueBegin == used.Width();
     if (span.begin == span.end) continue;
     std::copy_n(source.Row(y) + used.left, used.Width(), picture.Row(y - used.top + 1) + 1);
     spans[y - used.top + 1] = {span.begin + shift, span.opaqueBegin + shift, span.opaqueEnd + shift,

@@ -79,7 +79,6 @@ struct Raster {
   std::vector<Span> spans;
   int left = 0;  // Of the picture, from the top left corner of the sprite's rectangle.
   int top = 0;
-  bool opaque = false;  // All of it but the rim.
 };
 
 }  // namespace device

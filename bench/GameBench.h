@@ -1,0 +1,54 @@
+// Runs the whole game for a benchmark, and times its frames.
+//
+//   void HundredHandDraw(benchmark::State& state) {
+//     bench::Game game;
+//     game.Start().Tap("PokerTab");
+//     ...
+//     game.TimeFrames(state, bench::Paint::Yes, [&] { if (idle) game->Tap("DealButton"); });
+//   }
+//   BENCHMARK(HundredHandDraw)->Apply(bench::FrameByFrame);
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+#include "platform/engine/MemoryHost.h"
+#include "platform/ui/DrawList.h"
+#include "tools/driver/Driver.h"
+
+namespace bench {
+
+enum class Paint { No, Yes };
+
+// Storage is in memory, the assets are the real ones, and the log shows only warnings and errors.
+class Game {
+ public:
+  // Starts the game, or another scene, and lets it run for three seconds.
+  tools::Driver& Start(const std::function<void()>& start = app::StartGame);
+  tools::Driver* operator->() { return &driver_.value(); }
+
+  // Each iteration is one frame: update, layout, draw list and, if asked, pixels. `between` is not timed.
+  // The counters are p99_ms and worst_ms. With pixels there are also paint_ms, and paint_vs_bare: its ratio to
+  // plain SDL copies of the same textures, over a sample of the frames.
+  void TimeFrames(benchmark::State& state, Paint paint, const std::function<void()>& between = {});
+
+  engine::MemoryHost host;  // Its storage may be prepared before the start.
+  engine::Vec2 screenSize{1280, 720};
+
+ private:
+  std::optional<tools::Driver> driver_;
+};
+
+// The settings for a case that calls TimeFrames: twenty seconds of play, in milliseconds a frame.
+void FrameByFrame(benchmark::internal::Benchmark* benchmark);
+
+template <class Work>
+double Seconds(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench

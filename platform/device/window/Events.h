@@ -1,0 +1,17 @@
+// Hands what happens at the window to the running game.
+#pragma once
+
+#include "platform/device/window/Window.h"
+#include "platform/engine/Engine.h"
+
+namespace device {
+
+struct WindowNews {
+  bool closed = false;
+  bool needsPainting = false;  // What it showed is lost.
+};
+
+// Deals with every event that is waiting: mouse, wheel, touch, typing, resizing, minimising and dropped links.
+WindowNews PumpEvents(const Window& window, engine::Engine& game);
+
+}  // namespace device
