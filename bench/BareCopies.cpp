@@ -29,11 +29,12 @@ class Recording : public Canvas {
     const SDL_Rect place{x + 1, y + 1, picture.width - 2, picture.height - 2};
     SDL_Texture*& texture = textures_[raster.get()];
     if (!texture) {
-      texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h);
+      texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  place.w, place.h);
       SDL_UpdateTexture(texture, nullptr, picture.Row(1) + 1, picture.width * sizeof(Pixel));
-      const bool opaque = std::all_of(raster->spans.begin() + 1, raster->spans.end() - 1, [&](const Raster::Span& span) {
-        return span.opaqueEnd - span.opaqueBegin == place.w;
-      });
+      const bool opaque =
+          std::all_of(raster->spans.begin() + 1, raster->spans.end() - 1,
+                      [&](const Raster::Span& span) { return span.opaqueEnd - span.opaqueBegin == place.w; });
       SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     copies_.push_back({texture, place});
@@ -46,7 +47,8 @@ class Recording : public Canvas {
 
   void Play() const {
     for (const auto& [texture, place] : copies_) {
-      texture ? SDL_RenderCopy(renderer_.get(), texture, nullptr, &place) : SDL_RenderFillRect(renderer_.get(), &place);
+      texture ? SDL_RenderCopy(renderer_.get(), texture, nullptr, &place)
+              : SDL_RenderFillRect(renderer_.get(), &place);
     }
     SDL_RenderFlush(renderer_.get());
   }

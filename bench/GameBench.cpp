@@ -19,8 +19,8 @@ tools::Driver& Game::Start(const std::function<void()>& start) {
   const auto log = [](engine::LogLevel level, std::string_view text) {
     if (level != engine::LogLevel::Info) engine::LogToStandardError(level, text);
   };
-  driver_.emplace(engine::Host{host.clock, host.preferences, host.data, assets, host.audio, host.desktop, screenSize,
-                               96, 1, log},
+  driver_.emplace(engine::Host{host.clock, host.preferences, host.data, assets, host.audio, host.desktop,
+                               screenSize, 96, 1, log},
                   host.clock, start);
   driver_->Wait(3);
   return *driver_;

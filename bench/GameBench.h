@@ -30,8 +30,8 @@ class Game {
   tools::Driver* operator->() { return &driver_.value(); }
 
   // Each iteration is one frame: update, layout, draw list and, if asked, pixels. `between` is not timed.
-  // The counters are p99_ms and worst_ms. With pixels there are also paint_ms, and paint_vs_bare: its ratio to
-  // plain SDL copies of the same textures, over a sample of the frames.
+  // The counters are p99_ms and worst_ms. With pixels there are also paint_ms, and paint_vs_bare: its ratio
+  // to plain SDL copies of the same textures, over a sample of the frames.
   void TimeFrames(benchmark::State& state, Paint paint, const std::function<void()>& between = {});
 
   engine::MemoryHost host;  // Its storage may be prepared before the start.

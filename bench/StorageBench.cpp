@@ -16,12 +16,14 @@ class BareStore {
     sqlite3* opened = nullptr;
     sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
-    sqlite3_exec(opened,
-                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('low', 0), ('high', 0)",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        opened,
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('low', 0), ('high', 0)",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* update = nullptr;
-    sqlite3_prepare_v2(opened, "UPDATE prefs SET value = ?1 WHERE key IN ('low', 'high')", -1, &update, nullptr);
+    sqlite3_prepare_v2(opened, "UPDATE prefs SET value = ?1 WHERE key IN ('low', 'high')", -1, &update,
+                       nullptr);
     update_.reset(update);
   }
 

@@ -13,7 +13,8 @@ using engine::Input;
 using engine::Key;
 using engine::Vec2;
 
-void OnWindowEvent(const SDL_WindowEvent& event, const Window& window, engine::Engine& game, WindowNews& news) {
+void OnWindowEvent(const SDL_WindowEvent& event, const Window& window, engine::Engine& game,
+                   WindowNews& news) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -85,7 +86,8 @@ WindowNews PumpEvents(const Window& window, engine::Engine& game) {
         if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(pixel(event.button.x, event.button.y));
         break;
       case SDL_MOUSEWHEEL:
-        input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+        input.Wheel(pixel(event.wheel.mouseX, event.wheel.mouseY),
+                    {event.wheel.preciseX, event.wheel.preciseY});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

@@ -11,7 +11,8 @@ struct WindowNews {
   bool needsPainting = false;  // What it showed is lost.
 };
 
-// Deals with every event that is waiting: mouse, wheel, touch, typing, resizing, minimising and dropped links.
+// Deals with every event that is waiting: mouse, wheel, touch, typing, resizing, minimising and dropped
+// links.
 WindowNews PumpEvents(const Window& window, engine::Engine& game);
 
 }  // namespace device

@@ -36,10 +36,12 @@ struct Video {
     if (!Environment("WAYLAND_DISPLAY").empty()) drivers += "wayland";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "x11" : drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      throw DeviceError("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+      throw DeviceError(
+          "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
     }
     // X11 takes our pixels as they are, where SDL would pass them through OpenGL.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -51,7 +53,8 @@ bool OpenGlIsEmulated() {
   return !name || SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
 }
 
-// None when there is no graphics card to use. SDL_RENDER_DRIVER, as "software" or "opengl", settles the matter.
+// None when there is no graphics card to use. SDL_RENDER_DRIVER, as "software" or "opengl", settles the
+// matter.
 Renderer OpenGpu(SDL_Window& window) {
   const std::string_view wanted = Environment("SDL_RENDER_DRIVER");
   std::error_code error;
@@ -67,12 +70,14 @@ Renderer OpenGpu(SDL_Window& window) {
 
 Surface Wrap(const Picture& picture, Uint32 format) {
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.pixels.data()), picture.width,
-                                                    picture.height, 32, picture.width * sizeof(Pixel), format));
+                                                    picture.height, 32, picture.width * sizeof(Pixel),
+                                                    format));
 }
 
 void SetIcon(SDL_Window& window, const engine::Folder& assets) {
   RasterCache cache(assets);
-  const Surface icon = Wrap(cache.Get(engine::Art{"app_icon"}, {128, 128, 1})->picture, SDL_PIXELFORMAT_ARGB8888);
+  const Surface icon =
+      Wrap(cache.Get(engine::Art{"app_icon"}, {128, 128, 1})->picture, SDL_PIXELFORMAT_ARGB8888);
   if (icon && icon->w > 0) SDL_SetWindowIcon(&window, icon.get());
 }
 

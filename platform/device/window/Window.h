@@ -20,7 +20,8 @@ class Window : public engine::Desktop {
   float PixelsPerPoint() const;
   float Dpi() const;
 
-  // Paints the list and shows it: with the graphics card where there is one, and otherwise with the processor.
+  // Paints the list and shows it: with the graphics card where there is one, and otherwise with the
+  // processor.
   void Show(const engine::DrawList& list);
 
   void OpenUrl(const std::string& url) override;

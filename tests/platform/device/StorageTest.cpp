@@ -1,0 +1,142 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/device/DeviceError.h"
+#include "platform/device/storage/DataDirectory.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Process.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing;
+using namespace std::string_literals;
+using device::SqlitePreferences;
+
+class StorageTest : public EngineTest {
+ protected:
+  PreferenceMap Stored() { return SqlitePreferences(file).Load(); }
+
+  ScratchFolder folder;
+  std::string file = folder / "prefs.db";
+};
+
+TEST_F(StorageTest, ValuesKeepTheirTypesAcrossRuns) {
+  const PreferenceMap values{{"int", std::int64_t{-5'000'000'000}},
+                             {"whole float", 2.0},
+                             {"digits", "007"s},
+                             {"'); DROP TABLE prefs; --", ""s},
+                             {"bytes", "a\0\xff"s}};
+  {
+    SqlitePreferences store(file);
+    store.Commit({{"gone", 1.5}, {"int", "text first"s}});
+    store.Commit({values.begin(), values.end()});
+    store.Commit({{"gone", std::nullopt}});
+  }
+  EXPECT_EQ(Stored(), values);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {
+  SqlitePreferences(file).Commit({{"long", std::string(20000, 'x')}});
+  const std::string sound = FileContents(file);
+  const std::pair<std::string, std::string> cases[] = {
+      {"not a database at all, though long enough to have the header of one", ".corrupt"},
+      {sound.substr(0, sound.size() / 2), ".corrupt.1"},
+      {sound.substr(0, 4096) + std::string(sound.size() - 4096, '?'), ".corrupt.2"},
+  };
+  for (const auto& [damaged, suffix] : cases) {
+    std::ofstream(file, std::ios::binary) << damaged;
+    SqlitePreferences(file).Commit({{"fresh", 1.0}});
+    EXPECT_EQ(Stored(), (PreferenceMap{{"fresh", 1.0}})) << suffix;
+    EXPECT_TRUE(FileContents(file + suffix) == damaged) << suffix;
+  }
+  EXPECT_EQ(log.Count("is damaged"), 3);
+}
+
+TEST_F(StorageTest, AStoreThatMerelyCannotBeOpenedStaysWhereItIs) {
+  std::filesystem::create_directory(file);
+  EXPECT_THROW(SqlitePreferences{file}, device::DeviceError);
+  EXPECT_FALSE(std::filesystem::exists(file + ".corrupt"));
+}
+
+TEST_F(StorageTest, AFlushToAFullDiskStoresNothingAndGoesWithTheNext) {
+  SqlitePreferences store(file);
+  Preferences preferences(store);
+  preferences.SetInt("coins", 1);
+  preferences.Flush();
+
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{64 << 10, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  preferences.SetInt("coins", 2);
+  preferences.SetString("large", std::string(1 << 20, 'x'));
+  preferences.Flush();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_TRUE(log.Saw("disk"));
+  EXPECT_EQ(Stored(), (PreferenceMap{{"coins", std::int64_t{1}}}));
+
+  preferences.Flush();
+  EXPECT_TRUE(Stored() == preferences.All());
+}
+
+TEST_F(StorageTest, AKillLeavesExactlyWhatSomeCompletedFlushWrote) {
+  constexpr int kKeys = 12;
+  const auto valueOf = [](int flush) { return std::string(1500, 'x') + std::to_string(flush); };
+  for (int round = 0; round < 40; ++round) {
+    Process writer([&] {
+      device::DataDirectory data(folder / "");
+      Preferences preferences(data.preferences());
+      for (int flush = preferences.GetInt("flush") + 1;; ++flush) {
+        preferences.SetInt("flush", flush);
+        for (int key = 0; key < kKeys; ++key) preferences.SetString(std::to_string(key), valueOf(flush));
+        preferences.Flush();
+        dprintf(STDOUT_FILENO, " %d", flush);
+      }
+      return 0;
+    });
+    // Some kills come while the store is being opened or made, and the rest among the flushes.
+    if (round % 4 != 0) {
+      ASSERT_TRUE(Eventually([&] { return !writer.Output().empty(); })) << writer.Errors();
+    }
+    usleep(500 + round * 137);
+    writer.Signal(SIGKILL);
+    ASSERT_EQ(writer.Wait(), 128 + SIGKILL) << writer.Errors();
+
+    SqlitePreferences store(file);
+    const Preferences found(store);
+    const int flush = found.GetInt("flush");
+    if (const std::string done = writer.Output(); !done.empty()) {
+      EXPECT_GE(flush, std::stoi(done.substr(done.rfind(' '))));
+    }
+    for (int key = 0; key < kKeys; ++key) {
+      ASSERT_EQ(found.GetString(std::to_string(key)), flush ? valueOf(flush) : "");
+    }
+  }
+}
+
+TEST_F(StorageTest, FilesStayInsideTheirFolder) {
+  device::DiskFolder files(folder / "data");
+  EXPECT_TRUE(files.Write("pictures/b.png", "old"));
+  EXPECT_TRUE(files.Write("pictures/b.png", "n\0w"s));
+  EXPECT_TRUE(files.Append("log", "1") && files.Append("log", "2") && files.Rename("log", "pictures/a"));
+  EXPECT_EQ(files.List("pictures"), (std::vector<std::string>{"a", "b.png"}));
+  EXPECT_EQ(files.Read("pictures/a"), "12");
+  EXPECT_EQ(files.Read("pictures/b.png"), "n\0w"s);
+  EXPECT_FALSE(files.Read("pictures") || files.Write("pictures", "x") || files.Remove("log"));
+
+  std::ofstream(folder / "secret") << "kept";
+  for (const std::string& path : {"../secret"s, "pictures/../../secret"s, folder / "secret"}) {
+    EXPECT_FALSE(files.Read(path) || files.Write(path, "x") || files.Append(path, "x") ||
+                 files.Remove(path) || files.Rename("pictures/a", path))
+        << path;
+  }
+  EXPECT_EQ(FileContents(folder / "secret"), "kept");
+}
+
+}  // namespace
