@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/features/FrameworkDialogs.h"
+#include "app/features/OnlineServices.h"
 #include "app/features/Shell.h"
 #include "app/screens/Home.h"
 #include "app/screens/Lobby.h"
@@ -12,6 +13,7 @@ using namespace Dervanto;
 
 void BuildGame(Object& root) {
   const Scene scene = BuildShell(root);
+  InstallOnlineServices(scene);
   InstallFrameworkDialogs(scene);
   InstallHome(scene);
   InstallLobby(scene);
