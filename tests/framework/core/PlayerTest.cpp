@@ -123,7 +123,6 @@ TEST_F(PlayerTest, DaysAreTruncatedTowardZero) {
 }
 
 TEST_F(PlayerTest, ExperienceCarriesOverLevelsUpToTheCap) {
-  log.Allow("Ventrik");
   const auto tables = std::make_shared<Tables>();
   Provide<LevelTablePort>(tables);
   Provide<VipTablePort>(tables);

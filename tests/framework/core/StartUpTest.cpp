@@ -31,8 +31,6 @@ constexpr char kEveryStep[] = "friends ads awards opened offer channel reminders
 
 class StartUp : public testing::EngineTest {
  protected:
-  StartUp() { log.Allow("Ventrik"); }
-
   // Up to, not including, the first frame.
   void Launch() {
     Restart();
