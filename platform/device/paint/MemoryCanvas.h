@@ -1,5 +1,5 @@
-// Draws with the processor. SDL's software renderer is many times slower at whatever is tinted, scaled or
-// turned, which is most of what this game animates; bench/PaintBench.cpp compares them.
+// Draws with the processor. SDL's software renderer is several times slower at whatever is tinted, scaled or
+// turned, which is most of what this game animates, and it can't blend premultiplied pixels.
 #pragma once
 
 #include <vector>
