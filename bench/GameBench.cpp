@@ -17,7 +17,7 @@ constexpr int kFramesPerSample = 20;
 tools::Driver& Game::Start(const std::function<void()>& start) {
   static const device::DiskFolder assets = device::FindAssets();
   const auto log = [](engine::LogLevel level, std::string_view text) {
-    if (level != engine::LogLevel::Info) engine::LogToStandardError(level, text);
+    if (level == engine::LogLevel::Error) engine::LogToStandardError(level, text);
   };
   driver_.emplace(engine::Host{host.clock, host.preferences, host.data, assets, host.audio, host.desktop,
                                screenSize, 96, 1, log},

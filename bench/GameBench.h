@@ -22,7 +22,7 @@ namespace bench {
 
 enum class Paint { No, Yes };
 
-// Storage is in memory, the assets are the real ones, and the log shows only warnings and errors.
+// Storage is in memory, the assets are the real ones, and the log shows only errors.
 class Game {
  public:
   // Starts the game, or another scene, and lets it run for three seconds.

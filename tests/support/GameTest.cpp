@@ -6,6 +6,9 @@
 
 namespace testing {
 
+// Every start reports its first events before the analytics services are ready.
+GameTest::GameTest() { log.Allow("initialized. QUEUEING"); }
+
 void GameTest::Start(double seconds) {
   static const device::DiskFolder assets = device::FindAssets();
   Quit();

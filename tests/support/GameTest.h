@@ -23,6 +23,8 @@ class GameTest : public Test {
  protected:
   using Names = std::vector<std::string>;
 
+  GameTest();
+
   // Starts the game, after quitting one that runs, and lets it run for `seconds`.
   void Start(double seconds = 3);
   void Restart(double seconds = 3) { Start(seconds); }
