@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/features/Analytics.h"
 #include "app/features/FrameworkDialogs.h"
 #include "app/features/OnlineServices.h"
 #include "app/features/Shell.h"
@@ -14,6 +15,7 @@ using namespace Dervanto;
 void BuildGame(Object& root) {
   const Scene scene = BuildShell(root);
   InstallOnlineServices(scene);
+  InstallAnalytics(scene);
   InstallFrameworkDialogs(scene);
   InstallHome(scene);
   InstallLobby(scene);
