@@ -69,7 +69,7 @@ void Input::PointerDown(Vec2 pixel, PointerId id) {
   pointer.down = true;
   pointer.event.pressPosition = pointer.event.position;
   pointer.hit = HitTest(pointer.event.position);
-  pointer.pressed = PressTargetAt(pointer.event.position);
+  pointer.swept = pointer.pressed = PressTargetAt(pointer.event.position);
 
   TextField* field = TextField::Focused();
   if (field && &field->object() != pointer.pressed.Get()) HandleInput([&] { field->Blur(); }, field);
@@ -86,6 +86,9 @@ void Input::PointerMove(Vec2 pixel, PointerId id) {
   // While it is down, only what it pressed may light up.
   Object* target = PressTargetAt(pointer.event.position);
   Hover(pointer, !pointer.down || target == pointer.pressed.Get() ? target : nullptr);
+  if (pointer.down && std::exchange(pointer.swept, target).Get() != target && target != pointer.pressed.Get()) {
+    TellAll(pointer.swept, &PointerHandler::OnPointerSweep, pointer.event);
+  }
 }
 
 void Input::Drag(Pointer& pointer) const {

@@ -38,6 +38,7 @@ class Input {
     PointerEvent event;
     Handle<Object> hovered;
     Handle<Object> pressed;
+    Handle<Object> swept;  // What it is over while it is down.
     Handle<Object> hit;  // What caught the press, from where a drag looks for its handler.
     Handle<PointerHandler> dragged;
     bool down = false;

@@ -19,6 +19,8 @@ class PointerHandler : public Component {
  public:
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerLeave(const PointerEvent&) {}
+  // In place of OnPointerEnter, for a pointer that was pressed on something else and is still down.
+  virtual void OnPointerSweep(const PointerEvent&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
   // Follows every OnPointerDown: on release anywhere, or when something above takes the press over as a drag.
   virtual void OnPointerUp(const PointerEvent&) {}
@@ -43,11 +45,13 @@ class PointerEvents : public PointerHandler {
   Signal<bool> hovered;  // True on entering, false on leaving.
   Signal<bool> pressed;  // True on press, false on release.
   Signal<> clicked;
+  Signal<> swept;    // A press that began elsewhere has moved onto this object.
   Signal<> dragged;  // With a listener, this object keeps its drags, and a drag may still end in a click.
 
  private:
   void OnPointerEnter(const PointerEvent&) override { hovered.Emit(true); }
   void OnPointerLeave(const PointerEvent&) override { hovered.Emit(false); }
+  void OnPointerSweep(const PointerEvent&) override { swept.Emit(); }
   void OnPointerDown(const PointerEvent&) override { pressed.Emit(true); }
   void OnPointerUp(const PointerEvent&) override { pressed.Emit(false); }
   void OnPointerClick(const PointerEvent&) override { clicked.Emit(); }

@@ -1,0 +1,89 @@
+// Double-up: the whole win is staked on one of four face-down cards against the dealer's, the first. A higher
+// rank doubles it, an equal one returns it and a lower one loses it.
+#include "framework/core/Inventory.h"
+#include "framework/core/Notifications.h"
+#include "framework/core/PSApplication.h"
+#include "framework/ui/PSUIManager.h"
+#include "games/videopoker/controls/BetPerCredit.h"
+#include "games/videopoker/table/VideoPokerScene.h"
+
+namespace Dervanto {
+
+void VideoPokerScene::OnDoubleUpButton() {
+  if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal_ <= 0) return;
+  if (!PlayerInventory().DeductInventory({{"coin", lastWinTotal_}})) {
+    return LogWarning("Failed to remove last double up win{}", lastWinTotal_);
+  }
+  LogInfo("remove last win {}", lastWinTotal_);
+  state_ = GameState::doubleup;
+  DisableUI();
+  HideMessages();
+  GatherCards();
+  DealCards();
+  ShowTitle("Select Higher Card", videoPokerGame_->winColor);
+  if (dealerMarker) dealerMarker->SetActive(true);
+  TurnUp(0);
+  playDealSoundForCard(0);
+}
+
+void VideoPokerScene::PickDoubleUpCard(int slot) {
+  state_ = GameState::doubleuppicked;
+  TurnUp(slot);
+  if (holdClickSound) holdClickSound->PlayOneShot();
+  if (pickMarker) {
+    pickMarker->SetParent(*tableCards[slot]->object().parent());
+    pickMarker->SetActive(true);
+  }
+
+  const Sequence steps = BeginSteps().AppendInterval(revealTime);
+  for (int other = 0; other < kHandSize; ++other) {
+    if (!tableCards[other]->IsVisible()) AppendTurnUp(steps, other, revealTime);
+  }
+  steps.AppendCallback(
+      [this, dealer = tableCards[0]->rank(), player = tableCards[slot]->rank()] { SettleDoubleUp(dealer, player); });
+}
+
+void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
+  state_ = GameState::drawn;
+  flashMessageTimer_ = kQuietAfterRound;
+  const bool won = player > dealer;
+  const bool lost = player < dealer;
+  const std::int64_t paid = SaturatingMultiply(lastWinTotal_, won ? 2 : lost ? 0 : 1);
+  lastWinTotal_ = won ? paid : 0;
+
+  ShowTitle(won ? "YOU WIN" : lost ? "GAME OVER" : "PUSH", videoPokerGame_->winColor);
+  if (!lost) {
+    PlayerInventory().Add("coin", paid);
+    ShowCreditsWon(paid / BetPerCredit());
+  }
+  if (won && celebration) celebration->Play(WinCelebration::Size::Small);
+  if (lost && loseSound) loseSound->Play();
+  if (!won) OfferDoubleUp(false);
+  PSApplication::SaveProfileToPrefs();
+  AfterRollup([this] { EnableUI(); });
+}
+
+void VideoPokerScene::OnTakeWinnings() {
+  EngineNotifications::RaiseSound("sndTap");
+  GameNotifications::RaiseDoubleUpCloseEvent(currentWin);
+}
+
+void VideoPokerScene::finishGuess() {
+  lastWinMultiple <= 0 ? HandleLoss() : ApplyMultiplier(lastWinMultiple);
+  lastWinMultiple = 0;
+}
+
+void VideoPokerScene::HandleLoss() {
+  LogInfo("lose game");
+  currentWin = 0;
+  Invoke(2, [this] { closeGame(); });
+}
+
+void VideoPokerScene::closeGame() {
+  LogInfo("Close doubleUp Game");
+  if (PSUIManager::Instance()) GameNotifications::RaiseDoubleUpCloseEvent(currentWin);
+}
+
+void VideoPokerScene::ApplyMultiplier(std::int64_t multiplier) { currentWin = SaturatingMultiply(currentWin, multiplier); }
+
+}  // namespace Dervanto

@@ -1,0 +1,205 @@
+// One round at the table: the charge, the deal, the draw and the pay.
+#include "framework/core/PSApplication.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/core/Ports.h"
+#include "framework/core/PrefsX.h"
+#include "framework/ui/PSUIManager.h"
+#include "games/videopoker/controls/BetPerCredit.h"
+#include "games/videopoker/controls/TableSettings.h"
+#include "games/videopoker/rules/VideoPokerStats.h"
+#include "games/videopoker/table/VideoPokerScene.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr std::array kDealTimes{0.18f, 0.1f, 0.05f, 0.f};  // By the stored speed.
+constexpr float kLeadIn = 1.3f;                            // The pause before the first card, in deal times.
+constexpr int kCrowdedTable = 25;                          // From so many hands on, the extra ones draw twice as fast.
+
+}  // namespace
+
+void VideoPokerScene::UpdateDealSpeed() {
+  if (!Prefs().HasKey(TableSettings::kDealSpeed)) return;
+  const int speed = Prefs().GetInt(TableSettings::kDealSpeed);
+  if (speed >= 0 && speed < std::ssize(kDealTimes)) {
+    dealTime = kDealTimes[speed];
+  } else {
+    Prefs().SetInt(TableSettings::kDealSpeed, 0);
+    dealTime = 0.01f;
+  }
+}
+
+void VideoPokerScene::OnDealButton() {
+  const bool paid = state_ == GameState::initial || state_ == GameState::drawn;
+  if (dealing_ || (!paid && state_ != GameState::dealt)) return;
+  UpdateDealSpeed();
+  if (paid && !ChargeForRound()) return;
+
+  dealing_ = true;
+  DisableUI();
+  HideMessages();
+  OfferDoubleUp(false);
+  if (trainerToast) trainerToast->CloseTrainer();
+  paid ? Deal(BeginSteps()) : Draw(BeginSteps());
+}
+
+bool VideoPokerScene::ChargeForRound() {
+  const Stake stake{BetPerCredit(), paytableView->GetBetMultiple(), HandsPlayed()};
+  if (!PlayerInventory().DeductInventory({{"coin", stake.Cost()}})) {
+    LogInfo("no more coins!");
+    if (PSUIManager* ui = PSUIManager::Instance()) ui->OpenDialog(outOfCoinsDialog, "out_of_coins");
+    return false;
+  }
+  const Preferences::Batch batch(Prefs());
+  stake_ = stake;
+  lastWinTotal_ = 0;
+  if (videoPokerGame_->progressive) {
+    videoPokerGame_->AddToJackpot(stake.coins);
+    paytableView->UpdateJackpotLabel();
+  }
+  PlayerInventory().Add("xp", 1);
+  PSApplication::SaveProfileToPrefs();
+  return true;
+}
+
+Sequence VideoPokerScene::BeginSteps() { return steps_ = Sequence(*this); }
+
+void VideoPokerScene::GatherCards() {
+  for (const auto& card : tableCards) drawPile.AddCard(card->GetCard(), true);
+  while (wastePile_.Count() > 0) drawPile.AddCard(wastePile_.GetCard(), true);
+}
+
+void VideoPokerScene::playDealSoundForCard(int slot) {
+  if (const Handle<AudioSource>& sound = cardDealSound.at(slot)) sound->PlayOneShot();
+}
+
+// The card opens out from its edge, as the second half of a turn would.
+void VideoPokerScene::TurnUp(int slot) {
+  tableCards[slot]->Show();
+  if (dealTime <= 0) return;
+  Object& face = tableCards[slot]->object();
+  KillTweens(face);
+  face.transform.scale = {0.15f, 1.06f};
+  tween::Scale(face, 1.f, 0.14);
+}
+
+void VideoPokerScene::AppendTurnUp(const Sequence& steps, int slot, float interval) {
+  steps.AppendCallback([this, slot] {
+    TurnUp(slot);
+    playDealSoundForCard(slot);
+  });
+  steps.AppendInterval(interval);
+}
+
+void VideoPokerScene::Deal(const Sequence& steps) {
+  // The first hand has been lying face down since the variant was loaded.
+  const bool first = state_ == GameState::initial;
+  if (!first) {
+    GatherCards();
+    DealCards();
+    ShareCardsWithExtraHands();
+  }
+  for (const auto& hand : hands_) hand->SetDrawDeck(drawPile);
+  paytableView->ClearWin();
+  state_ = GameState::dealt;
+
+  steps.AppendInterval(first ? dealTime : kLeadIn * dealTime);
+  for (int slot = 0; slot < kHandSize; ++slot) AppendTurnUp(steps, slot, dealTime);
+  steps.AppendCallback([this] { ShowDealtResult(); });
+}
+
+// A dealt hand that would pay is announced, but nothing is paid before the draw.
+void VideoPokerScene::ShowDealtResult() {
+  VideoPokerGame& game = *videoPokerGame_;
+  game.ReadHand(CardsOf(tableCards));
+  if (game.winningHand) {
+    ShowTitle(game.winString, game.winColor);
+    paytableView->HighlightWin(game.winResult);
+    Invoke(0.1, [this] {
+      if (winAnticipateSound) winAnticipateSound->Play();
+    });
+  }
+  SetDealButtonText("DRAW");
+  dealing_ = false;
+  dealButton->interactable = true;
+  if (adviceButton) adviceButton->interactable = HasAdvice();
+}
+
+void VideoPokerScene::Draw(const Sequence& steps) {
+  steps.AppendInterval(kLeadIn * dealTime);
+  const float handInterval = HandsPlayed() < kCrowdedTable ? dealTime : dealTime / 2;
+  for (const auto& hand : hands_) {
+    dealTime > 0 ? hand->DealCardsAnimated(steps, handInterval, cardDealSound) : hand->DealCards();
+    steps.AppendCallback([hand] { hand->EvaluateHand(); });
+  }
+  for (int slot = 0; slot < kHandSize; ++slot) {
+    CardView& card = *tableCards[slot];
+    if (card.hold) continue;
+    wastePile_.AddCard(card.GetCard(), false);
+    card.SetCard(drawPile.GetCard().value());
+    AppendTurnUp(steps, slot, dealTime);
+  }
+  steps.AppendCallback([this] { Pay(); });
+}
+
+// Reports the hand that the rules read last, and gives its pay.
+HandPay VideoPokerScene::SettleHand() {
+  const VideoPokerGame& game = *videoPokerGame_;
+  const HandPay pay = stake_.PayFor(game);
+  if (game.winningHand) paytableView->HighlightWin(game.winResult);
+  VideoPokerStats::AddHandPlayed(stake_.InCoins(pay.credits), game.gameName, stake_.coins, game.winResult, pay.jackpot);
+  return pay;
+}
+
+void VideoPokerScene::Pay() {
+  // The win, the statistics and the jackpot's reset are saved together.
+  const Preferences::Batch batch(Prefs());
+  VideoPokerGame& game = *videoPokerGame_;
+  SetDealButtonText("DEAL");
+  state_ = GameState::drawn;
+  dealing_ = false;
+  flashMessageTimer_ = kQuietAfterRound;
+  paytableView->ClearWin();
+
+  game.ReadHand(CardsOf(tableCards));
+  game.winningHand ? ShowTitle(game.winString, game.winColor) : ShowTitle("GAME OVER", std::nullopt);
+  HandPay total = SettleHand();
+  bool extraHandJackpot = false;
+  for (const auto& hand : hands_) {
+    hand->EvaluateHand();
+    const HandPay pay = SettleHand();
+    total.credits += pay.credits;
+    extraHandJackpot |= pay.jackpot;
+  }
+  total.jackpot |= extraHandJackpot;
+  lastWinTotal_ = stake_.InCoins(total.credits);
+
+  if (total.jackpot && game.progressive) {
+    game.ResetJackpot();
+    paytableView->UpdateJackpotLabel();
+  }
+  if (auto* leaderboard = extraHandJackpot ? Service<LeaderboardPort>() : nullptr) {
+    const double dollars = static_cast<double>(lastWinTotal_) / DefaultAppSpecificConstants::BET_AMOUNT_MULTIPLIER;
+    leaderboard->UpdateJackpotWinnersLeaderbaord(dollars, game.gameName);
+  }
+  if (lastWinTotal_ > 0) {
+    PlayerInventory().Add("coin", lastWinTotal_);
+    ShowCreditsWon(total.credits);
+    if (celebration) celebration->Play(WinCelebration::SizeOf(lastWinTotal_, stake_.Cost(), total.jackpot));
+  }
+  VideoPokerStats::AddRoundPlayed(lastWinTotal_, HandsPlayed(), game.gameName);
+  PSApplication::SaveProfileToPrefs();
+
+  AfterRollup([this] {
+    EnableUI();
+    if (lastWinTotal_ > 0 && PrefsX::GetBool(TableSettings::kDoubleUp)) OfferDoubleUp(true);
+  });
+}
+
+// At once unless a win is being counted up.
+void VideoPokerScene::AfterRollup(std::function<void()> step) {
+  if (lastWinTotal_ > 0 && creditsDisplay) return creditsDisplay->SetRollupCallback(Guard(std::move(step)));
+  step();
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,181 @@
+// The video poker table, for one hand or many. It loads the variant that the lobby chose and plays rounds:
+//
+//   initial --deal--> dealt --draw--> drawn --deal--> dealt ...
+//                                     drawn --> doubleup --pick--> doubleuppicked --> drawn
+//
+// Its work is split over VideoPokerScene.cpp (loading and leaving), TableControls.cpp (buttons and holds),
+// TableRound.cpp (deal, draw and pay), TableMessages.cpp (banners) and TableDoubleUp.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/core/PSScene.h"
+#include "games/videopoker/controls/VideoPokerControls.h"
+#include "games/videopoker/controls/VideoPokerCreditsDisplay.h"
+#include "games/videopoker/table/Stake.h"
+#include "games/videopoker/views/PokerTrainerView.h"
+#include "games/videopoker/views/VideoPokerHandView.h"
+#include "games/videopoker/views/VideoPokerPaytableView.h"
+#include "games/videopoker/views/WinCelebration.h"
+
+namespace Dervanto {
+
+// Marks the table's menu button.
+class VideoPokerSceneMenuButton : public Component {};
+
+class VideoPokerScene : public PSScene {
+ public:
+  enum class GameState { uninitialized, initial, dealt, drawn, doubleup, doubleuppicked, gameover };
+  enum class PointerEventType { Enter, Down, Up };  // Entering counts only while the pointer is down.
+
+  // The cards. Each view lies in a slot, its parent, which takes the pointer and keeps its name.
+  CardViews tableCards;
+  std::array<Handle<Object>, kHandSize> HoldLabels;
+  Handle<Object> dealerMarker;  // Optional: these name the two cards that a double-up compares.
+  Handle<Object> pickMarker;
+  int handCount = 0;  // The extra hands; a round plays, and is charged for, one more.
+  Template handTemplate;
+  Handle<Object> handsObject;
+  bool isPortrait = false;  // Shrinks the extra hands of a fixed upright layout on a squat screen.
+  bool progressive = false;
+  float dealTime = 0.3f;    // Between cards, until a speed is stored.
+  float revealTime = 0.5f;  // Between the cards of a double-up.
+
+  Handle<VideoPokerPaytableView> paytableView;
+  Handle<VideoPokerCreditsDisplay> creditsDisplay;
+  Handle<Image> background;
+  Handle<Object> flashingInfo;  // Holds one label.
+  Handle<Label> winTitleLabel;
+  Handle<Image> winBackground;  // Optional.
+  Handle<Label> currentWinLabel;
+  Handle<Label> gameNameLabel;
+  Handle<WinCelebration> celebration;  // Optional.
+
+  // The buttons below each of these are disabled during a round: those of "CanvasPoker" and of the HUD.
+  std::vector<Handle<Object>> controlAreas;
+  Handle<Button> dealButton;    // Its object carries a VideoPokerDealButton.
+  Handle<Button> adviceButton;  // Optional.
+  Handle<VideoPoker::PokerTrainerView> trainerToast;
+
+  Template betDenomDialog;
+  Template customizeDialog;
+  Template outOfCoinsDialog;
+  Template bonusNotification;
+
+  SlotSounds cardDealSound;
+  Handle<AudioSource> winAnticipateSound;
+  Handle<AudioSource> holdClickSound;
+  Handle<AudioSource> loseSound;
+
+  GameState state() const { return state_; }
+  int HandsPlayed() const { return handCount + 1; }
+
+  void Load() override;
+  void LoadVideoPokerGame(const std::string& name);
+  // A round in progress is dropped, and its stake is not returned.
+  void UnloadVideoPokerGame();
+  void GenerateCards() { drawPile = CardFactory::CreateDeck(); }
+  // Shuffles, and lays five cards face down.
+  void DealCards();
+  CardDeck drawPile;  // What is left to draw from; the next card is the last.
+
+  // The controls.
+  void OnDealButton();
+  void OnBet1Button();
+  void OnBet5Button();
+  void OnChangeBetButton();
+  void OnChangeBetClosed();
+  void OnCustomizeButton();
+  void OnMenuButton();
+  void OnDoubleUpButton();
+  void ShowTrainingHand();
+  // Holds or releases the card, or picks it in a double-up.
+  void OnClickPile(int pileIndex);
+  void OnHoldPointerUp();
+  void EnableUI();
+  void DisableUI();
+  void playDealSoundForCard(int slot);
+  static void AddPointerListener(PointerEvents& target, PointerEventType eventType, std::function<void()> callback);
+
+  // For a double-up that reports its result through the close event. The table's own does not use them.
+  std::int64_t currentWin = 1;
+  std::int64_t lastWinMultiple = 0;
+  void OnTakeWinnings();
+  void finishGuess();
+  void HandleLoss();
+  void closeGame();
+  void ApplyMultiplier(std::int64_t multiplier);
+  void UpdateDisplay() {}
+
+ private:
+  // VideoPokerScene.cpp
+  void OnCreate() override { InitStuff(); }
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void InitStuff();
+  void SetListening(bool listening);
+  void ApplyLook();
+  void ShareCardsWithExtraHands();
+
+  // TableControls.cpp
+  void ListenForHolds();
+  void ToggleHold(int slot);
+  void SetHold(int slot, bool hold);
+  void SetButtonsInteractable(bool interactable);
+  void SetDealButtonText(std::string text);
+  void OfferDoubleUp(bool offer);
+  bool HasAdvice() const;
+  bool IsBetweenRounds() const { return uiEnabled_ && !dealing_; }
+
+  // TableRound.cpp
+  void UpdateDealSpeed();
+  bool ChargeForRound();
+  Sequence BeginSteps();
+  void GatherCards();
+  void TurnUp(int slot);
+  void AppendTurnUp(const Sequence& steps, int slot, float interval);
+  void Deal(const Sequence& steps);
+  void ShowDealtResult();
+  void Draw(const Sequence& steps);
+  void Pay();
+  HandPay SettleHand();
+  void AfterRollup(std::function<void()> step);
+
+  // TableMessages.cpp
+  void Update() override;
+  std::string BetText() const;
+  void SetFlashingText(std::string text);
+  void ShowTitle(std::string_view title, std::optional<Color> plate);
+  void ShowCreditsWon(std::int64_t credits);
+  void HideMessages();
+
+  // TableDoubleUp.cpp
+  void PickDoubleUpCard(int slot);
+  void SettleDoubleUp(Card::Rank dealer, Card::Rank player);
+
+  static constexpr double kQuietAfterRound = 4;  // Seconds before the banner flashes again.
+
+  GameState state_ = GameState::uninitialized;
+  Handle<VideoPokerGame> videoPokerGame_;
+  std::vector<Handle<VideoPokerHandView>> hands_;
+  Pile wastePile_;
+  bool initialized_ = false;
+
+  Stake stake_;
+  std::int64_t lastWinTotal_ = 0;  // In coins; the stake of a double-up.
+  Sequence steps_;                 // The deal, draw or reveal that is running.
+  bool dealing_ = false;
+  bool uiEnabled_ = true;
+  double flashMessageTimer_ = 0;
+
+  // A card toggles at most once in one press-and-sweep.
+  std::array<bool, kHandSize> canToggle_{};
+  bool sweeping_ = false;
+};
+
+}  // namespace Dervanto

@@ -1,0 +1,52 @@
+// One extra hand of multi-hand play. It shares the table's held cards and draws the rest from its own copy
+// of the deck.
+#pragma once
+
+#include <array>
+
+#include "games/videopoker/rules/VideoPokerGame.h"
+#include "games/videopoker/views/CardView.h"
+#include "platform/engine/Audio.h"
+#include "platform/ui/Graphics.h"
+
+namespace Dervanto {
+
+using SlotSounds = std::array<Handle<AudioSource>, kHandSize>;
+
+class VideoPokerHandView : public Component {
+ public:
+  CardViews tableCards;
+  Handle<Label> winString;
+  Handle<Image> winBackground;
+
+  // The outcome of the last paying evaluation. Clear resets only the first.
+  bool WinningHand = false;
+  PokerHandType WinResult = PokerHandType::HIGH_CARD;
+
+  void SetVideoPokerGame(Handle<VideoPokerGame> game);
+  // Turns every card face down.
+  void InitCards();
+  void Clear();
+  void SetCardAtSlot(const Card& card, int slot) { tableCards.at(slot)->SetCard(card); }
+  void SetDrawDeck(const CardDeck& deck) { multiHandDeck_ = CardFactory::CopyDeck(deck); }
+  // A held slot lies face up, and a released one face down.
+  void HoldSlot(int slot) { tableCards.at(slot)->Flip(); }
+  void UnholdSlot(int slot) { tableCards.at(slot)->Flip(); }
+
+  // The draw fills each face-down slot: at once, or as steps of the table's sequence.
+  void DealCards();
+  void DealCardsAnimated(const Sequence& sequence, float dealTime, const SlotSounds& sounds);
+
+  void EvaluateHand();
+  // Credits per coin; it is this hand's only right after EvaluateHand.
+  std::int64_t GetWinAmount() const { return videoPokerGame_->winAmount; }
+
+ private:
+  void DrawInto(int slot);
+  void HideWin();
+
+  CardDeck multiHandDeck_;
+  Handle<VideoPokerGame> videoPokerGame_;
+};
+
+}  // namespace Dervanto

@@ -1,0 +1,35 @@
+// The pay table above the cards. It also remembers the coins bet on each hand, from one variant to the next.
+#pragma once
+
+#include "games/videopoker/rules/VideoPokerGame.h"
+#include "platform/ui/Graphics.h"
+
+namespace Dervanto {
+
+inline constexpr int kMaxCoins = 5;
+
+class VideoPokerPaytableView : public Component {
+ public:
+  int currentPayboxIndex = 0;  // The coins bet, less one.
+  Handle<Label> betMultiplierLabel;
+
+  // Builds the view anew for that variant.
+  virtual void setVideoPokerGame(VideoPokerGame& /*game*/) { LogError("in base class set"); }
+  // One more coin; five wraps to one.
+  virtual void OnBet1() { LogError("in base class OnBet1"); }
+  // Five coins, and the deal event.
+  virtual void OnBet5() { LogError("in base class OnBet5"); }
+  virtual void ClearWin() { LogError("in base class ClearWin"); }
+  virtual void HighlightWin(PokerHandType /*winningHand*/) {}
+
+  int GetBetMultiple() const { return currentPayboxIndex + 1; }
+  void UpdateJackpotLabel() {
+    if (jackpotLabel_ && videoPokerGame_) jackpotLabel_->SetText(videoPokerGame_->getJackpotString());
+  }
+
+ protected:
+  Handle<VideoPokerGame> videoPokerGame_;
+  Handle<Label> jackpotLabel_;
+};
+
+}  // namespace Dervanto
