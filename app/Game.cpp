@@ -4,6 +4,7 @@
 #include "app/features/FrameworkDialogs.h"
 #include "app/features/OnlineServices.h"
 #include "app/features/Shell.h"
+#include "app/features/VideoPoker.h"
 #include "app/screens/Home.h"
 #include "app/screens/Lobby.h"
 
@@ -19,6 +20,7 @@ void BuildGame(Object& root) {
   InstallFrameworkDialogs(scene);
   InstallHome(scene);
   InstallLobby(scene);
+  InstallVideoPoker(scene);
   InstallApplication(scene);
 }
 

@@ -36,7 +36,9 @@ float InRow(std::size_t index, std::size_t count, float pitch) {
 Object& AddChosenMark(Object& parent, float radius) {
   const Box frame{.top = Color::Clear(), .radius = radius, .border = theme::kGold, .borderWidth = 4};
   Object& mark = theme::Picture(parent, "Chosen", frame, Fill(-4)).object();
-  Object& disc = theme::Picture(mark, "Disc", theme::Face(theme::Hue::Gold, 15), At(-7, -7, 28, 28).From(kTopRight)).object();
+  Object& disc =
+      theme::Picture(mark, "Disc", theme::Face(theme::Hue::Gold, 15), At(-7, -7, 28, 28).From(kTopRight))
+          .object();
   theme::Icon(disc, "check", Fill(5)).color = theme::kInk;
   mark.SetActive(false);
   return mark;
@@ -52,7 +54,8 @@ Toggle& AddChoice(Image& picture, ToggleGroup& group, float radius, bool on) {
 }
 
 ToggleGroup& AddChoiceRow(Object& panel, std::string name, std::string caption, float y, float height) {
-  theme::Caption(panel, name + "Caption", std::move(caption), 22, At(0, y + height / 2 + 26, 600, 28), Align::Left);
+  theme::Caption(panel, name + "Caption", std::move(caption), 22, At(0, y + height / 2 + 26, 600, 28),
+                 Align::Left);
   return AddObject(panel, std::move(name), At(0, y, 600, height)).Add<ToggleGroup>();
 }
 
@@ -68,7 +71,8 @@ void BuildBetDenomSelectDialog(Object& root) {
     face.border = theme::kCream;
     face.borderWidth = 4;
     face.gloss = 0;
-    Button& button = theme::PlainButton(panel, fmt::format("Bet{}", coins), face, At(center.x, center.y, 90, 90));
+    Button& button =
+        theme::PlainButton(panel, fmt::format("Bet{}", coins), face, At(center.x, center.y, 90, 90));
     button.sound = "bet";
     theme::Text(button.object(), "Label", std::move(text), 32, Fill(10)).style.shadow = 2;
     dialog.amountButtons.push_back(button);
@@ -82,8 +86,8 @@ void BuildBetDenomSelectDialog(Object& root) {
   }
   for (std::size_t i = 0; i < kDollarBets.size(); ++i) {
     const int dollars = kDollarBets[i];
-    addChip(dollars * Defaults::BET_AMOUNT_MULTIPLIER, fmt::format("${}", dollars), {InRow(i, kDollarBets.size(), 102), -70},
-            dollars < 10 ? theme::Hue::Blue : theme::Hue::Red)
+    addChip(dollars * Defaults::BET_AMOUNT_MULTIPLIER, fmt::format("${}", dollars),
+            {InRow(i, kDollarBets.size(), 102), -70}, dollars < 10 ? theme::Hue::Blue : theme::Hue::Red)
         .OnPress(dialog, [&dialog, dollars] { dialog.setBetDollars(dollars); });
   }
   dialog.currentMark = AddChosenMark(panel, 50);
@@ -99,7 +103,8 @@ void BuildCustomizeDialog(Object& root) {
   const std::vector<CardSprite> pictures = CardBacks();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [name, sprite] = pictures[i];
-    Image& picture = theme::Picture(backs.object(), name, sprite, At(InRow(i, pictures.size(), 76.5f), 0, 65, 90));
+    Image& picture =
+        theme::Picture(backs.object(), name, sprite, At(InRow(i, pictures.size(), 76.5f), 0, 65, 90));
     Toggle& toggle = AddChoice(picture, backs, 10, name == Defaults::VideoPokerDefaultBackStyle);
     toggle.onValueChanged.Listen(dialog, [&dialog, &toggle](bool on) {
       if (on) dialog.OnCardBackSelect(toggle);
@@ -111,7 +116,8 @@ void BuildCustomizeDialog(Object& root) {
   for (std::size_t i = 0; i < kTableColors.size(); ++i) {
     const auto& [name, color] = kTableColors[i];
     const Box cloth{.bottom = Color::Hex(0xa0a0a0), .radius = 12};
-    Image& swatch = theme::Picture(colors.object(), name, cloth, At(InRow(i, kTableColors.size(), 102), 0, 90, 62));
+    Image& swatch =
+        theme::Picture(colors.object(), name, cloth, At(InRow(i, kTableColors.size(), 102), 0, 90, 62));
     swatch.color = color;
     theme::Text(swatch.object(), "Label", name, 20, Fill(6)).style.shadow = 1;
     Toggle& toggle = AddChoice(swatch, colors, 16, i == 0);
@@ -122,9 +128,11 @@ void BuildCustomizeDialog(Object& root) {
   theme::Text(panel, "SpeedCaption", "Deal speed", 26, At(-220, -116, 160, 36), Align::Left);
   dialog.dealSpeedSetting = theme::StepSlider(panel, "DealSpeed", 0, 3, At(10, -116, 310, 48));
   dialog.dealSpeedSetting->onValueChanged.Listen(dialog, &CustomizeDialog::OnDealSpeedSelect);
-  dialog.dealSpeedValueLabel = theme::Title(panel, "DealSpeedValue", "", 26, At(238, -116, 124, 36), Align::Right);
+  dialog.dealSpeedValueLabel =
+      theme::Title(panel, "DealSpeedValue", "", 26, At(238, -116, 124, 36), Align::Right);
 
-  dialog.doubleUpGameSetting = theme::Switch(panel, "DoubleUpSetting", "Offer double-up after a win", At(0, -204, 600, 56));
+  dialog.doubleUpGameSetting =
+      theme::Switch(panel, "DoubleUpSetting", "Offer double-up after a win", At(0, -204, 600, 56));
   dialog.doubleUpGameSetting->onValueChanged.Listen(dialog, &CustomizeDialog::OnDoubleUpGameSetting);
   theme::CloseButton(panel);
 }

@@ -1,6 +1,7 @@
 #include "app/screens/Lobby.h"
 
 #include "app/screens/Hud.h"
+#include "app/screens/poker/PokerTab.h"
 #include "app/theme/Theme.h"
 #include "app/widgets/GameControls.h"
 #include "framework/ui/Buttons.h"
@@ -21,6 +22,7 @@ constexpr Where kDealPlace{At(521, 0, 190, 68), At(226, 50, 236, 76)};
 // In the top bar in landscape, and in a row of their own below it in portrait.
 constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
 constexpr Where kGiftsPlace{At(-412, -34, 52, 52).From(kTopRight), At(-44, -106, 56, 56).From(kTopRight)};
+constexpr Where kCreditsPlace{At(0, -113, 240, 40).From(kTop), At(80, -106, 240, 40).From(kTop)};
 
 void AddProfile(Object& hud) {
   Object& profile = AddObject(hud, "Profile", kProfilePlace);
@@ -56,6 +58,7 @@ void AddTabs(Object& screen) {
   AddObject(keno, "KenoToolbar", {At(-224, -113, 400, 54).From(kTopRight), At(0, -236, 400, 54).From(kTop)});
 
   Object& poker = AddObject(screen, "PokerPage", {Fill(24, 152, 24, 118), Fill(16, 210, 16, 222)});
+  BuildPokerTab(poker);
   poker.SetActive(false);
 
   kenoTab.SetOn(true);
@@ -77,7 +80,10 @@ void InstallLobby(const Scene& scene) {
   AddTabs(screen);
   AddBonusBar(screen);
 
-  auto& state = scene.AddState<VideoPokerMenuState>(screen, AddLobbyHud(scene));
+  Object& hud = AddLobbyHud(scene);
+  AddCreditsDisplay(screen, hud, kCreditsPlace, Align::Center);
+
+  auto& state = scene.AddState<VideoPokerMenuState>(screen, hud);
   scene.gameManager.Get<PSGameStateManager>()->defaultGameState = state;
 }
 

@@ -86,7 +86,8 @@ void Input::PointerMove(Vec2 pixel, PointerId id) {
   // While it is down, only what it pressed may light up.
   Object* target = PressTargetAt(pointer.event.position);
   Hover(pointer, !pointer.down || target == pointer.pressed.Get() ? target : nullptr);
-  if (pointer.down && std::exchange(pointer.swept, target).Get() != target && target != pointer.pressed.Get()) {
+  if (pointer.down && std::exchange(pointer.swept, target).Get() != target &&
+      target != pointer.pressed.Get()) {
     TellAll(pointer.swept, &PointerHandler::OnPointerSweep, pointer.event);
   }
 }

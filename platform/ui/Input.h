@@ -39,7 +39,7 @@ class Input {
     Handle<Object> hovered;
     Handle<Object> pressed;
     Handle<Object> swept;  // What it is over while it is down.
-    Handle<Object> hit;  // What caught the press, from where a drag looks for its handler.
+    Handle<Object> hit;    // What caught the press, from where a drag looks for its handler.
     Handle<PointerHandler> dragged;
     bool down = false;
   };

@@ -13,8 +13,8 @@ struct PointerEvent {
   Vec2 delta;  // Since the last event; for the wheel, its notches (y up, x right).
 };
 
-// While enabled, it makes its object's rectangle catch the pointer. An event goes to the topmost catching object
-// under the pointer, or to the nearest above it that has handlers, and there to each of them.
+// While enabled, it makes its object's rectangle catch the pointer. An event goes to the topmost catching
+// object under the pointer, or to the nearest above it that has handlers, and there to each of them.
 class PointerHandler : public Component {
  public:
   virtual void OnPointerEnter(const PointerEvent&) {}

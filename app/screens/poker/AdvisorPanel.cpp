@@ -18,8 +18,10 @@ VideoPoker::PokerTrainerView& AddAdvisorPanel(Object& screen) {
     view.tablePiles[i] = AddCardView(place, Fill());
     view.holdLabels[i] = AddCardMark(place, fmt::format("AdviceHold{}", i), "HOLD");
   }
-  theme::Caption(panel, "Schedule", "The advice is for the advisor's own Jacks or Better schedule:", 20, At(0, -94, 620, 26));
-  theme::Caption(panel, "Pays", "1, 2, 3, 4, 6, 9, 20, 40 and 250 a coin, and 4000 for a royal at five coins.", 18,
+  theme::Caption(panel, "Schedule", "The advice is for the advisor's own Jacks or Better schedule:", 20,
+                 At(0, -94, 620, 26));
+  theme::Caption(panel, "Pays",
+                 "1, 2, 3, 4, 6, 9, 20, 40 and 250 a coin, and 4000 for a royal at five coins.", 18,
                  At(0, -118, 620, 24));
 
   Button& close = theme::CornerButton(panel).OnPress(view, &VideoPoker::PokerTrainerView::CloseTrainer);

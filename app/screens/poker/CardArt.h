@@ -9,7 +9,8 @@
 
 namespace Dervanto {
 
-// The shapes that the faces are drawn for. A compact face is only a rank over a suit, so it reads at any size.
+// The shapes that the faces are drawn for. A compact face is only a rank over a suit, so it reads at any
+// size.
 inline constexpr Vec2 kCardSize{152, 210};
 inline constexpr Vec2 kCompactCardSize{48, 60};
 

@@ -22,12 +22,16 @@ struct HandStyle {
 
 constexpr HandStyle kLargeHand{{840, 256}, CardScale::Full,     kCardSize, 164, 16, At(0, -98, 440, 48),
                                24,         At(0, -98, 410, 44), 34};
-constexpr HandStyle kMediumHand{{258, 95}, CardScale::Compact,  kCompactCardSize, 49, 14, At(0, -31, 224, 26),
-                                13,        At(0, -31, 210, 26), 20};
-constexpr HandStyle kSmallHand{{125, 40}, CardScale::Compact,     {23, 28.5f}, 23.6f, 4.5f, At(0, 0, 122, 39.5f),
-                               3,         At(0, -14.6f, 118, 14), 11};
+constexpr HandStyle kMediumHand{
+    {258, 95}, CardScale::Compact, kCompactCardSize, 49, 14, At(0, -31, 224, 26), 13, At(0, -31, 210, 26),
+    20};
+constexpr HandStyle kSmallHand{{125, 40}, CardScale::Compact,   {23, 28.5f}, 23.6f,
+                               4.5f,      At(0, 0, 122, 39.5f), 3,           At(0, -14.6f, 118, 14),
+                               11};
 
-const HandStyle& StyleFor(int hands) { return hands <= 3 ? kLargeHand : hands <= 25 ? kMediumHand : kSmallHand; }
+const HandStyle& StyleFor(int hands) {
+  return hands <= 3 ? kLargeHand : hands <= 25 ? kMediumHand : kSmallHand;
+}
 
 void BuildHand(Object& root, const HandStyle& style) {
   Place(root, At(0, 0, style.cell.x, style.cell.y));
@@ -60,7 +64,8 @@ void ArrangeHands(Object& area, Vec2 cell) {
   }
 
   const Vec2 grid = gridOf(columns);
-  const Vec2 pitch{std::min(room.x / grid.x, cell.x * zoom * 1.2f), std::min(room.y / grid.y, cell.y * zoom * 1.5f)};
+  const Vec2 pitch{std::min(room.x / grid.x, cell.x * zoom * 1.2f),
+                   std::min(room.y / grid.y, cell.y * zoom * 1.5f)};
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int inRow = std::min(columns, count - row * columns);
@@ -82,7 +87,9 @@ CardView& AddCardView(Object& parent, const Placement& where, CardScale scale) {
 Object& AddCardMark(Object& slot, std::string name, std::string word) {
   const Box frame{.top = Color::Clear(), .radius = 18, .border = theme::kGold, .borderWidth = 6};
   Object& mark = theme::Picture(slot, std::move(name), frame, Fill(-4)).object();
-  Object& tag = theme::Picture(mark, "Tag", theme::Face(theme::Hue::Gold, 20), At(0, 4, 112, 36).From(kBottom)).object();
+  Object& tag =
+      theme::Picture(mark, "Tag", theme::Face(theme::Hue::Gold, 20), At(0, 4, 112, 36).From(kBottom))
+          .object();
   theme::Text(tag, "Word", std::move(word), 27, Fill(8, 1, 8, 1)).color = theme::kInk;
   mark.SetActive(false);
   return mark;
@@ -91,8 +98,10 @@ Object& AddCardMark(Object& slot, std::string name, std::string word) {
 void BuildTableHand(Object& hand, VideoPokerScene& table) {
   const float pitch = (kTableHandSize.x - kCardSize.x) / (kHandSize - 1);
   for (int i = 0; i < kHandSize; ++i) {
-    Object& slot = AddObject(hand, fmt::format("Card{}", i), At(pitch * static_cast<float>(i - 2), 0, kCardSize.x, kCardSize.y));
-    theme::Picture(slot, "Shadow", Box{.top = Color::Black().WithAlpha(0.35f), .radius = 14}, Fill(0, 5, -2, -5));
+    Object& slot = AddObject(hand, fmt::format("Card{}", i),
+                             At(pitch * static_cast<float>(i - 2), 0, kCardSize.x, kCardSize.y));
+    theme::Picture(slot, "Shadow", Box{.top = Color::Black().WithAlpha(0.35f), .radius = 14},
+                   Fill(0, 5, -2, -5));
     table.tableCards[i] = AddCardView(slot, Fill());
     table.HoldLabels[i] = AddCardMark(slot, "Held", "HELD");
     table.cardDealSound[i] = slot.Add<AudioSource>("card_deal");

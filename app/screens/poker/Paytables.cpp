@@ -34,15 +34,19 @@ SingleHandPaytableView& AddGrid(Object& felt, const TableLayout& layout) {
     const float left = kNamesShare + kCoinShare * static_cast<float>(j);
     view.payBoxes[j] = addBox(fmt::format("PayBox{}", j), left, left + kCoinShare);
   }
-  const Box band{.top = Color::White().WithAlpha(0.2f), .radius = 6, .border = Color::White(), .borderWidth = 1.5f};
-  view.winMarker = theme::Picture(grid, "WinMarker", band, Placement{kLeft, kRight, kCenter, {}, {-3, 20}}).object();
+  const Box band{
+      .top = Color::White().WithAlpha(0.2f), .radius = 6, .border = Color::White(), .borderWidth = 1.5f};
+  view.winMarker =
+      theme::Picture(grid, "WinMarker", band, Placement{kLeft, kRight, kCenter, {}, {-3, 20}}).object();
   return view;
 }
 
 void BuildRow(Object& root) {
   root.Add<Image>(Box{.radius = 7});
-  theme::Picture(root, "Shade", Box{.top = theme::kNight.WithAlpha(0.76f), .radius = 5}, Fill(6, 1.5f, 1.5f, 1.5f));
-  const Box lit{.top = Color::White().WithAlpha(0.18f), .radius = 7, .border = Color::White(), .borderWidth = 2};
+  theme::Picture(root, "Shade", Box{.top = theme::kNight.WithAlpha(0.76f), .radius = 5},
+                 Fill(6, 1.5f, 1.5f, 1.5f));
+  const Box lit{
+      .top = Color::White().WithAlpha(0.18f), .radius = 7, .border = Color::White(), .borderWidth = 2};
 
   auto& item = root.Add<MultihandPaytableItem>();
   item.winLook = theme::Picture(root, "Won", lit, Fill()).object();

@@ -39,7 +39,8 @@ void AddHandCounts(Object& page) {
   float index = 0;
   for (const int count : kHandCounts) {
     const std::string digits = std::to_string(count);
-    const Where where{At(130 + 92 * index, 0, 84, 46).From(kLeft), At(112 + 70 * index, 0, 64, 46).From(kLeft)};
+    const Where where{At(130 + 92 * index, 0, 84, 46).From(kLeft),
+                      At(112 + 70 * index, 0, 64, 46).From(kLeft)};
     Toggle& toggle = theme::Tab(row, digits, digits, group, where);
     toggle.SetOnWithoutNotify(count == 1);
     toggle.onValueChanged.Listen(setting, [&setting, count](bool on) {
@@ -66,21 +67,25 @@ Sprite Emblem(VariantFamily family) {
   return emblem;
 }
 
-void AddTile(Object& content, const VariantInfo& variant, const Sprite& emblem, VideoPokerMainMenuUI& picker) {
+void AddTile(Object& content, const VariantInfo& variant, const Sprite& emblem,
+             VideoPokerMainMenuUI& picker) {
   Box face = theme::Face(kFamilyLooks[static_cast<int>(variant.family)].hue, 16);
   face.border = theme::kGold;
   face.borderWidth = 2;
   face.gloss = 0.08f;
-  Button& button = theme::PlainButton(content, std::string(variant.templateName), face, At(0, 0, kLeastTileWidth, kTileHeight));
+  Button& button = theme::PlainButton(content, std::string(variant.templateName), face,
+                                      At(0, 0, kLeastTileWidth, kTileHeight));
   Object& tile = button.object();
   button.sound.clear();
   button.OnPress(picker, [&picker, &tile] { picker.OnPlay(tile); });
 
   theme::Picture(tile, "Emblem", emblem, At(-52, 15, 80, 77).From(kRight));
-  Label& title = theme::Title(tile, "Title", std::string(variant.title), 26, Fill(16, 10, 96, 42), Align::Left);
+  Label& title =
+      theme::Title(tile, "Title", std::string(variant.title), 26, Fill(16, 10, 96, 42), Align::Left);
   title.color = Color::White();
   title.style.wrap = true;
-  theme::Text(tile, "Tagline", std::string(variant.tagline), 19, Fill(16, 86, 14, 10), Align::Left).style.shadow = 1;
+  theme::Text(tile, "Tagline", std::string(variant.tagline), 19, Fill(16, 86, 14, 10), Align::Left)
+      .style.shadow = 1;
 }
 
 // The list holds headings, each on a line of its own, and tiles, which share the width of their rows.
@@ -94,7 +99,8 @@ void ArrangeList(Object& content, float viewWidth) {
     const bool isTile = child->Get<Button>() != nullptr;
     if (!isTile) column = 0;
     if (column == 0) bottom += isTile ? kTileHeight + kGap : kHeadingHeight;
-    const Placement where = isTile ? At(pitch * (static_cast<float>(column) + 0.5f) - kGap / 2, kGap + kTileHeight / 2 - bottom, pitch - kGap, kTileHeight)
+    const Placement where = isTile ? At(pitch * (static_cast<float>(column) + 0.5f) - kGap / 2,
+                                        kGap + kTileHeight / 2 - bottom, pitch - kGap, kTileHeight)
                                    : At(width / 2, kHeadingHeight / 2 - bottom, width - 4, kHeadingHeight);
     Place(*child, where.From(kTopLeft));
     if (isTile) column = (column + 1) % columns;

@@ -12,7 +12,8 @@ namespace Dervanto {
 namespace {
 
 void AddReadouts(Object& felt, Object& hud, const TableLayout& layout, VideoPokerScene& table) {
-  table.paytableView->betMultiplierLabel = theme::Title(felt, "BetMultiplierLabel", "BET 1", 30, layout.bet, Align::Left);
+  table.paytableView->betMultiplierLabel =
+      theme::Title(felt, "BetMultiplierLabel", "BET 1", 30, layout.bet, Align::Left);
   table.creditsDisplay = AddCreditsDisplay(felt, hud, layout.credits);
   table.currentWinLabel = theme::Title(felt, "CurrentWinLabel", "", 44, layout.win);
   table.currentWinLabel->color = Color::White();
@@ -21,15 +22,23 @@ void AddReadouts(Object& felt, Object& hud, const TableLayout& layout, VideoPoke
 void AddBanners(Object& felt, const TableLayout& layout, VideoPokerScene& table) {
   Object& banner = AddObject(felt, "WinBanner", layout.winTitle);
   theme::Picture(banner, "Holder", Box{.top = theme::kNight.WithAlpha(0.3f), .radius = 30}, Fill());
-  table.winBackground = theme::Picture(banner, "WinBackground", Box{.bottom = Color::Hex(0xd0d0d0), .radius = 30}, Fill());
+  table.winBackground =
+      theme::Picture(banner, "WinBackground", Box{.bottom = Color::Hex(0xd0d0d0), .radius = 30}, Fill());
   const Box rim{.top = Color::Clear(), .radius = 30, .border = Color::White(), .borderWidth = 2};
   theme::Picture(table.winBackground->object(), "Rim", rim, Fill());
   table.winTitleLabel = theme::Title(banner, "WinTitleLabel", "", 28, Fill(18, 1, 18, 1));
   table.winTitleLabel->style.shadow = 0;
 
   // The table moves the banner within its holder, which is what follows the window.
-  const Box plate{.top = Color::Hex(0x2a1a6e), .bottom = theme::kNight, .radius = 10, .border = theme::kGold, .borderWidth = 2, .shadow = 3};
-  Object& info = theme::Picture(AddObject(felt, "InfoHolder", layout.flashingInfo), "FlashingInfo", plate, At(0, 0, 300, 48)).object();
+  const Box plate{.top = Color::Hex(0x2a1a6e),
+                  .bottom = theme::kNight,
+                  .radius = 10,
+                  .border = theme::kGold,
+                  .borderWidth = 2,
+                  .shadow = 3};
+  Object& info = theme::Picture(AddObject(felt, "InfoHolder", layout.flashingInfo), "FlashingInfo", plate,
+                                At(0, 0, 300, 48))
+                     .object();
   theme::Title(info, "FlashingText", "", 28, Fill(12, 4, 12, 4));
   table.flashingInfo = info;
 }
@@ -49,8 +58,9 @@ void AddCelebration(Object& felt, Image& rays, const TableLayout& layout, VideoP
 }
 
 void AddFelt(Object& canvas, const HudParts& hud, const TableLayout& layout, VideoPokerScene& table) {
-  Object& felt = AddObject(canvas, "Felt", {Fill(0, theme::kTopBarHeight, 0, layout.barHeight.x),
-                                            Fill(0, theme::kTopBarHeight, 0, layout.barHeight.y)});
+  Object& felt = AddObject(canvas, "Felt",
+                           {Fill(0, theme::kTopBarHeight, 0, layout.barHeight.x),
+                            Fill(0, theme::kTopBarHeight, 0, layout.barHeight.y)});
   Image& rays = theme::Icon(AddObject(felt, "RaysHolder", layout.tableHand), "rays", At(0, 0, 1100, 1100));
   rays.color = theme::kGold.WithAlpha(0);
 
@@ -59,12 +69,16 @@ void AddFelt(Object& canvas, const HudParts& hud, const TableLayout& layout, Vid
   BuildTableHand(AddObject(felt, "TableHand", layout.tableHand), table);
   AddBanners(felt, layout, table);
   AddReadouts(felt, hud.root, layout, table);
-  table.adviceButton = theme::TextButton(felt, "Advice", "ADVICE", layout.advice).OnPress(table, &VideoPokerScene::ShowTrainingHand);
+  table.adviceButton = theme::TextButton(felt, "Advice", "ADVICE", layout.advice)
+                           .OnPress(table, &VideoPokerScene::ShowTrainingHand);
 
   // An upright HUD has no room for the style button.
   const auto addStyle = [&table](Object& parent, const Placement& where, bool forLandscape) {
-    Object& button = theme::TextButton(parent, "StyleButton", "STYLE", where).OnPress(table, &VideoPokerScene::OnCustomizeButton).object();
-    parent.Add<Orientation>([&button, forLandscape](bool landscape) { button.SetActive(landscape == forLandscape); });
+    Object& button = theme::TextButton(parent, "StyleButton", "STYLE", where)
+                         .OnPress(table, &VideoPokerScene::OnCustomizeButton)
+                         .object();
+    parent.Add<Orientation>(
+        [&button, forLandscape](bool landscape) { button.SetActive(landscape == forLandscape); });
   };
   addStyle(hud.bar, At(184, 1, 108, 46).From(kLeft), true);
   addStyle(felt, layout.portraitStyle, false);
@@ -80,17 +94,23 @@ void AddButtons(Object& canvas, const TableLayout& layout, VideoPokerScene& tabl
     return Where{At(x, -1, width, height), At(portraitX, upright * 0.24f, 163, upright * 0.35f + 2)};
   };
   const auto lower = [&](float x, float width, float extraHeight, float portraitX, float portraitWidth) {
-    return Where{At(x, -1, width, height + extraHeight), At(portraitX, upright * -0.22f, portraitWidth, upright * 0.42f)};
+    return Where{At(x, -1, width, height + extraHeight),
+                 At(portraitX, upright * -0.22f, portraitWidth, upright * 0.42f)};
   };
 
   AddBetPerCreditButton(bar, upper(-541, 150, -262));
   AddSpeedButton(bar, upper(-365, 170, -87));
   auto& bets = bar.Add<VideoPokerBetControl>();
-  theme::TextButton(bar, "BetOne", "BET ONE", upper(-135, 170, 87)).OnPress(bets, &VideoPokerBetControl::OnBet1).sound = "bet";
-  theme::TextButton(bar, "BetFive", "BET 5", upper(51, 170, 262)).OnPress(bets, &VideoPokerBetControl::OnBet5).sound = "bet";
+  theme::TextButton(bar, "BetOne", "BET ONE", upper(-135, 170, 87))
+      .OnPress(bets, &VideoPokerBetControl::OnBet1)
+      .sound = "bet";
+  theme::TextButton(bar, "BetFive", "BET 5", upper(51, 170, 262))
+      .OnPress(bets, &VideoPokerBetControl::OnBet5)
+      .sound = "bet";
 
   const Where beside = lower(249, 194, 0, -219, 250);
-  Button& buy = theme::OpensDialog(theme::TextButton(bar, "BuyCredits", "BUY CREDITS", beside), "StoreDialog", "game_screen");
+  Button& buy = theme::OpensDialog(theme::TextButton(bar, "BuyCredits", "BUY CREDITS", beside), "StoreDialog",
+                                   "game_screen");
   Button& doubleUp = theme::MainButton(bar, "DoubleUp", "DOUBLE UP", beside, theme::Hue::Orange);
   doubleUp.OnPress(doubleUp.object().Add<VideoPokerDoubleButton>(), &VideoPokerDoubleButton::OnClick);
 

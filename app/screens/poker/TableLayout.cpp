@@ -4,11 +4,15 @@ namespace Dervanto {
 namespace {
 
 // Measured from the middle of the felt's lower, or upper, edge.
-constexpr Placement Low(float x, float y, float width, float height) { return At(x, y, width, height).From(kBottom); }
+constexpr Placement Low(float x, float y, float width, float height) {
+  return At(x, y, width, height).From(kBottom);
+}
 constexpr Placement High(float x, float top, float width, float height) {
   return At(x, -top - height / 2, width, height).From(kTop);
 }
-constexpr Placement Hand(float y, float zoom) { return Low(0, y, kTableHandSize.x, kTableHandSize.y).Zoomed(zoom); }
+constexpr Placement Hand(float y, float zoom) {
+  return Low(0, y, kTableHandSize.x, kTableHandSize.y).Zoomed(zoom);
+}
 // Of a fixed width, and as tall as the felt less its margins.
 constexpr Placement Upright(float width, float top, float bottom) {
   return {kBottom, kTop, kCenter, {0, (bottom - top) / 2}, {width, -top - bottom}};
@@ -59,6 +63,8 @@ constexpr TableLayout kCrowd{
 
 }  // namespace
 
-const TableLayout& TableLayout::For(int hands) { return hands == 1 ? kOneHand : hands <= 10 ? kFewHands : kCrowd; }
+const TableLayout& TableLayout::For(int hands) {
+  return hands == 1 ? kOneHand : hands <= 10 ? kFewHands : kCrowd;
+}
 
 }  // namespace Dervanto

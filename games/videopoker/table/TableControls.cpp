@@ -27,9 +27,10 @@ void OpenOverTable(const Template& dialog, std::function<void()> onClosed) {
 void VideoPokerScene::AddPointerListener(PointerEvents& target, PointerEventType eventType,
                                          std::function<void()> callback) {
   if (eventType == PointerEventType::Enter) return target.swept.Listen(std::move(callback));
-  target.pressed.Listen([wanted = eventType == PointerEventType::Down, callback = std::move(callback)](bool down) {
-    if (down == wanted) callback();
-  });
+  target.pressed.Listen(
+      [wanted = eventType == PointerEventType::Down, callback = std::move(callback)](bool down) {
+        if (down == wanted) callback();
+      });
 }
 
 void VideoPokerScene::ListenForHolds() {
@@ -134,7 +135,8 @@ void VideoPokerScene::DisableUI() { SetButtonsInteractable(false); }
 void VideoPokerScene::SetButtonsInteractable(bool interactable) {
   uiEnabled_ = interactable;
   for (const Handle<Object>& area : controlAreas) {
-    for (Button* button : area->GetAllInChildren<Button>(Object::Search::All)) button->interactable = interactable;
+    for (Button* button : area->GetAllInChildren<Button>(Object::Search::All))
+      button->interactable = interactable;
   }
   if (adviceButton) adviceButton->interactable = false;
 }

@@ -39,8 +39,9 @@ void VideoPokerScene::PickDoubleUpCard(int slot) {
   for (int other = 0; other < kHandSize; ++other) {
     if (!tableCards[other]->IsVisible()) AppendTurnUp(steps, other, revealTime);
   }
-  steps.AppendCallback(
-      [this, dealer = tableCards[0]->rank(), player = tableCards[slot]->rank()] { SettleDoubleUp(dealer, player); });
+  steps.AppendCallback([this, dealer = tableCards[0]->rank(), player = tableCards[slot]->rank()] {
+    SettleDoubleUp(dealer, player);
+  });
 }
 
 void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
@@ -84,6 +85,8 @@ void VideoPokerScene::closeGame() {
   if (PSUIManager::Instance()) GameNotifications::RaiseDoubleUpCloseEvent(currentWin);
 }
 
-void VideoPokerScene::ApplyMultiplier(std::int64_t multiplier) { currentWin = SaturatingMultiply(currentWin, multiplier); }
+void VideoPokerScene::ApplyMultiplier(std::int64_t multiplier) {
+  currentWin = SaturatingMultiply(currentWin, multiplier);
+}
 
 }  // namespace Dervanto

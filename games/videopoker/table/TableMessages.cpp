@@ -26,7 +26,9 @@ void VideoPokerScene::Update() {
   }
 }
 
-std::string VideoPokerScene::BetText() const { return fmt::format("Play {} Credits", kMaxCoins * HandsPlayed()); }
+std::string VideoPokerScene::BetText() const {
+  return fmt::format("Play {} Credits", kMaxCoins * HandsPlayed());
+}
 
 void VideoPokerScene::SetFlashingText(std::string text) { LabelIn(*flashingInfo).SetText(std::move(text)); }
 

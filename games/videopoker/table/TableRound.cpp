@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array kDealTimes{0.18f, 0.1f, 0.05f, 0.f};  // By the stored speed.
 constexpr float kLeadIn = 1.3f;                            // The pause before the first card, in deal times.
-constexpr int kCrowdedTable = 25;                          // From so many hands on, the extra ones draw twice as fast.
+constexpr int kCrowdedTable = 25;  // From so many hands on, the extra ones draw twice as fast.
 
 }  // namespace
 
@@ -147,7 +147,8 @@ HandPay VideoPokerScene::SettleHand() {
   const VideoPokerGame& game = *videoPokerGame_;
   const HandPay pay = stake_.PayFor(game);
   if (game.winningHand) paytableView->HighlightWin(game.winResult);
-  VideoPokerStats::AddHandPlayed(stake_.InCoins(pay.credits), game.gameName, stake_.coins, game.winResult, pay.jackpot);
+  VideoPokerStats::AddHandPlayed(stake_.InCoins(pay.credits), game.gameName, stake_.coins, game.winResult,
+                                 pay.jackpot);
   return pay;
 }
 
@@ -179,7 +180,8 @@ void VideoPokerScene::Pay() {
     paytableView->UpdateJackpotLabel();
   }
   if (auto* leaderboard = extraHandJackpot ? Service<LeaderboardPort>() : nullptr) {
-    const double dollars = static_cast<double>(lastWinTotal_) / DefaultAppSpecificConstants::BET_AMOUNT_MULTIPLIER;
+    const double dollars =
+        static_cast<double>(lastWinTotal_) / DefaultAppSpecificConstants::BET_AMOUNT_MULTIPLIER;
     leaderboard->UpdateJackpotWinnersLeaderbaord(dollars, game.gameName);
   }
   if (lastWinTotal_ > 0) {

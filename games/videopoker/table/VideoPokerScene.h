@@ -99,7 +99,8 @@ class VideoPokerScene : public PSScene {
   void EnableUI();
   void DisableUI();
   void playDealSoundForCard(int slot);
-  static void AddPointerListener(PointerEvents& target, PointerEventType eventType, std::function<void()> callback);
+  static void AddPointerListener(PointerEvents& target, PointerEventType eventType,
+                                 std::function<void()> callback);
 
   // For a double-up that reports its result through the close event. The table's own does not use them.
   std::int64_t currentWin = 1;

@@ -41,21 +41,28 @@ CardDeck CardFactory::CopyDeck(const CardDeck& deck) {
 }
 
 std::string CardFactory::GetFrontName(Card::Suit suit, Card::Rank rank) {
-  return suit == Card::Suit::Joker1 || suit == Card::Suit::Joker2 ? GetJokerName(suit) : GetCardName(suit, rank);
+  return suit == Card::Suit::Joker1 || suit == Card::Suit::Joker2 ? GetJokerName(suit)
+                                                                  : GetCardName(suit, rank);
 }
 
 std::string CardFactory::GetCardName(Card::Suit suit, Card::Rank rank) {
-  const std::string rankText =
-      rank >= Card::Rank::Jack ? std::string(1, RankName(rank).front()) : std::to_string(static_cast<int>(rank) + 1);
+  const std::string rankText = rank >= Card::Rank::Jack ? std::string(1, RankName(rank).front())
+                                                        : std::to_string(static_cast<int>(rank) + 1);
   switch (suit) {
-    case Card::Suit::Diamond: return rankText + "_Diamonds";
-    case Card::Suit::Heart: return rankText + "_Hearts";
-    case Card::Suit::Spade: return rankText + "_Spades";
-    default: return rankText + "_Clubs";
+    case Card::Suit::Diamond:
+      return rankText + "_Diamonds";
+    case Card::Suit::Heart:
+      return rankText + "_Hearts";
+    case Card::Suit::Spade:
+      return rankText + "_Spades";
+    default:
+      return rankText + "_Clubs";
   }
 }
 
-std::string CardFactory::GetJokerName(Card::Suit suit) { return suit == Card::Suit::Joker1 ? "Joker_1" : "Joker_2"; }
+std::string CardFactory::GetJokerName(Card::Suit suit) {
+  return suit == Card::Suit::Joker1 ? "Joker_1" : "Joker_2";
+}
 
 Sprite CardFactory::GetCardFrontView(const Card& card, CardScale scale) const {
   const SpritesByName& fronts = scale == CardScale::Compact ? compactFrontSprites_ : cardFrontSprites_;
@@ -65,17 +72,21 @@ Sprite CardFactory::GetCardFrontView(const Card& card, CardScale scale) const {
   return {};
 }
 
-std::string CardFactory::GetBackName() const { return Prefs().GetString(TableSettings::kCardBack, FirstBackName()); }
+std::string CardFactory::GetBackName() const {
+  return Prefs().GetString(TableSettings::kCardBack, FirstBackName());
+}
 
 Sprite CardFactory::GetBack(std::string_view backName) const {
-  if (const auto found = cardBackSprites_.find(backName); found != cardBackSprites_.end()) return found->second;
+  if (const auto found = cardBackSprites_.find(backName); found != cardBackSprites_.end())
+    return found->second;
   LogWarning("we can't find back {}", backName);
   return backSprites_.empty() ? Sprite{} : backSprites_.front().sprite;
 }
 
 CardView& CardFactory::GetCardView(const Card& card) {
   CardView& view = *Handle<CardView>(cardTemplate.Instantiate(object()).Get<CardView>());
-  if (const auto front = cardFrontSprites_.find(GetFrontName(card.suit, card.rank)); front != cardFrontSprites_.end()) {
+  if (const auto front = cardFrontSprites_.find(GetFrontName(card.suit, card.rank));
+      front != cardFrontSprites_.end()) {
     view.Init(card, front->second, GetBack());
   } else {
     LogWarning("Card Lookup Error suit {} rank {}", SuitName(card.suit), RankName(card.rank));
@@ -86,7 +97,8 @@ CardView& CardFactory::GetCardView(const Card& card) {
 
 void CardFactory::LoadCardSprites() {
   LogInfo("loading the cards");
-  const std::string style = Prefs().GetString(Defaults::PreferenceCardFrontStyleName, Defaults::DefaultCardFrontStyle);
+  const std::string style =
+      Prefs().GetString(Defaults::PreferenceCardFrontStyleName, Defaults::DefaultCardFrontStyle);
   LoadFronts(style);
   if (cardFrontSprites_.empty() && style != Defaults::DefaultCardFrontStyle) {
     ReportBadStoredValue(Defaults::PreferenceCardFrontStyleName);

@@ -9,8 +9,9 @@ namespace Dervanto {
 
 void CardView::Init(const Card& card, Sprite frontSprite, Sprite backSprite) {
   cardData_ = card;
-  object().name = fmt::format("{}_{}{}", SuitName(card.suit), card.rank == Card::Rank::Ace ? "1" : RankName(card.rank),
-                              card.wild ? CardFactory::kWildSuffix : "");
+  object().name =
+      fmt::format("{}_{}{}", SuitName(card.suit), card.rank == Card::Rank::Ace ? "1" : RankName(card.rank),
+                  card.wild ? CardFactory::kWildSuffix : "");
   front = std::move(frontSprite);
   back = std::move(backSprite);
   SetTexture();
@@ -18,7 +19,8 @@ void CardView::Init(const Card& card, Sprite frontSprite, Sprite backSprite) {
 
 void CardView::SetCard(const Card& card) {
   const CardFactory* factory = CardFactory::Instance();
-  Init(card, factory ? factory->GetCardFrontView(card, scale) : Sprite{}, factory ? factory->GetBack() : Sprite{});
+  Init(card, factory ? factory->GetCardFrontView(card, scale) : Sprite{},
+       factory ? factory->GetBack() : Sprite{});
 }
 
 void CardView::SetTexture() {
@@ -59,7 +61,8 @@ void CardView::AnimateFlip(std::function<void()> onComplete) {
         [this, rest, away](float t) {
           const float grown = std::min(2 * t, 1.f);
           const float angle = (away ? t : 1 - t) * std::numbers::pi_v<float> / 2;
-          object().transform.scale = rest * Vec2{std::cos(angle), 1} * (1 + 0.1f * (away ? grown : 1 - grown));
+          object().transform.scale =
+              rest * Vec2{std::cos(angle), 1} * (1 + 0.1f * (away ? grown : 1 - grown));
         });
   };
   Sequence flip(*this);

@@ -35,7 +35,8 @@ void MultihandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
 
   rowsOnTheLeft_ = (game.paytable.size() + 1) / 2;
   for (const auto& [type, item] : game.paytable.HighestFirst()) {
-    Object& row = paytableItem.Instantiate(std::ssize(paylines_) < rowsOnTheLeft_ ? *leftPaytable : *rightPaytable);
+    Object& row =
+        paytableItem.Instantiate(std::ssize(paylines_) < rowsOnTheLeft_ ? *leftPaytable : *rightPaytable);
     row.Get<Image>()->color = item.color;
     MultihandPaytableItem& line = *row.Get<MultihandPaytableItem>();
     line.setName(std::string(item.name));

@@ -31,7 +31,8 @@ void SingleHandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
   for (const auto& [type, item] : game.paytable.HighestFirst()) {
     if (item.payout <= 0) continue;
     const std::size_t i = rows_.size();
-    Row row{type, AddLabel(*payoutTitleBox, fmt::format("PayoutName{}", i), std::string(item.name), Align::Left)};
+    Row row{type,
+            AddLabel(*payoutTitleBox, fmt::format("PayoutName{}", i), std::string(item.name), Align::Left)};
     for (int j = 0; j < kMaxCoins; ++j) {
       row.pays[j] = AddLabel(*payBoxes[j], fmt::format("PayoutColumn{}Item{}", j, i),
                              std::to_string(item.payout * (j + 1)), Align::Right);

@@ -14,7 +14,8 @@ class SingleHandPaytableView : public VideoPokerPaytableView {
   std::array<Handle<Image>, kMaxCoins> payBoxes;
   Handle<Image> payoutTitleBox;
   Template paytableLineLabel;  // Carries a Label.
-  Handle<Object> winMarker;    // Optional: a band that is laid over the winning row. It shares the boxes' middle.
+  Handle<Object>
+      winMarker;  // Optional: a band that is laid over the winning row. It shares the boxes' middle.
   Color blue{0, 0, 0.25f, 1};
   Color red{1, 0, 0, 1};  // The column of the coins bet.
 

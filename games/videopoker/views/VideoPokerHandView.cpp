@@ -41,7 +41,8 @@ void VideoPokerHandView::DealCards() {
   }
 }
 
-void VideoPokerHandView::DealCardsAnimated(const Sequence& sequence, float dealTime, const SlotSounds& sounds) {
+void VideoPokerHandView::DealCardsAnimated(const Sequence& sequence, float dealTime,
+                                           const SlotSounds& sounds) {
   multiHandDeck_.Shuffle();
   const bool soundPerCard = dealTime >= kLeastIntervalForCardSounds;
   bool draws = false;
