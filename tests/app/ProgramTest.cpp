@@ -1,0 +1,170 @@
+// The real programs, as processes.
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "framework/core/PSPlayer.h"
+#include "platform/device/SdlImageCodec.h"
+#include "platform/device/SystemClock.h"
+#include "platform/device/storage/DataDirectory.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Process.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing;
+using Words = std::vector<std::string>;
+
+TEST(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
+  const ScratchFolder folder;
+  const std::string game = BuiltProgram("tarsivo"), stray = folder / "bin/tarsivo";
+  std::filesystem::create_directory(folder / "bin");
+  std::filesystem::copy_file(game, stray);
+  std::ofstream(folder / "file") << "in the way";
+  const device::DataDirectory taken(folder / "taken");
+
+  const std::pair<Words, std::string> cases[] = {
+      {{game, "--data-dir", folder / "data"}, "no display"},
+      {{game, "--fullscreen"}, "Unknown option '--fullscreen'"},
+      {{game, "--size", "0x720"}, "--size needs WxH"},
+      {{game, "--data-dir"}, "--data-dir needs DIR"},
+      {{game, "--data-dir", folder / "file/data"}, "can't be written"},
+      {{game, "--data-dir=" + folder / "taken"}, "Another game"},
+      {{stray, "--data-dir", folder / "data"}, "asset folder"},
+  };
+  for (auto [command, complaint] : cases) {
+    command.insert(command.begin(),
+                   {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
+    Process program(command);
+    const int status = program.Wait();
+    const std::string errors = program.Errors();
+    EXPECT_TRUE(status == 1 || status == 2) << complaint;
+    EXPECT_NE(errors.find(complaint), errors.npos) << errors;
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+}
+
+TEST(ProgramTest, TheDriverAnswersEveryLineAndRepeatsItselfForASeed) {
+  const ScratchFolder folder;
+  const Words bad{"",
+                  "dance",
+                  "wait",
+                  "wait -1",
+                  "wait nan",
+                  "resize 0 9",
+                  "tap Nothing\xff",
+                  "type x",
+                  "open Nothing",
+                  "down 1",
+                  "shot " + folder / "no/such.png"};
+  std::string script = "wait 3\nui\n";
+  for (const std::string& line : bad) script += line + "\n";
+  script += "ui\nresize 90 160\nshot " + folder / "a shot.png" + "\nprefs\n";
+  const auto run = [&](const std::string& data) {
+    Process driver({BuiltProgram("tarsivo-drive"), "--data-dir", folder / data, "--seed", "7", "--now",
+                    "2027-01-04T12:00:00Z"},
+                   script);
+    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
+    return driver.Output();
+  };
+
+  const std::string output = run("first");
+  std::vector<nlohmann::json> answers;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(answers.size(), bad.size() + 6);
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    EXPECT_EQ(answers[i]["ok"], i < 2 || i >= bad.size() + 2) << i;
+  EXPECT_EQ(answers[1]["screen"], "Lobby");
+  EXPECT_EQ(answers[bad.size() + 2], answers[1]) << "a bad command changed something";
+  EXPECT_EQ(device::SdlImageCodec().Decode(FileContents(folder / "a shot.png")).value().height, 160);
+  EXPECT_EQ(device::DataDirectory(folder / "first").preferences().Load().size(),
+            answers.back()["values"].size());
+  EXPECT_EQ(run("second"), output);
+}
+
+// An X server with no screen, whose pixels can be read from a file.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    EXPECT_TRUE(Eventually([&] { return server_.Output().ends_with('\n'); })) << server_.Errors();
+    variable_ = "DISPLAY=:" + std::to_string(std::stoi(server_.Output()));
+  }
+
+  const std::string& variable() const { return variable_; }
+
+  void Click(Vec2 pixel) const {
+    Process click({"env", variable_, "xdotool", "mousemove", std::to_string(int(pixel.x)),
+                   std::to_string(int(pixel.y)), "click", "1"});
+    EXPECT_EQ(click.Wait(), 0) << click.Errors();
+  }
+
+  // Allows for what is animated, and for the control under the pointer.
+  bool Shows(const Bitmap& expected) const {
+    const std::string dump = FileContents(folder_ / "Xvfb_screen0");
+    const std::size_t size = expected.pixels.size();
+    if (dump.size() < size) return false;
+    const auto* screen = reinterpret_cast<const std::uint8_t*>(dump.data() + dump.size() - size);
+    std::size_t unlike = 0;
+    for (std::size_t at = 0; at < size; at += 4) {
+      const auto differs = [&](int c) { return std::abs(screen[at + 2 - c] - expected.pixels[at + c]) > 6; };
+      unlike += differs(0) || differs(1) || differs(2);
+    }
+    return unlike < size / 4 / 20;
+  }
+
+ private:
+  ScratchFolder folder_;
+  Process server_{
+      {"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", "-fbdir", folder_ / ""}};
+  std::string variable_;
+};
+
+struct WindowCase {
+  const char* renderer;
+  int signal;
+};
+void PrintTo(const WindowCase& windowCase, std::ostream* out) { *out << windowCase.renderer; }
+
+class WindowTest : public GameTest, public WithParamInterface<WindowCase> {};
+
+TEST_P(WindowTest, ClicksTurnTheMusicOffWithNoSoundDeviceAndASignalQuits) {
+  // A returning payer is met by no offer.
+  host.clock.now = device::SystemClock().Utc();
+  Start();
+  CloseDialogs();
+  Dervanto::PSPlayer::Instance().AddPurchase("first_time_offer");
+  Quit();
+  const ScratchFolder folder;
+  const PreferenceMap& record = host.preferences.stored;
+  device::SqlitePreferences(folder / "prefs.db").Commit({record.begin(), record.end()});
+
+  const VirtualDisplay display;
+  // The leak checker would report the display's own libraries.
+  Process game({"env", "-C", "/", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
+                std::string("SDL_RENDER_DRIVER=") + GetParam().renderer, "ASAN_OPTIONS=detect_leaks=0",
+                BuiltProgram("tarsivo"), "--data-dir", folder / ""});
+  // The same game in the driver tells where the controls are and what the window should show.
+  Start();
+  for (const char* control : {"Settings", "Music", "Close", ""}) {
+    const Bitmap expected = driver().Paint();
+    ASSERT_TRUE(Eventually([&] { return display.Shows(expected); })) << "before " << control << game.Errors();
+    if (!*control) break;
+    // The last of a fade is too faint to see, but still keeps the pointer out.
+    usleep(500'000);
+    display.Click(CenterOf(control));
+    TapAndWait(control);
+  }
+
+  game.Signal(GetParam().signal);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  EXPECT_NE(game.Errors().find("plays in silence"), std::string::npos);
+  EXPECT_EQ(device::SqlitePreferences(folder / "prefs.db").Load().at("game_music"),
+            PreferenceValue(std::int64_t{0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest,
+                         Values(WindowCase{"software", SIGTERM}, WindowCase{"opengl", SIGINT}));
+
+}  // namespace
