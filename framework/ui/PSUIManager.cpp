@@ -50,6 +50,19 @@ Vec2 OffScreenOffset(const PSDialog& dialog, UIScreenAnchor anchor, float extraH
   }
 }
 
+// Gives the dialog's root, or logs why there is none.
+Object* BuildInContainer(const Template& dialog, Object& parent) {
+  Object& container = AddObject(parent, "Popup Container");
+  try {
+    if (dialog.Carries<PSDialog>()) return &dialog.Instantiate(container);
+    LogWarning("Dialog templates must carry PSDialog to be spawned properly (\"{}\")", dialog.name());
+  } catch (const std::exception& error) {
+    LogWarning("Could not create the dialog {}: {}", dialog.name(), error.what());
+  }
+  container.Destroy();
+  return nullptr;
+}
+
 void TakeInputAway(Object& dialog) {
   dialog.GetOrAdd<CanvasGroup>().blocksRaycasts = false;
   TextField* field = TextField::Focused();
@@ -82,18 +95,16 @@ Routine PSUIManager::LoadPopupTemplates() {
 
 PSDialog* PSUIManager::SpawnDialog(const Template& dialogTemplate,
                                    const std::optional<std::string>& placementName) {
-  if (!dialogTemplate.Carries<PSDialog>()) {
-    LogWarning("Dialog templates must carry PSDialog to be spawned properly");
-    return nullptr;
-  }
+  Object* root = BuildInContainer(dialogTemplate, ScreenSafeArea ? *ScreenSafeArea : Root());
+  if (!root) return nullptr;
+  PSDialog& dialog = *root->Get<PSDialog>();
+  Object& container = *root->parent();
 
-  Object& container = AddObject(ScreenSafeArea ? *ScreenSafeArea : Root(), "Popup Container");
   Handle<Object> middleLayer;
   if (ActiveDialogCount() > 0 && canvasModalMiddleLayerTemplate) {
     middleLayer = canvasModalMiddleLayerTemplate.Instantiate(container);
+    middleLayer->SetAsFirstSibling();
   }
-
-  PSDialog& dialog = *dialogTemplate.Instantiate(container).Get<PSDialog>();
   if (placementName) dialog.placementName = *placementName;
   dialog.dialogContainer = container;
   dialog.backgroundLayer = middleLayer;
