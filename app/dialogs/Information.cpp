@@ -18,7 +18,7 @@ struct Tip {
 constexpr Tip kTips[] = {
     {"coin", "Set your stake", "Press the bet amount to change what one credit costs."},
     {"crown", "Five coins for the royal", "A royal flush pays the jackpot only at a bet of five."},
-    {"ball_gold", "Let keno play itself", "Hold the start button down to play round after round."},
+    {"star", "Let keno play itself", "Hold the start button down to play round after round."},
     {"clock", "Collect free coins", "A new bonus is ready in the lobby every two hours."},
     {"wheel_icon", "Spin every day", "Come back each day to earn bigger daily bonuses."},
 };
@@ -41,7 +41,8 @@ void BuildGenericDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "A message for you", {580, 360});
   auto& dialog = root.Add<GenericDialog>();
   dialog.titleLabel = panel.FindChild("Title")->Get<Label>();
-  dialog.summaryLabel = theme::Paragraph(panel, "Summary", "", 30, At(0, 22, 500, 176));
+  dialog.summaryLabel =
+      theme::Paragraph(panel, "Summary", "There is nothing new just now.", 30, At(0, 22, 500, 176));
   AddOkButton(panel);
   theme::CloseButton(panel);
 }

@@ -31,7 +31,8 @@ TEST_F(FrameworkDialogsTest, SettingsLeadToThePagesAndTheOtherDialogs) {
   OpenSettings();
   Tap("Privacy");
   Tap("Terms");
-  EXPECT_EQ(Links(), (Names{DefaultAppSpecificConstants::PrivacyPolicyUrl(), DefaultAppSpecificConstants::TermsOfServiceUrl()}));
+  EXPECT_EQ(Links(), (Names{DefaultAppSpecificConstants::PrivacyPolicyUrl(),
+                            DefaultAppSpecificConstants::TermsOfServiceUrl()}));
 
   for (const std::string entry : {"Tips", "Paytable", "About"}) {
     TapAndWait(entry);

@@ -75,7 +75,8 @@ TEST_F(DialogManagerTest, FailuresLeaveTheScreenUsable) {
   EXPECT_EQ(ui->OpenDialog({}), nullptr);
   EXPECT_EQ(ui->OpenDialog({"Plain", [](Object&) {}}), nullptr);
   EXPECT_EQ(log.Count("must carry PSDialog"), 2);
-  EXPECT_EQ(ui->OpenDialog(DialogWith("Broken", [](PSDialog&) { throw std::runtime_error("no art"); })), nullptr);
+  EXPECT_EQ(ui->OpenDialog(DialogWith("Broken", [](PSDialog&) { throw std::runtime_error("no art"); })),
+            nullptr);
   EXPECT_TRUE(log.Saw("no art"));
 
   PSDialog& dialog = *ui->OpenDialog(DialogWith("Faulty"));
@@ -151,7 +152,8 @@ TEST_F(DialogManagerTest, AStrictTapAreaIgnoresTheTapThatEndsADrag) {
 
 TEST_F(DialogManagerTest, AToastLeavesTheDialogBelowUsableAndGoesAfterFourSeconds) {
   Object& below = ui->OpenDialog(DialogWith<Button>("Below"))->object();
-  ui->CustomDialogs = {DialogWith<ToastNotification>("Toast", [](PSDialog& toast) { toast.isModal = false; })};
+  ui->CustomDialogs = {
+      DialogWith<ToastNotification>("Toast", [](PSDialog& toast) { toast.isModal = false; })};
   ui->object().Add<ToastNotificationManager>();
   ToastNotificationManager::Instance()->ShowToastNotification("Title", "Message", "");
   Wait(3.9);

@@ -18,7 +18,9 @@ TEST_F(EffectsTest, AnAttentionLoopPlaysItsClipOnceEachTurn) {
   int plays = 0;
   handler.onAnimationBegan = [&] { ++plays; };
   button.Add<Animator>().AddClip(
-      "Shake", [&](Sequence clip) { clip.AppendCallback([&] { handler.OnAnimationBegan(); }).AppendInterval(1); }, "doPlay");
+      "Shake",
+      [&](Sequence clip) { clip.AppendCallback([&] { handler.OnAnimationBegan(); }).AppendInterval(1); },
+      "doPlay");
 
   handler.BeginLoop();
   Wait(2);
@@ -93,8 +95,11 @@ TEST_F(LayoutAdaptationTest, TheScalerFollowsTheScreensShape) {
     float match;
     float referenceHeight;
     bool wide;
-  } cases[] = {{{1080, 2340}, kTablet, 1280, true}, {{1080, 1920}, 1, 1280, true}, {{1000, 1510}, 1, 1280, false},
-               {{2340, 1080}, 1, 720, true},        {{2048, 1536}, kTablet, 720, false}};
+  } cases[] = {{{1080, 2340}, kTablet, 1280, true},
+               {{1080, 1920}, 1, 1280, true},
+               {{1000, 1510}, 1, 1280, false},
+               {{2340, 1080}, 1, 720, true},
+               {{2048, 1536}, kTablet, 720, false}};
   for (const auto& [screen, match, referenceHeight, wide] : cases) {
     game->Resize(screen);
     Step();

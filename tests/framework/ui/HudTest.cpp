@@ -127,7 +127,8 @@ TEST_F(HudTest, AnOnMapPickUpCollectsItselfAndTakesItsTargetAlong) {
 
 TEST_F(HudTest, FlyOffTextsAtOnePointStackDownwardsAndGo) {
   auto& texts = ui->object().Add<PSFlyOffTextManager>();
-  texts.FlyOffTextTemplate = {"Text", [](Object& root) { AddObject(root, "Label", At(0, 0, 200, 40)).Add<Label>(); }};
+  texts.FlyOffTextTemplate = {"Text",
+                              [](Object& root) { AddObject(root, "Label", At(0, 0, 200, 40)).Add<Label>(); }};
   for (const float x : {10.f, 10.f, 50.f}) texts.SpawnText("+5", {x, 100}, 3, Color::White());
 
   const Object& camera = *Find("Main Camera");

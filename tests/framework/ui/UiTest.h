@@ -20,7 +20,8 @@ class UiTest : public testing::EngineTest {
     ui = Root().AddChild("Managers").Add<PSUIManager>();
     ui->ScreenSafeArea = safeArea;
     ui->canvasModalLayer = dimming->object();
-    ui->canvasModalMiddleLayerTemplate = {"Middle", [](Object& root) { Place(root, Fill()).Add<Image>().blocksInput = true; }};
+    ui->canvasModalMiddleLayerTemplate = {
+        "Middle", [](Object& root) { Place(root, Fill()).Add<Image>().blocksInput = true; }};
     ui->DooberCanvas = AddObject(Root(), "CanvasDoober");
     Step();
   }

@@ -48,7 +48,7 @@ TEST_F(WheelTest, AlwaysRestsOnTheWedgeThatIsPaid) {
     bool flap;
     float ramp;
     double frame;
-  } cases[] = {{10, true, 180, kFrame}, {11, true, 180, kFrame},   {10, false, 180, 1.0 / 144},
+  } cases[] = {{10, true, 180, kFrame},  {11, true, 180, kFrame},   {10, false, 180, 1.0 / 144},
                {11, true, -180, kFrame}, {48, true, 180, 1.0 / 30}, {10, true, 180, 0.3}};
   for (const auto& [wedges, flap, ramp, frame] : cases) {
     Restart();
