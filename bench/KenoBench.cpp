@@ -1,0 +1,67 @@
+// Twenty-card keno, the heaviest of the modes.
+#include "bench/GameBench.h"
+#include "framework/core/Coins.h"
+#include "framework/core/StoredValues.h"
+#include "framework/ui/PSUIManager.h"
+
+namespace {
+
+void StartInLobby(bench::Game& game) {
+  game.Start();
+  while (!game->Dialogs().empty()) {
+    Dervanto::PSUIManager::Instance()->CloseAllDialogs();
+    game->Wait(1);
+  }
+  Dervanto::CreditCoins(100'000'000);
+  Dervanto::StoreTimeFromNow(Dervanto::kNextHourlyBonusTimeKey, 100'000);
+}
+
+void FillTwentyCards(bench::Game& game) {
+  StartInLobby(game);
+  game->Tap("keno20card");
+  game->Wait(1.5);
+  game->Tap("TabALL");
+  game->Tap("QuickPickAll");
+}
+
+// Rounds at the fastest speed in auto-spin, so that the frames that build a round are timed too.
+// The aim is a p99_ms of at most 1.
+void TwentyCardRound(benchmark::State& state) {
+  bench::Game game;
+  FillTwentyCards(game);
+  game->Tap("SpeedButton");
+  const engine::Vec2 start = game->CenterOf("StartButton");
+  game->Down(start);
+  game->Wait(1.6);
+  game->Up(start);
+  game.TimeFrames(state, bench::Paint::No);
+}
+BENCHMARK(TwentyCardRound)->Apply(bench::FrameByFrame);
+
+// The release of the button and the frame after it. The aim is at most 16 ms.
+void QuickPickTwentyCards(benchmark::State& state) {
+  bench::Game game;
+  FillTwentyCards(game);
+  const engine::Vec2 button = game->CenterOf("QuickPickAll");
+  for (auto _ : state) {
+    game->Down(button);
+    state.SetIterationTime(bench::Seconds([&] { game->Up(button); }));
+  }
+}
+BENCHMARK(QuickPickTwentyCards)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// The longest frame of the first visit in a session, with saved picks on every card. The aim is at most 16 ms.
+void OpenTwentyCards(benchmark::State& state) {
+  bench::Game game;
+  FillTwentyCards(game);
+  for (auto _ : state) {
+    StartInLobby(game);
+    game->Tap("keno20card");
+    double longest = 0;
+    for (int frame = 0; frame < 60; ++frame) longest = std::max(longest, bench::Seconds([&] { game->Step(); }));
+    state.SetIterationTime(longest);
+  }
+}
+BENCHMARK(OpenTwentyCards)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

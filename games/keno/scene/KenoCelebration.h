@@ -1,0 +1,31 @@
+// Makes a fuss of wins and bonuses: coins and a fanfare, and a banner for the big moments. It only shows, and
+// never holds the game up.
+#pragma once
+
+#include <string>
+
+#include "games/videopoker/views/WinCelebration.h"
+
+namespace Dervanto {
+
+class KenoCelebration : public Component {
+ public:
+  Handle<WinCelebration> coins;
+  Handle<Object> banner;  // Hidden at rest.
+  Handle<Label> headline;
+  Handle<Label> detail;
+  Handle<AudioSource> bonusSound;
+  Handle<AudioSource> consolationSound;  // For a round that pays less than it cost.
+
+  void OnRoundWon(int credits, int creditsBet);
+  void OnBonusStarted(int freeRounds);
+  void OnBonusEnded(int credits);
+
+ private:
+  void OnDisable() override { showing_.Complete(); }
+  void ShowBanner(std::string headlineText, std::string detailText, double seconds);
+
+  Sequence showing_;
+};
+
+}  // namespace Dervanto

@@ -1,0 +1,169 @@
+// The screen of every keno mode; the modes differ only in their cards and in what the template sets here.
+//
+// Its work is spread over four files:
+//   KenoScene.cpp          coming on screen, the read-outs, and the controls that do not touch a card
+//   KenoScenePicks.cpp     picks and bets, on one card or on all
+//   KenoSceneControls.cpp  which card is in view and which controls can be used
+//   KenoSceneRound.cpp     stake, draw and pay; auto-spin and the bonus rounds
+//
+// From the stake until the controls come back, a bonus included, nothing changes a pick or a bet and nothing
+// leaves the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/PSScene.h"
+#include "games/keno/bonus/KenoBonusSpinView.h"
+#include "games/keno/card/KenoPaytableSwitch.h"
+#include "games/keno/controls/HotColdPopup.h"
+#include "games/keno/rules/HitHistory.h"
+#include "games/keno/rules/KenoDraw.h"
+#include "games/keno/scene/KenoBallTray.h"
+#include "platform/ui/Controls.h"
+
+namespace Dervanto {
+
+class PSDialog;
+class SpinButton;
+class VideoPokerCreditsDisplay;
+
+class KenoScene : public PSScene {
+ public:
+  // The keno screen that was enabled last, if any.
+  static KenoScene* currentKenoScene();
+
+  // The table.
+  std::vector<Handle<KenoPaytableView>> kenoCards;
+  Handle<KenoPaytableSwitch> controlCard;   // Only with several cards,
+  std::vector<Handle<Toggle>> cardButtons;  // as are these: the control view's toggle, then one for each card.
+  Handle<KenoBallTray> ballTray;
+  Handle<HotColdPopup> hotColdPopup;
+  bool kenoBonusSpinsEnabled = false;
+  Handle<KenoBonusSpinView> bonusSpinStatus;
+
+  // The read-outs.
+  Handle<Label> winLabel;
+  Handle<Label> betMultiplierLabel;
+  Handle<Label> betAmount;
+  Handle<Label> totalBetLabel;  // These three are optional.
+  Handle<Label> cardsPlayedLabel;
+  Handle<Label> selectedCardText;
+  Handle<VideoPokerCreditsDisplay> creditsValue;
+  std::string betLabelPrefix = "BET ";
+  std::string winLabelPrefix = "WIN ";
+  std::string cardsPlayedPrefix = "CARDS PLAYED ";
+  std::string totalBetPrefix = "TOTAL ";
+  std::string initialWinReadout;
+
+  // The controls. Every button under `kenoHud` is switched off during a round.
+  Handle<Object> kenoHud;
+  Handle<Button> startButton;
+  Handle<Button> menuButton;
+  Handle<Button> betControlButton;
+  Handle<Button> buyCreditsButton;
+  Handle<Button> hotColdButton;
+  Handle<Button> quikPickButton;
+  Handle<Button> eraseButton;
+  Handle<Button> speedButton;
+  Handle<Button> betOneButton;
+  Handle<Button> betMaxButton;
+  Handle<Button> eraseAllButton;  // These three only with a control card.
+  Handle<Button> quikPickAllButton;
+  Handle<Button> betOneAllButton;
+
+  Template bonusNotification;
+  Template betDenomSelectDialog;
+  Template outOfCoinsDialog;
+
+  // For effects. A round that won tells its credits and the credits bet; a bonus tells its total as it ends.
+  Signal<int, int> roundWon;
+  Signal<int> bonusStarted;  // With the number of free rounds.
+  Signal<int> bonusEnded;
+
+  // What the squares, the toggles and the "all" buttons are bound to. The other controls raise events.
+  void SelectNumber(int number);
+  void OnCardSelect(int cardNumber);
+  void OnSwitchSelect();
+  void OnEraseAll();
+  void OnQuikPickAll();
+  void OnBetOneAll();
+
+  // Refreshes the selected card's labels.
+  void updatePickCount() { SelectedCard().updatePickCount(); }
+
+ private:
+  // KenoScene.cpp
+  void OnEnable() override;
+  void Start() override { InitGame(); }
+  void OnDisable() override;
+  void SetSubscribed(bool subscribed);
+  void InitGame();
+  void ReadSharedState();
+  static PSDialog* OpenDialog(const Template& dialog);
+  void OpenBonusDialogAfterDelay();
+  void UpdateBetDollarDisplay();
+  void UpdateBetDisplay();
+  void UpdateHotColdList();
+  void OnChangeBetButton();
+  void OnChangeBetClosed();
+  void OnMenuButton();
+  void OnHotCold();
+  void OnHotColdMenuButton();
+
+  // KenoScenePicks.cpp
+  void OnBet1Button();
+  void OnBetMaxButton();
+  void OnQuikPickButton();
+  void OnEraseButton();
+  void ClearShownResult();
+  void ShowCardChanges();
+
+  // KenoSceneControls.cpp
+  void enableUI();
+  void disableUI();
+  void enableControlCardUI();
+  void RestoreControls();
+  void SetControlsInteractable(bool interactable);
+  void ShowControlCard();
+  void ShowAllButtons(bool shown);
+  void HideCards();
+
+  // KenoSceneRound.cpp
+  void OnDealButton();
+  void OnAutoSpin();
+  void DisableAutospin();
+  void DoDeal();
+  bool TakeStake();
+  void PlayKeno();
+  void resetKenoBalls();
+  void dropKenoBalls(const Sequence& kenoPick);
+  void showPayout();
+  void awardTotalPayout(int totalPayout);
+  void EndRound();
+  void DoBonusGameLogic();
+  void BeginBonus();
+  void EndBonus();
+
+  KenoPaytableView& SelectedCard() const { return *kenoCards.at(selectedCard_); }
+  SpinButton& Spin() const;
+  bool AnyCardPlayable() const;
+  int BetUnits() const;
+
+  HitHistory hitHistory_;
+  KenoDraw hitNumbers_;
+  Timer bonusDialogTimer_;
+  bool initialized_ = false;
+  int selectedCard_ = 0;
+  bool uiEnabled_ = true;
+  bool dealing_ = false;
+  bool resultDisplayed_ = false;
+  bool autoSpinActive_ = false;
+  std::int64_t chargedBet_ = 0;  // The bet per credit of the last paid round, at which it and its bonus pay.
+  bool bonusSpinsActive_ = false;
+  int bonusSpinsTotal_ = 0;
+  int bonusSpinsLeft_ = 0;
+};
+
+}  // namespace Dervanto
