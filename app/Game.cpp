@@ -2,6 +2,7 @@
 
 #include "app/features/Analytics.h"
 #include "app/features/FrameworkDialogs.h"
+#include "app/features/Keno.h"
 #include "app/features/OnlineServices.h"
 #include "app/features/Shell.h"
 #include "app/features/VideoPoker.h"
@@ -21,6 +22,7 @@ void BuildGame(Object& root) {
   InstallHome(scene);
   InstallLobby(scene);
   InstallVideoPoker(scene);
+  InstallKeno(scene);
   InstallApplication(scene);
 }
 

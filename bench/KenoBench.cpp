@@ -50,7 +50,8 @@ void QuickPickTwentyCards(benchmark::State& state) {
 }
 BENCHMARK(QuickPickTwentyCards)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// The longest frame of the first visit in a session, with saved picks on every card. The aim is at most 16 ms.
+// The longest frame of the first visit in a session, with saved picks on every card. The aim is at most 16
+// ms.
 void OpenTwentyCards(benchmark::State& state) {
   bench::Game game;
   FillTwentyCards(game);
@@ -58,7 +59,8 @@ void OpenTwentyCards(benchmark::State& state) {
     StartInLobby(game);
     game->Tap("keno20card");
     double longest = 0;
-    for (int frame = 0; frame < 60; ++frame) longest = std::max(longest, bench::Seconds([&] { game->Step(); }));
+    for (int frame = 0; frame < 60; ++frame)
+      longest = std::max(longest, bench::Seconds([&] { game->Step(); }));
     state.SetIterationTime(longest);
   }
 }

@@ -2,30 +2,42 @@
 
 #include "app/theme/Dialog.h"
 #include "framework/ui/Hud.h"
+#include "games/keno/KenoCashDisplay.h"
 #include "games/videopoker/controls/VideoPokerCashDisplay.h"
 
 namespace Dervanto {
 namespace {
 
-VideoPokerCashDisplay& AddCashReadout(Object& bar) {
+PSHudResourceDisplay& AddCashDisplay(Object& pill, Label& label, CashReadout kind) {
+  if (kind == CashReadout::Keno) {
+    auto& cash = pill.Add<KenoCashDisplay>();
+    cash.AmountLabel = label;
+    return cash;
+  }
+  auto& cash = pill.Add<VideoPokerCashDisplay>();
+  cash.labelPrefix = "$";
+  cash.TextLabel = label;
+  return cash;
+}
+
+PSHudResourceDisplay& AddCashReadout(Object& bar, CashReadout kind) {
   const Box face{.top = Color::Hex(0x07031a), .radius = 22, .border = theme::kOutline, .borderWidth = 1.5f};
   Object& pill = theme::Picture(bar, "Cash", face, At(-254, 0, 216, 44).From(kRight)).object();
-  auto& cash = pill.Add<VideoPokerCashDisplay>();
+  Label& label = theme::Text(pill, "CashLabel", "", 28, Fill(42, 2, 16, 2), Align::Right);
+  PSHudResourceDisplay& cash = AddCashDisplay(pill, label, kind);
   cash.ResourceName = "coin";
-  cash.labelPrefix = "$";
   cash.DooberAnchor = theme::Icon(pill, "coin", At(12, 0, 48, 48).From(kLeft)).object();
-  cash.TextLabel = theme::Text(pill, "CashLabel", "", 28, Fill(42, 2, 16, 2), Align::Right);
   return cash;
 }
 
 }  // namespace
 
-HudParts AddHud(const Scene& scene, std::string name, std::string title) {
+HudParts AddHud(const Scene& scene, std::string name, std::string title, CashReadout cash) {
   Object& root = AddObject(scene.huds, std::move(name));
   root.Add<Stage>();
   root.SetActive(false);
   Object& bar = theme::TopBar(root);
-  root.Add<PSHud>().ResourceDisplays.push_back(AddCashReadout(bar));
+  root.Add<PSHud>().ResourceDisplays.push_back(AddCashReadout(bar, cash));
   root.Add<HUD>();
 
   Label& heading = theme::Title(bar, "ScreenTitle", std::move(title), 28,

@@ -15,7 +15,11 @@ struct HudParts {
   Button& buy;  // "BuyCoins"
 };
 
+// Both show dollars. Video poker's can also count along with a roll-up of the credits.
+enum class CashReadout { VideoPoker, Keno };
+
 // A HUD with a title, the cash read-out, the buy button and the settings button.
-HudParts AddHud(const Scene& scene, std::string name, std::string title);
+HudParts AddHud(const Scene& scene, std::string name, std::string title,
+                CashReadout cash = CashReadout::VideoPoker);
 
 }  // namespace Dervanto

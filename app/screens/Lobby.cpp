@@ -1,6 +1,7 @@
 #include "app/screens/Lobby.h"
 
 #include "app/screens/Hud.h"
+#include "app/screens/keno/KenoTab.h"
 #include "app/screens/poker/PokerTab.h"
 #include "app/theme/Theme.h"
 #include "app/widgets/GameControls.h"
@@ -54,8 +55,10 @@ void AddTabs(Object& screen) {
                                 {At(346, -113, 220, 54).From(kTopLeft), At(175, -170, 338, 56).From(kTop)});
 
   Object& keno = AddObject(screen, "Keno");
-  AddObject(keno, "KenoPage", {Fill(24, 152, 24, 118), Fill(16, 272, 16, 222)});
-  AddObject(keno, "KenoToolbar", {At(-224, -113, 400, 54).From(kTopRight), At(0, -236, 400, 54).From(kTop)});
+  Object& kenoPage = AddObject(keno, "KenoPage", {Fill(24, 152, 24, 118), Fill(16, 272, 16, 222)});
+  Object& kenoToolbar = AddObject(keno, "KenoToolbar",
+                                  {At(-224, -113, 400, 54).From(kTopRight), At(0, -236, 400, 54).From(kTop)});
+  BuildKenoTab(kenoPage, kenoToolbar);
 
   Object& poker = AddObject(screen, "PokerPage", {Fill(24, 152, 24, 118), Fill(16, 210, 16, 222)});
   BuildPokerTab(poker);

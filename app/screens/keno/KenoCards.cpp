@@ -82,7 +82,8 @@ void AddBoard(Card& card, const KenoLayout& layout, Square kind) {
 
 KenoPaytableRow& AddPayRow(Object& rows, int index) {
   constexpr float kPitch = 1.f / (kPayRows + 1);
-  Object& line = theme::Picture(rows, "PayRow", RowFace(), Share(0, kPitch * (index + 1), 1, kPitch, {0, 4})).object();
+  Object& line =
+      theme::Picture(rows, "PayRow", RowFace(), Share(0, kPitch * (index + 1), 1, kPitch, {0, 4})).object();
   auto& row = line.Add<KenoPaytableRow>();
   row.winMark = theme::Picture(line, "WinMark", WinFrame(), Fill()).object();
   theme::Icon(*row.winMark, "star", At(18, 0, 22, 22).From(kLeft));
@@ -100,7 +101,8 @@ void AddPayTable(KenoPaytableView& card, const KenoLayout& layout) {
 
   Object& note = theme::Well(rows, "NoPays", Share(0, 0.11f, 1, 0.68f));
   AddBall(note, "Ball", Art{"ball_gold"}, "?", At(0, 46, 76, 76));
-  theme::Paragraph(note, "Note", "Pick numbers to see what they pay", 23, At(0, -42, 200, 70)).color = theme::kMuted;
+  theme::Paragraph(note, "Note", "Pick numbers to see what they pay", 23, At(0, -42, 200, 70)).color =
+      theme::kMuted;
   card.noRowsNote = note;
 }
 
@@ -111,7 +113,9 @@ void AddFourTimesMarks(KenoPaytableView& card) {
   card.winStarImage = number.object().parent();
 
   Object& rows = *card.object().FindChild("PayTable");
-  Object& mark = theme::Picture(rows, "FourTimes", theme::Face(theme::Hue::Gold, 16), At(4, -17, 62, 30).From(kTop)).object();
+  Object& mark =
+      theme::Picture(rows, "FourTimes", theme::Face(theme::Hue::Gold, 16), At(4, -17, 62, 30).From(kTop))
+          .object();
   Label& text = theme::Title(mark, "Label", "4X", 23, Fill());
   text.color = theme::kInk;
   text.style.shadow = 0;
@@ -144,7 +148,8 @@ KenoPayoutRow& AddPayoutRow(Object& rows, int card, float textSize, const Placem
   Object& line = theme::Picture(rows, "Row" + CardLetter(card), RowFace(), where).object();
   auto& row = line.Add<KenoPayoutRow>();
   row.winMark = theme::Picture(line, "WinMark", WinFrame(), Fill()).object();
-  Object& chip = theme::Picture(line, "Chip", Box{.top = CardColor(card), .radius = 7}, Share(0, 0, 0.14f, 1)).object();
+  Object& chip =
+      theme::Picture(line, "Chip", Box{.top = CardColor(card), .radius = 7}, Share(0, 0, 0.14f, 1)).object();
   Label& letter = theme::Text(chip, "Letter", CardLetter(card), textSize, Fill());
   letter.color = theme::kInk;
   letter.style.shadow = 0;
@@ -172,11 +177,12 @@ void AddPayoutRows(KenoPaytableSwitch& control) {
     if (card % perColumn == 0) {
       Object& headings = AddObject(rows, "Headings", Share(left, 0, width, top, {gap.x, 0}));
       for (const Column& column : kColumns) {
-        theme::Caption(headings, "Heading", column.heading, many ? 16 : 20, Share(column.left, 0, column.width, 1),
-                       column.align);
+        theme::Caption(headings, "Heading", column.heading, many ? 16 : 20,
+                       Share(column.left, 0, column.width, 1), column.align);
       }
     }
-    const Placement where = Share(left, top + pitch * static_cast<float>(card % perColumn), width, pitch, gap);
+    const Placement where =
+        Share(left, top + pitch * static_cast<float>(card % perColumn), width, pitch, gap);
     control.kenoPayoutRows.push_back(AddPayoutRow(rows, card, many ? 20 : 29, where));
   }
 }
@@ -193,7 +199,8 @@ KenoPaytableView& AddKenoCard(Object& table, const KenoMode& mode, const KenoLay
   AddBoard(card, layout, Square::Pickable);
 
   const bool alone = mode.cards == 1;
-  card.markedLabel = theme::Text(root, "Marked", "MARKED 0", 25, layout.marked, alone ? Align::Left : Align::Center);
+  card.markedLabel =
+      theme::Text(root, "Marked", "MARKED 0", 25, layout.marked, alone ? Align::Left : Align::Center);
   card.hitLabel = theme::Text(root, "Hit", "HIT 0", 25, layout.hit, alone ? Align::Right : Align::Center);
   if (!alone) {
     card.pickImage = ColoredBall(CardColor(index));

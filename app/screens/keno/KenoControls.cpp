@@ -12,7 +12,8 @@
 namespace Dervanto {
 namespace {
 
-// The four buttons that work on a card: between speed and spin in landscape, and a row of their own in portrait.
+// The four buttons that work on a card: between speed and spin in landscape, and a row of their own in
+// portrait.
 Where CardButtonSlot(int index) {
   const auto slot = static_cast<float>(index);
   return {At(-230 + 166 * slot, 0, 152, 68), At(-261 + 174 * slot, 54, 164, 72)};
@@ -20,13 +21,15 @@ Where CardButtonSlot(int index) {
 
 // A button that raises its event through a component of that type.
 template <class Control>
-Button& AddControl(Object& parent, std::string name, std::string text, const Where& where, void (Control::*raise)()) {
+Button& AddControl(Object& parent, std::string name, std::string text, const Where& where,
+                   void (Control::*raise)()) {
   Button& button = theme::TextButton(parent, std::move(name), std::move(text), where);
   return button.OnPress(button.object().Add<Control>(), raise);
 }
 
 Button& AddStartButton(Object& bar) {
-  Button& button = theme::MainButton(bar, "StartButton", "Spin", {At(496, 0, 240, 80), At(214, -44, 258, 96)});
+  Button& button =
+      theme::MainButton(bar, "StartButton", "Spin", {At(496, 0, 240, 80), At(214, -44, 258, 96)});
   Object& object = button.object();
   auto& spin = object.Add<SpinButton>();
   spin.buttonLabel = theme::LabelOf(button);
@@ -34,7 +37,8 @@ Button& AddStartButton(Object& bar) {
   spin.autoSpinLabel->style.size = 19;
 
   Object& track = AddObject(object, "HoldTrack", Share(0.06f, 0.93f, 0.88f, 0.06f));
-  spin.holdGauge = theme::Picture(track, "HoldGauge", Box{.top = theme::kGold, .radius = 3}, Fill().Pivot(kLeft)).object();
+  spin.holdGauge =
+      theme::Picture(track, "HoldGauge", Box{.top = theme::kGold, .radius = 3}, Fill().Pivot(kLeft)).object();
 
   auto& pointer = object.Add<PointerEvents>();
   pointer.pressed.Listen(spin, [&spin](bool down) {
@@ -63,10 +67,12 @@ void AddCardTabs(Object& table, KenoScene& keno) {
   for (int index = 0; index <= cards; ++index) {
     const int card = index - 1;
     const std::string text = card < 0 ? "ALL" : CardLetter(card);
-    Toggle& tab = theme::Tab(tabs, "Tab" + text, text, group, {cell(index, 1), cell(index, cards > 10 ? 2 : 1)});
+    Toggle& tab =
+        theme::Tab(tabs, "Tab" + text, text, group, {cell(index, 1), cell(index, cards > 10 ? 2 : 1)});
     tab.object().GetInChildren<Label>(Object::Search::All)->style.size = cards > 10 ? 24 : 30;
     if (card >= 0) {
-      theme::Picture(tab.object(), "Stripe", Box{.top = CardColor(card), .radius = 3}, Share(0.24f, 0.82f, 0.52f, 0.09f));
+      theme::Picture(tab.object(), "Stripe", Box{.top = CardColor(card), .radius = 3},
+                     Share(0.24f, 0.82f, 0.52f, 0.09f));
     }
     tab.onValueChanged.Listen(keno, [&keno, card](bool on) {
       if (on && card < 0) keno.OnSwitchSelect();
@@ -80,10 +86,13 @@ void AddCardTabs(Object& table, KenoScene& keno) {
 // takes the place of the button that does the same for one card.
 void AddAllButtons(KenoScene& keno) {
   const bool inBar = keno.kenoCards.size() > 4;
-  Object& parent = inBar ? *keno.eraseButton->object().parent() : *keno.controlCard->object().FindChild("Rows");
-  const auto add = [&](int slot, const char* name, const char* text, void (KenoScene::*handler)()) -> Button& {
+  Object& parent =
+      inBar ? *keno.eraseButton->object().parent() : *keno.controlCard->object().FindChild("Rows");
+  const auto add = [&](int slot, const char* name, const char* text,
+                       void (KenoScene::*handler)()) -> Button& {
     const Where underRows = Share(static_cast<float>(slot) / 3, 0.79f, 1.f / 3, 0.2f, {6, 0});
-    Button& button = theme::TextButton(parent, name, text, inBar ? CardButtonSlot(slot) : underRows, theme::Hue::Teal);
+    Button& button =
+        theme::TextButton(parent, name, text, inBar ? CardButtonSlot(slot) : underRows, theme::Hue::Teal);
     theme::LabelOf(button).style.size = 23;
     theme::AddSubtitle(button, "ALL CARDS");
     button.object().SetActive(!inBar);
@@ -97,7 +106,8 @@ void AddAllButtons(KenoScene& keno) {
 }  // namespace
 
 Object& AddKenoHud(const Scene& scene, KenoScene& keno, const KenoMode& mode) {
-  const HudParts hud = AddHud(scene, fmt::format("{}Hud", mode.gameName), fmt::format("{} KENO", mode.title));
+  const HudParts hud = AddHud(scene, fmt::format("{}Hud", mode.gameName), fmt::format("{} KENO", mode.title),
+                              CashReadout::Keno);
   keno.kenoHud = hud.root;
   keno.buyCreditsButton = hud.buy;
   keno.menuButton = AddMenuButton(hud.bar);
@@ -107,7 +117,8 @@ Object& AddKenoHud(const Scene& scene, KenoScene& keno, const KenoMode& mode) {
   keno.betAmount = BetAmountLabelOf(*keno.betControlButton);
   keno.speedButton = AddSpeedButton(bar, {At(-396, 0, 152, 68), At(-139, -44, 140, 84)});
   keno.eraseButton = AddControl(bar, "Erase", "ERASE", CardButtonSlot(0), &EraseButton::OnClick);
-  keno.quikPickButton = AddControl(bar, "QuickPick", "QUICK PICK", CardButtonSlot(1), &QuikPickButton::OnClick);
+  keno.quikPickButton =
+      AddControl(bar, "QuickPick", "QUICK PICK", CardButtonSlot(1), &QuikPickButton::OnClick);
   keno.betOneButton = AddControl(bar, "BetOne", "BET ONE", CardButtonSlot(2), &VideoPokerBetControl::OnBet1);
   keno.betMaxButton = AddControl(bar, "BetMax", "BET MAX", CardButtonSlot(3), &BetMaxButton::OnClick);
   keno.betOneButton->sound = keno.betMaxButton->sound = "bet";

@@ -36,7 +36,10 @@ struct KenoLayout {
 
 // The tray keeps its shape, and is zoomed to the height at hand.
 constexpr Placement TrayAtRight(float height) {
-  return At(0, 0, kKenoTraySize.x, kKenoTraySize.y).From(kTopRight).Pivot(kTopRight).Zoomed(height / kKenoTraySize.y);
+  return At(0, 0, kKenoTraySize.x, kKenoTraySize.y)
+      .From(kTopRight)
+      .Pivot(kTopRight)
+      .Zoomed(height / kKenoTraySize.y);
 }
 
 inline constexpr KenoLayout kSingleCardLayout{

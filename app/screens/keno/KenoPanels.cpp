@@ -23,7 +23,8 @@ std::vector<Handle<Label>> AddNumberList(Object& panel, bool hot, bool wide) {
   const Vec2 pitch = wide ? Vec2{70, 52} : Vec2{56, 58};
   std::vector<Handle<Label>> labels;
   for (int i = 0; i < kHotColdCount; ++i) {
-    const Vec2 cell{static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2, static_cast<float>(i / columns)};
+    const Vec2 cell{static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2,
+                    static_cast<float>(i / columns)};
     const Placement where = At(cell.x * pitch.x, -40 - (cell.y + 0.5f) * pitch.y, 50, 50).From(kTop);
     labels.push_back(AddBall(list, name + std::to_string(i), ball, "", where));
   }
@@ -64,21 +65,31 @@ KenoBallTray& AddBallTray(Object& table, const Where& where) {
   tray.hitSound = panel.Add<AudioSource>("ball_hit");
   tray.missSound = panel.Add<AudioSource>("ball_miss");
 
-  const Sprite socket = Box{.top = Color::Hex(0x05020f, 0.75f), .bottom = Color::Hex(0x05020f, 0.35f), .radius = kBall};
+  const Sprite socket =
+      Box{.top = Color::Hex(0x05020f, 0.75f), .bottom = Color::Hex(0x05020f, 0.35f), .radius = kBall};
   for (int i = 0; i < kKenoBalls; ++i) {
     const float x = i % 2 == 0 ? -27 : 27;
-    Object& ball = *AddBall(inside, fmt::format("Ball{}", i + 1), tray.ballNormalImage, "", At(x, 0, kBall, kBall)).object().parent();
+    Object& ball =
+        *AddBall(inside, fmt::format("Ball{}", i + 1), tray.ballNormalImage, "", At(x, 0, kBall, kBall))
+             .object()
+             .parent();
     tray.kenoBalls.push_back(ball.Get<Image>());
     ball.transform.anchoredPosition.y = tray.RestHeight(i) + 720;
     ball.SetActive(false);
-    theme::Picture(inside, "Socket", socket, At(x, tray.RestHeight(i), kBall - 4, kBall - 4)).object().SetAsFirstSibling();
+    theme::Picture(inside, "Socket", socket, At(x, tray.RestHeight(i), kBall - 4, kBall - 4))
+        .object()
+        .SetAsFirstSibling();
   }
   return tray;
 }
 
 HotColdPopup& AddHotColdPanel(Object& table, const Where& where, bool wide) {
-  const Box face{.top = Color::Hex(0x2d1a70), .bottom = Color::Hex(0x150b38), .radius = 16, .border = theme::kGold,
-                 .borderWidth = 2.5f, .shadow = 4};
+  const Box face{.top = Color::Hex(0x2d1a70),
+                 .bottom = Color::Hex(0x150b38),
+                 .radius = 16,
+                 .border = theme::kGold,
+                 .borderWidth = 2.5f,
+                 .shadow = 4};
   Image& image = theme::Picture(table, "HotColdPanel", face, where);
   Object& panel = image.object();
   panel.SetActive(false);
@@ -103,9 +114,11 @@ void AddRulePlate(Object& table, KenoScene& keno, const KenoMode& mode, const Wh
   const char* emblem = mode.extra == Extra::FourTimesLastBall ? "4x" : "10";
   AddBall(plate, "Emblem", Art{"ball_gold"}, emblem,
           {At(31, 0, 48, 48).From(kLeft), At(0, 36, 48, 48).Zoomed(1.35f)});
-  theme::Paragraph(plate, "RuleText", rule, 22, {Fill(58, 6, 6, 6), Fill(20, 80, 20, 10)}).style.shadow = 1.5f;
+  theme::Paragraph(plate, "RuleText", rule, 22, {Fill(58, 6, 6, 6), Fill(20, 80, 20, 10)}).style.shadow =
+      1.5f;
   // In landscape the plate lies on the last two pay rows, which only the classic mode can need.
-  if (mode.extra == Extra::None) table.Add<Orientation>([&plate](bool landscape) { plate.SetActive(!landscape); });
+  if (mode.extra == Extra::None)
+    table.Add<Orientation>([&plate](bool landscape) { plate.SetActive(!landscape); });
 
   keno.kenoBonusSpinsEnabled = mode.extra == Extra::BonusRounds;
   if (keno.kenoBonusSpinsEnabled) keno.bonusSpinStatus = AddBonusPanel(table, where);
@@ -129,12 +142,18 @@ void AddCelebration(Object& table, KenoScene& keno, Object& winBox, const Where&
   coins.jackpotSound = root.Add<AudioSource>("jackpot");
   celebration.coins = coins;
 
-  const Box face{.top = theme::kViolet, .bottom = theme::kNight, .radius = 30, .border = theme::kGold,
-                 .borderWidth = 4, .gloss = 0.08f, .shadow = 6};
+  const Box face{.top = theme::kViolet,
+                 .bottom = theme::kNight,
+                 .radius = 30,
+                 .border = theme::kGold,
+                 .borderWidth = 4,
+                 .gloss = 0.08f,
+                 .shadow = 6};
   Object& banner = theme::Picture(root, "Banner", face, At(0, 0, 440, 150)).object();
   celebration.headline = theme::Title(banner, "Headline", "", 62, At(0, 24, 390, 76));
   celebration.detail = theme::Text(banner, "Detail", "", 34, At(0, -38, 390, 44));
-  for (const float side : {-1.f, 1.f}) theme::Icon(banner, "star", At(side * 212, 62, 64, 64)).object().transform.rotation = -side * 16;
+  for (const float side : {-1.f, 1.f})
+    theme::Icon(banner, "star", At(side * 212, 62, 64, 64)).object().transform.rotation = -side * 16;
   banner.SetActive(false);
   celebration.banner = banner;
 

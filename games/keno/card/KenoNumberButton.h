@@ -1,7 +1,7 @@
 // One square of a keno board, in either pick style.
 //
-// "classic": a pick shows a ball, and a drawn square turns red. Any other style: a pick turns red, and a drawn
-// square shows a ball.
+// "classic": a pick shows a ball, and a drawn square turns red. Any other style: a pick turns red, and a
+// drawn square shows a ball.
 #pragma once
 
 #include <vector>

@@ -66,7 +66,9 @@ void KenoPaytableSwitch::UpdateHitsAndPays() {
 bool KenoPaytableSwitch::DropKenoBall(int randomKenoNumber, const Sequence& kenoPick, int /*ballNumber*/) {
   const std::vector<int> owners = CardsThatPicked(randomKenoNumber);
   const Handle<KenoNumberButton> square = kenoNumberButtons.at(randomKenoNumber - 1);
-  square->ballImage->sprite = owners.empty() ? BallNoHit : owners.size() > 1 ? BallMultiHit : hitImages[owners[0]];
+  square->ballImage->sprite = owners.empty()      ? BallNoHit
+                              : owners.size() > 1 ? BallMultiHit
+                                                  : hitImages[owners[0]];
   kenoPick.AppendCallback(Guard([this, square] {
     square->hitNumber();
     UpdateHitsAndPays();

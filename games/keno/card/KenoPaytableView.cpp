@@ -24,7 +24,8 @@ void KenoPaytableView::InitGame() {
   HideFourTimesMarks();
 }
 
-// Long-standing players keep the table they know; whoever meets keno as a newcomer gets the second one for good.
+// Long-standing players keep the table they know; whoever meets keno as a newcomer gets the second one for
+// good.
 void KenoPaytableView::ChooseTable() {
   if (PSPlayer::Instance().GetSessionCount() <= kLastNewPlayerSession) {
     Prefs().SetInt(kNewKenoKey, 1);
@@ -142,7 +143,8 @@ void KenoPaytableView::HighlightWinRow() {
 }
 
 bool KenoPaytableView::DropKenoBall(int randomKenoNumber, const Sequence& kenoPick, int ballNumber) {
-  kenoPick.AppendCallback(Guard([this, randomKenoNumber, ballNumber] { MarkBall(randomKenoNumber, ballNumber); }));
+  kenoPick.AppendCallback(
+      Guard([this, randomKenoNumber, ballNumber] { MarkBall(randomKenoNumber, ballNumber); }));
   return HasPick(randomKenoNumber);
 }
 

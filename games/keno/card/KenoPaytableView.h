@@ -1,5 +1,5 @@
-// A keno card: a board with up to ten picks, a bet multiple and a pay table. It plays and pays the same whether
-// or not it has ever been on screen.
+// A keno card: a board with up to ten picks, a bet multiple and a pay table. It plays and pays the same
+// whether or not it has ever been on screen.
 #pragma once
 
 #include <vector>

@@ -40,7 +40,8 @@ void KenoButton::PlayKenoHighRoller(std::string_view gameName) {
 }
 
 void KenoButton::PlayKenoLowRoller(std::string_view gameName) {
-  if (const std::int64_t bet = std::exchange(PerGame<Remembered>().lastLowRollerBet, 0)) StoreBetPerCredit(bet);
+  if (const std::int64_t bet = std::exchange(PerGame<Remembered>().lastLowRollerBet, 0))
+    StoreBetPerCredit(bet);
   SetLowRollerBackgroundColor();
   PlayKeno(gameName);
 }

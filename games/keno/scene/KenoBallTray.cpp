@@ -9,7 +9,8 @@ namespace {
 
 double BallDuration() {
   constexpr double kSecondsBySpeed[] = {0.3, 0.2, 0.08};
-  int speed = Prefs().GetInt(TableSettings::kDealSpeed, DefaultAppSpecificConstants::VideoPokerDefaultDealSpeed);
+  int speed =
+      Prefs().GetInt(TableSettings::kDealSpeed, DefaultAppSpecificConstants::VideoPokerDefaultDealSpeed);
   if (speed < 0 || speed >= std::ssize(kSecondsBySpeed)) {
     speed = 1;
     Prefs().SetInt(TableSettings::kDealSpeed, speed);
@@ -42,7 +43,8 @@ void KenoBallTray::Drop(int index, int number, bool picked, const Sequence& keno
     SetLook(*ball, picked);
     if (const auto& sound = picked ? hitSound : missSound) sound->PlayOneShot();
   }));
-  kenoPick.Append(tween::MoveLocalY(ball->object(), RestHeight(index), BallDuration()).SetEase(Ease::OutQuad));
+  kenoPick.Append(
+      tween::MoveLocalY(ball->object(), RestHeight(index), BallDuration()).SetEase(Ease::OutQuad));
 
   ball->object().GetInChildren<Label>(Object::Search::All)->SetText(std::to_string(number));
   ball->object().SetActive(true);

@@ -50,7 +50,8 @@ void KenoScene::ShowAllButtons(bool shown) {
   if (cardButtons.size() <= kFewToggles) return;
   if (shown) LogInfo("show the bet one all button");
   betMultiplierLabel->object().SetActive(!shown);
-  for (const auto& button : {eraseAllButton, quikPickAllButton, betOneAllButton}) button->object().SetActive(shown);
+  for (const auto& button : {eraseAllButton, quikPickAllButton, betOneAllButton})
+    button->object().SetActive(shown);
   for (const auto& button : {eraseButton, quikPickButton, betOneButton}) button->object().SetActive(!shown);
 }
 
@@ -59,7 +60,8 @@ void KenoScene::SetControlsInteractable(bool interactable) {
   for (const auto& card : kenoCards) card->setUIEnabled(interactable);
   for (const auto& toggle : cardButtons) toggle->interactable = interactable;
   if (kenoHud) {
-    for (Button* button : kenoHud->GetAllInChildren<Button>(Object::Search::All)) button->interactable = interactable;
+    for (Button* button : kenoHud->GetAllInChildren<Button>(Object::Search::All))
+      button->interactable = interactable;
   }
   for (const auto& button : {eraseAllButton, quikPickAllButton, betOneAllButton}) {
     if (button) button->interactable = interactable;
@@ -76,7 +78,8 @@ void KenoScene::enableUI() { SetControlsInteractable(true); }
 
 void KenoScene::enableControlCardUI() {
   HideCards();
-  for (const auto& button : {eraseButton, quikPickButton, betOneButton, betMaxButton}) button->interactable = false;
+  for (const auto& button : {eraseButton, quikPickButton, betOneButton, betMaxButton})
+    button->interactable = false;
   for (const auto& button : {menuButton, betControlButton, buyCreditsButton, hotColdButton, speedButton}) {
     button->interactable = true;
   }

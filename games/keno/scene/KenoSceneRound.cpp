@@ -60,7 +60,8 @@ bool KenoScene::TakeStake() {
   int picks = 0;
   for (const auto& card : kenoCards) picks += card->getPickCount();
   const int minimum = SelectedCard().kenoGame->GetMinPicks();
-  if (picks < minimum) return Refuse(fmt::format("You must pick at least {} number{}", minimum, minimum > 1 ? "s" : ""));
+  if (picks < minimum)
+    return Refuse(fmt::format("You must pick at least {} number{}", minimum, minimum > 1 ? "s" : ""));
   if (BetUnits() == 0) return Refuse("You must bet at least 1 credit");
 
   const std::int64_t bet = BetPerCredit();

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "framework/core/Inventory.h"
 #include "framework/core/Coins.h"
+#include "framework/core/Inventory.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
 #include "tests/support/GameTest.h"

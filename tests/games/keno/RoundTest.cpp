@@ -1,4 +1,6 @@
 // Rounds on one card: stakes, pays, auto-spin and the bonus.
+#include <cmath>
+
 #include "framework/core/Notifications.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 #include "tests/games/keno/KenoTest.h"
@@ -55,10 +57,11 @@ TEST_F(KenoRoundTest, NothingChangesTheBetOrThePicksOrLeavesDuringARound) {
     Tap("StartButton");
     StoreBetPerCredit(5000);
     Pick({1});
-    for (const auto raise : {GameNotifications::RaiseVideoPokerBet1Event, GameNotifications::RaiseBetMaxEvent,
-                             GameNotifications::RaiseEraseEvent, GameNotifications::RaiseQuikPickEvent,
-                             GameNotifications::RaiseVideoPokerChangeBetEvent,
-                             GameNotifications::RaiseVideoPokerMenuEvent, GameNotifications::RaiseSpinEvent}) {
+    for (const auto raise :
+         {GameNotifications::RaiseVideoPokerBet1Event, GameNotifications::RaiseBetMaxEvent,
+          GameNotifications::RaiseEraseEvent, GameNotifications::RaiseQuikPickEvent,
+          GameNotifications::RaiseVideoPokerChangeBetEvent, GameNotifications::RaiseVideoPokerMenuEvent,
+          GameNotifications::RaiseSpinEvent}) {
       raise();
     }
     WaitForControls();

@@ -24,7 +24,7 @@ double Choose(int n, int k) {
 
 // The percentage of the stake that comes back, for 1 to 10 picks.
 void ExpectReturns(const Keno& table, int minPicks, const std::array<double, 10>& percentages) {
-  SCOPED_TRACE(table.TypeName());
+  SCOPED_TRACE(typeid(table).name());
   EXPECT_EQ(table.GetMinPicks(), minPicks);
   for (int picks = 1; picks <= 10; ++picks) {
     double returned = 0;
@@ -37,12 +37,19 @@ void ExpectReturns(const Keno& table, int minPicks, const std::array<double, 10>
 }
 
 TEST_F(KenoRulesTest, EachTableReturnsItsShareOfTheStake) {
-  ExpectReturns(KenoStandard(), 2, {0, 90.1899, 94.3525, 94.7850, 94.9452, 94.9898, 94.9177, 94.9029, 93.5990, 93.1955});
-  ExpectReturns(Keno4Card(), 1, {75.0000, 90.1899, 94.3525, 94.7850, 121.9910, 125.8220, 94.9177, 103.7295, 106.3485, 117.0855});
-  ExpectReturns(Keno4CardStandard(), 2, {0, 90.1899, 91.5774, 92.0279, 91.9302, 92.6681, 92.4432, 92.3105, 92.0014, 92.5511});
-  ExpectReturns(KenoBasic(), 2, {0, 92.0886, 97.1276, 96.3167, 96.5648, 96.1042, 96.5941, 97.0133, 97.0974, 97.0921});
-  ExpectReturns(KenoBonus(), 3, {0, 0, 63.8267, 52.3840, 64.7628, 54.3567, 45.4165, 57.9100, 49.4115, 41.9165});
-  ExpectReturns(KenoPower(), 2, {0, 74.0506, 66.6018, 64.0609, 63.5836, 58.8389, 56.4482, 56.7362, 52.5474, 51.6046});
+  ExpectReturns(KenoStandard(), 2,
+                {0, 90.1899, 94.3525, 94.7850, 94.9452, 94.9898, 94.9177, 94.9029, 93.5990, 93.1955});
+  ExpectReturns(
+      Keno4Card(), 1,
+      {75.0000, 90.1899, 94.3525, 94.7850, 121.9910, 125.8220, 94.9177, 103.7295, 106.3485, 117.0855});
+  ExpectReturns(Keno4CardStandard(), 2,
+                {0, 90.1899, 91.5774, 92.0279, 91.9302, 92.6681, 92.4432, 92.3105, 92.0014, 92.5511});
+  ExpectReturns(KenoBasic(), 2,
+                {0, 92.0886, 97.1276, 96.3167, 96.5648, 96.1042, 96.5941, 97.0133, 97.0974, 97.0921});
+  ExpectReturns(KenoBonus(), 3,
+                {0, 0, 63.8267, 52.3840, 64.7628, 54.3567, 45.4165, 57.9100, 49.4115, 41.9165});
+  ExpectReturns(KenoPower(), 2,
+                {0, 74.0506, 66.6018, 64.0609, 63.5836, 58.8389, 56.4482, 56.7362, 52.5474, 51.6046});
 }
 
 TEST_F(KenoRulesTest, LookUpsOutsideATableAreLogged) {
