@@ -46,7 +46,7 @@ struct Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-// OpenGL that is emulated on the processor is far slower than MemoryCanvas.
+// OpenGL that is emulated on the processor does the work of MemoryCanvas in three times the memory.
 bool OpenGlIsEmulated() {
   const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
   const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
