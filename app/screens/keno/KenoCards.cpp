@@ -19,19 +19,25 @@ Box RowFace() { return {.top = Color::Hex(0x07031a), .radius = 8}; }
 Template SquareTemplate(Square kind, float ballSize) {
   // Twenty cards have 1,600 squares, which share these.
   const Sprite face = Box{.top = Color::White(), .bottom = Color::Hex(0x8e8e8e), .radius = 8};
-  const Sprite gloss = Box{.top = Color::Hex(0xffffff, 0.24f),
+  Box outline{.top = Color::Hex(0xffffff, 0.24f),
                            .bottom = Color::Hex(0xffffff, 0.03f),
                            .radius = 8,
                            .border = Color::Hex(0xffffff, 0.2f),
                            .borderWidth = 1};
-  const Sprite gold = Art{"ball_gold"};
+  const Sprite plainOutline = outline;
+outline.border = Color::Hex(0xfff2b0);
+outline.borderWidth = 3;
+const Sprite hitOutline = outline;
+const Sprite gold = Art{"ball_gold"};
   const Sprite white = Art{"ball_white"};
 
   return Template("Number", [=](Object& root) {
     auto& square = root.Add<KenoNumberButton>();
     square.graphic = root.Add<Image>(face, Color{0, 0, 1, 1});
-    root.Add<Image>(gloss);
-    square.numberLabel = theme::Text(root, "Label", "", ballSize * 0.58f, Fill(2));
+    square.outline = root.Add<Image>(plainOutline);
+square.plainOutline = plainOutline;
+square.hitOutline = hitOutline;
+    square.numberLabel = theme::Text(root, "Label", "", ballSize * 0.3f + 14, Fill(2));
     square.numberLabel->color = Color::White();
     square.numberLabel->style.shadow = 1.5f;
     square.ballLabel = AddBall(root, "Ball", gold, "", At(0, 0, ballSize, ballSize));
@@ -47,7 +53,7 @@ Template SquareTemplate(Square kind, float ballSize) {
       button.OnPress(square, &KenoNumberButton::OnPress);
     } else {
       button.look.disabledTint = Color::White();
-      square.markLabel = theme::Text(ball, "Mark", "", 15, At(21, 14, 18, 18));
+      square.markLabel = theme::Text(ball, "Mark", "", 15, At(21, 12, 16, 18));
       square.markLabel->style.shadow = 1.5f;
     }
   });
@@ -85,8 +91,10 @@ KenoPaytableRow& AddPayRow(Object& rows, int index) {
   Object& line =
       theme::Picture(rows, "PayRow", RowFace(), Share(0, kPitch * (index + 1), 1, kPitch, {0, 4})).object();
   auto& row = line.Add<KenoPaytableRow>();
-  row.winMark = theme::Picture(line, "WinMark", WinFrame(), Fill()).object();
-  theme::Icon(*row.winMark, "star", At(18, 0, 22, 22).From(kLeft));
+  // The winning row's text turns red, which reads best on a light ground.
+  const Box lit{.top = theme::kCream, .bottom = theme::kGold, .radius = 8};
+  row.winMark = theme::Picture(line, "WinMark", lit, Fill()).object();
+  theme::Icon(*row.winMark, "star", At(18, 0, 22, 22).From(kLeft)).color = Color::Hex(0xff4a3a);
   row.hitLabel = theme::Text(line, "Hits", "", 25, Share(0.1f, 0, 0.26f, 1));
   row.valueLabel = theme::Text(line, "Pays", "", 25, Share(0.4f, 0, 0.55f, 1), Align::Right);
   line.SetActive(false);

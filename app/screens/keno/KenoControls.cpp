@@ -3,7 +3,6 @@
 #include "app/screens/Hud.h"
 #include "app/screens/keno/KenoBalls.h"
 #include "app/screens/keno/KenoLayout.h"
-#include "app/theme/Effects.h"
 #include "app/widgets/GameControls.h"
 #include "games/keno/controls/KenoButtons.h"
 #include "games/keno/controls/SpinButton.h"

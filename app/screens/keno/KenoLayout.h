@@ -54,7 +54,7 @@ inline constexpr KenoLayout kSingleCardLayout{
     .win = {FromCorner(12, 446, 228, 62), FromCorner(312, 294, 254, 102)},
     .hotCold = {FromCorner(0, 0, 252, 370), FromCorner(0, 0, 304, 410)},
     .badge = {FromCorner(12, 300, 228, 68), FromCorner(312, 16, 254, 154)},
-    .ballSize = 50,
+    .ballSize = 48,
 };
 
 inline constexpr KenoLayout kMultiCardLayout{
@@ -69,7 +69,7 @@ inline constexpr KenoLayout kMultiCardLayout{
     .win = {FromCorner(122, 450, 306, 58), FromCorner(400, 310, 172, 74)},
     .hotCold = {FromCorner(0, 56, 440, 330), FromCorner(0, 0, 584, 304)},
     .badge = {FromCorner(25, 112, 130, 130), FromCorner(53, 40, 130, 130)},
-    .ballSize = 46,
+    .ballSize = 41,
 };
 
 // What only the multi-card screens have.

@@ -20,7 +20,7 @@ std::vector<Handle<Label>> AddNumberList(Object& panel, bool hot, bool wide) {
 
   const Sprite ball = hot ? Sprite(Art{"ball_red"}) : ColoredBall(Color::Hex(0x38b6ff));
   const int columns = wide ? 5 : 2;
-  const Vec2 pitch = wide ? Vec2{70, 52} : Vec2{56, 58};
+  const Vec2 pitch = wide ? Vec2{70, 52} : Vec2{56, 54};
   std::vector<Handle<Label>> labels;
   for (int i = 0; i < kHotColdCount; ++i) {
     const Vec2 cell{static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2,
@@ -32,8 +32,8 @@ std::vector<Handle<Label>> AddNumberList(Object& panel, bool hot, bool wide) {
 }
 
 Label& AddBonusFigure(Object& panel, std::string name, std::string caption, float left) {
-  theme::Text(panel, "Caption", std::move(caption), 17, Share(left, 0.08f, 0.5f, 0.36f, {10, 0}));
-  return theme::Title(panel, std::move(name), "0", 44, Share(left, 0.4f, 0.5f, 0.54f, {10, 0}));
+  theme::Text(panel, "Caption", std::move(caption), 20, Share(left, 0.08f, 0.5f, 0.36f, {10, 0}));
+  return theme::Title(panel, std::move(name), "0", 60, Share(left, 0.4f, 0.5f, 0.54f, {10, 0}));
 }
 
 KenoBonusSpinView& AddBonusPanel(Object& table, const Where& where) {
@@ -99,7 +99,7 @@ HotColdPopup& AddHotColdPanel(Object& table, const Where& where, bool wide) {
   popup.coldLabels = AddNumberList(lists, false, wide);
   image.blocksInput = true;
 
-  const Placement corner = wide ? At(-30, -30, 44, 44).From(kTopRight) : At(0, 12, 44, 44).From(kBottom);
+  const Placement corner = wide ? At(-30, -30, 44, 44).From(kTopRight) : At(0, 30, 44, 44).From(kBottom);
   theme::IconButton(panel, "CloseHotCold", "close", corner, theme::Hue::Red)
       .OnPress(panel.Add<HotColdButton>(), &HotColdButton::OnMenuClick);
   return popup;

@@ -49,7 +49,7 @@ Object& AddTile(Object& tiles, KenoButton& launcher, const KenoMode& mode, int i
   theme::Title(tile, "Mode", mode.title, 44, lines(-22, 82, 206, 52), Align::Left).color = Color::White();
   theme::Text(tile, "Slogan", mode.slogan, 22, lines(-70, 36, 220, 30), Align::Left);
 
-  Object& tag = theme::Well(tile, "HighRollerTag", FromCorner(18, 16, 150, 34));
+  Object& tag = theme::Well(tile, "HighRollerTag", FromCorner(16, 16, 138, 34));
   theme::Icon(tag, "crown", At(22, 0, 26, 26).From(kLeft));
   theme::Text(tag, "Minimum", FormatBet(KenoButton::kHighRollerBet) + " AND UP", 19, Fill(38, 2, 8, 2))
       .color = theme::kGold;

@@ -52,9 +52,9 @@ void KenoNumberButton::HideBall() {
 }
 
 void KenoNumberButton::OnPress() {
-  const bool wasSelected = selected;
+  
   if (KenoScene* scene = KenoScene::currentKenoScene()) scene->SelectNumber(number);
-  if (selected && !wasSelected) Pop();
+  
 }
 
 void KenoNumberButton::OnSelect() {
@@ -70,6 +70,7 @@ void KenoNumberButton::ShowLook() {
   const bool red = classic ? drawn_ : selected;
   const bool ball = classic ? selected : drawn_;
   graphic->color = red ? kRed : kBlue;
+  if (outline) outline->sprite = selected && drawn_ ? hitOutline : plainOutline;
   ballImage->object().SetActive(ball && !ballHidden_);
   numberLabel->object().SetActive(!ball);
 }

@@ -22,6 +22,9 @@ class KenoNumberButton : public Component {
   Handle<Image> ballImage;  // When not set, the first image among the children.
   Sprite hitSprite;
   Sprite missSprite;
+  Handle<Image> outline;  // Optional. A pick that is hit gets the second sprite, which sets it off from a miss.
+  Sprite plainOutline;
+  Sprite hitOutline;
   Handle<Label> numberLabel;
   Handle<Label> ballLabel;  // Optional: the number again, on the ball.
   Handle<Label> markLabel;  // Optional: on the control card's balls, whose pick this is.
@@ -35,6 +38,8 @@ class KenoNumberButton : public Component {
   void clearHit();
   // Takes the ball away for as long as the square stays drawn, to make room for something else.
   void HideBall();
+  // Draws the eye to a change, if the square is on screen.
+  void Pop();
 
   // Hands the number to the keno screen.
   void OnPress();
@@ -44,7 +49,6 @@ class KenoNumberButton : public Component {
   void OnCreate() override { ShowLook(); }
   // The look follows from the state alone, so it is right however late the square first comes on screen.
   void ShowLook();
-  void Pop();
 
   bool drawn_ = false;
   bool ballHidden_ = false;

@@ -49,6 +49,7 @@ void KenoPaytableView::SelectNumber(int number) {
   } else {
     ++pickCount;
     square.selectNumber();
+ square.Pop();
   }
   SaveSelection(number, square.selected);
   updatePickCount();
