@@ -61,7 +61,8 @@ void OpenTwentyCards(benchmark::State& state) {
     double longest = 0;
     for (int frame = 0; frame < 60; ++frame)
       longest = std::max(longest, bench::Seconds([&] { game->Step(); }));
-    state.SetIterationTime(longest);
+    if (!game->CanTap("Number1")) state.SkipWithError("The screen did not open");
+ state.SetIterationTime(longest);
   }
 }
 BENCHMARK(OpenTwentyCards)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

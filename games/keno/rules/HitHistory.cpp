@@ -19,10 +19,10 @@ bool IsKenoNumber(int number) { return number >= 1 && number <= kKenoNumbers; }
 void HitHistory::RetreiveHitHistory() {
   numbers_.clear();
   if (!Prefs().HasKey(kKey)) {
-    LogWarning("RetreiveHitHistory has no key {}", kKey);
+    LogWarning("RetreiveHitHistory has no key keno_hit_history");
     return;
   }
-  LogInfo("RetreiveHitHistory has key {}", kKey);
+  LogInfo("RetreiveHitHistory has key keno_hit_history");
   numbers_ = PrefsX::GetIntArray(kKey);
   if (numbers_.size() > kMaxLength || !std::ranges::all_of(numbers_, IsKenoNumber)) {
     ReportBadStoredValue(kKey);

@@ -1,4 +1,5 @@
-// What carries over from one visit, mode or session to the next.
+// What carries over from one visit, mode or session to the next; and the dormant wheel.
+#include "games/keno/bonus/KenoBonusWheel.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 #include "tests/games/keno/KenoTest.h"
 
@@ -80,6 +81,18 @@ TEST_F(KenoVisitsTest, TheRegularRoomGivesTheOldBetBackOnce) {
   StoreBetPerCredit(1000);
   EXPECT_EQ(visit("RegularRoom", "keno"), "$10");
   EXPECT_EQ(visit("HighRollerRoom", "keno"), "$10");
+}
+
+TEST_F(KenoVisitsTest, TheWheelTemplateSpinsToAPrize) {
+  auto& wheel = *FindTemplate("KenoBonusWheel").Instantiate(Root()).GetInChildren<KenoBonusWheel>();
+  Wait(0.5);
+  EXPECT_EQ(wheel.WheelPiecesReference().size(), 11u);
+  std::int64_t prize = 0;
+  wheel.Spin([&](std::int64_t value) { prize = value; });
+  Wait(3);
+  wheel.Stop();
+  WaitUntil([&] { return prize != 0; });
+  EXPECT_TRUE(log.Saw(fmt::format("random wedge value {}", prize)));
 }
 
 }  // namespace
