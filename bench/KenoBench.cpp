@@ -62,7 +62,7 @@ void OpenTwentyCards(benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame)
       longest = std::max(longest, bench::Seconds([&] { game->Step(); }));
     if (!game->CanTap("Number1")) state.SkipWithError("The screen did not open");
- state.SetIterationTime(longest);
+    state.SetIterationTime(longest);
   }
 }
 BENCHMARK(OpenTwentyCards)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

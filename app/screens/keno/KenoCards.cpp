@@ -20,23 +20,23 @@ Template SquareTemplate(Square kind, float ballSize) {
   // Twenty cards have 1,600 squares, which share these.
   const Sprite face = Box{.top = Color::White(), .bottom = Color::Hex(0x8e8e8e), .radius = 8};
   Box outline{.top = Color::Hex(0xffffff, 0.24f),
-                           .bottom = Color::Hex(0xffffff, 0.03f),
-                           .radius = 8,
-                           .border = Color::Hex(0xffffff, 0.2f),
-                           .borderWidth = 1};
+              .bottom = Color::Hex(0xffffff, 0.03f),
+              .radius = 8,
+              .border = Color::Hex(0xffffff, 0.2f),
+              .borderWidth = 1};
   const Sprite plainOutline = outline;
-outline.border = Color::Hex(0xfff2b0);
-outline.borderWidth = 3;
-const Sprite hitOutline = outline;
-const Sprite gold = Art{"ball_gold"};
+  outline.border = Color::Hex(0xfff2b0);
+  outline.borderWidth = 3;
+  const Sprite hitOutline = outline;
+  const Sprite gold = Art{"ball_gold"};
   const Sprite white = Art{"ball_white"};
 
   return Template("Number", [=](Object& root) {
     auto& square = root.Add<KenoNumberButton>();
     square.graphic = root.Add<Image>(face, Color{0, 0, 1, 1});
     square.outline = root.Add<Image>(plainOutline);
-square.plainOutline = plainOutline;
-square.hitOutline = hitOutline;
+    square.plainOutline = plainOutline;
+    square.hitOutline = hitOutline;
     square.numberLabel = theme::Text(root, "Label", "", ballSize * 0.3f + 14, Fill(2));
     square.numberLabel->color = Color::White();
     square.numberLabel->style.shadow = 1.5f;

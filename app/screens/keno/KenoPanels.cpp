@@ -32,7 +32,7 @@ std::vector<Handle<Label>> AddNumberList(Object& panel, bool hot, bool wide) {
 }
 
 Label& AddBonusFigure(Object& panel, std::string name, std::string caption, float left) {
-  theme::Text(panel, "Caption", std::move(caption), 20, Share(left, 0.08f, 0.5f, 0.36f, {10, 0}));
+  theme::Text(panel, "Caption", std::move(caption), 20, Share(left, 0.08f, 0.5f, 0.36f, {18, 0}));
   return theme::Title(panel, std::move(name), "0", 60, Share(left, 0.4f, 0.5f, 0.54f, {10, 0}));
 }
 

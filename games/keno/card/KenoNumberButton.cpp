@@ -52,9 +52,7 @@ void KenoNumberButton::HideBall() {
 }
 
 void KenoNumberButton::OnPress() {
-  
   if (KenoScene* scene = KenoScene::currentKenoScene()) scene->SelectNumber(number);
-  
 }
 
 void KenoNumberButton::OnSelect() {

@@ -22,7 +22,8 @@ class KenoNumberButton : public Component {
   Handle<Image> ballImage;  // When not set, the first image among the children.
   Sprite hitSprite;
   Sprite missSprite;
-  Handle<Image> outline;  // Optional. A pick that is hit gets the second sprite, which sets it off from a miss.
+  Handle<Image>
+      outline;  // Optional. A pick that is hit gets the second sprite, which sets it off from a miss.
   Sprite plainOutline;
   Sprite hitOutline;
   Handle<Label> numberLabel;

@@ -49,7 +49,7 @@ void KenoPaytableView::SelectNumber(int number) {
   } else {
     ++pickCount;
     square.selectNumber();
- square.Pop();
+    square.Pop();
   }
   SaveSelection(number, square.selected);
   updatePickCount();
