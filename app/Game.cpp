@@ -5,6 +5,7 @@
 #include "app/features/Keno.h"
 #include "app/features/OnlineServices.h"
 #include "app/features/Shell.h"
+#include "app/features/Support.h"
 #include "app/features/VideoPoker.h"
 #include "app/screens/Home.h"
 #include "app/screens/Lobby.h"
@@ -23,6 +24,7 @@ void BuildGame(Object& root) {
   InstallLobby(scene);
   InstallVideoPoker(scene);
   InstallKeno(scene);
+  InstallSupport(scene);
   InstallApplication(scene);
 }
 

@@ -4,16 +4,31 @@ namespace Dervanto {
 
 using nlohmann::json;
 
-std::optional<json> ParseJsonObject(std::string_view text) {
+namespace {
+
+template <class Json>
+std::optional<Json> Parse(std::string_view text) {
   constexpr int kMaxDepth = 64;
   bool tooDeep = false;
-  const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+  const auto watchDepth = [&](int depth, typename Json::parse_event_t, Json&) {
     tooDeep = tooDeep || depth > kMaxDepth;
     return !tooDeep;
   };
-  json value = json::parse(text, watchDepth, /*allow_exceptions=*/false);
-  if (tooDeep || !value.is_object()) return std::nullopt;
+  Json value = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
+  if (tooDeep || value.is_discarded()) return std::nullopt;
+  return std::optional<Json>(std::in_place, std::move(value));
+}
+
+}  // namespace
+
+std::optional<json> ParseJsonObject(std::string_view text) {
+  auto value = Parse<json>(text);
+  if (value && !value->is_object()) value.reset();
   return value;
+}
+
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text) {
+  return Parse<nlohmann::ordered_json>(text);
 }
 
 std::optional<json> ReadJsonObject(const Folder& folder, std::string_view path) {

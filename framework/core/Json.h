@@ -13,7 +13,9 @@ namespace Dervanto {
 
 // None for a text that is malformed, is not an object, or nests deeply enough to endanger the stack.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text);
-// The same for a file, with a warning; none, silently, when there is no such file.
+// Any JSON value, with the keys of its objects in the document's order. None on the same terms.
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text);
+// A file's object. None with a warning for anything else, and silently when there is no such file.
 std::optional<nlohmann::json> ReadJsonObject(const Folder& folder, std::string_view path);
 // A string's own text, and any other value as JSON.
 std::string JsonText(const nlohmann::json& value);

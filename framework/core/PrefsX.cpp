@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "framework/core/StoredValues.h"
+#include "framework/core/Utf16.h"
 #include "platform/engine/Text.h"
 
 namespace Dervanto {
@@ -78,7 +79,6 @@ std::vector<T> GetWords(std::string_view key, ListType type, std::string_view ty
   return values;
 }
 
-std::size_t Utf16Units(char32_t character) { return character > 0xffff ? 2 : 1; }
 
 }  // namespace
 
@@ -144,20 +144,20 @@ std::vector<bool> PrefsX::GetBoolArray(std::string_view key) {
   return values;
 }
 
+bool PrefsX::FitsStringArray(std::string_view entry) { return Utf16Length(entry) <= kMaxEntryUnits; }
+
 bool PrefsX::SetStringArray(std::string_view key, const std::vector<std::string>& values) {
   if (values.empty()) return RefuseEmpty(key, "string");
   std::string block(1, kStringList);
   std::u32string joined;
   for (const std::string& value : values) {
-    const std::u32string entry = DecodeUtf8(value);
-    std::size_t units = 0;
-    for (const char32_t character : entry) units += Utf16Units(character);
+    const std::size_t units = Utf16Length(value);
     if (units > kMaxEntryUnits) {
       LogError("Strings cannot be longer than 255 characters when setting {}", key);
       return false;
     }
     block += static_cast<char>(units);
-    joined += entry;
+    joined += DecodeUtf8(value);
   }
   Prefs().SetString(key, EncodeBase64(block) + kSeparator + EncodeUtf8(joined));
   return true;

@@ -40,6 +40,7 @@ class PrefsX {
   static bool SetBoolArray(std::string_view key, const std::vector<bool>& values);
   static std::vector<bool> GetBoolArray(std::string_view key);
   // An entry of more than 255 UTF-16 units is refused too.
+  static bool FitsStringArray(std::string_view entry);
   static bool SetStringArray(std::string_view key, const std::vector<std::string>& values);
   static std::vector<std::string> GetStringArray(std::string_view key);
 

@@ -3,7 +3,7 @@
 
 namespace device {
 
-// Gives the running game its font metrics and its image codec.
+// Gives the running game its font metrics, its image codec and the description of the machine.
 void ProvideServices();
 
 }  // namespace device
