@@ -79,7 +79,6 @@ std::vector<T> GetWords(std::string_view key, ListType type, std::string_view ty
   return values;
 }
 
-
 }  // namespace
 
 void PrefsX::SetLong(std::string_view key, std::int64_t value) {

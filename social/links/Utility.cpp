@@ -66,7 +66,9 @@ void Utility::OpenCrossPromoAndroid(const std::string& packageName) {
           "%26utm_medium%3Dxpromo%26utm_content%3Dlobby%26utm_campaign%3D" + EngineConfig::buildNumber());
 }
 
-void Utility::OpenCrossPromoIOS(const std::string& applicationID) { OpenUrl(MakeIOSStoreLinkWith(applicationID)); }
+void Utility::OpenCrossPromoIOS(const std::string& applicationID) {
+  OpenUrl(MakeIOSStoreLinkWith(applicationID));
+}
 
 void Utility::OpenCrossPromoSamsung(const std::string& packageName) {
   OpenUrl(WebLink("SamsungStoreHost", "/appquery/appDetail.as?appId=" + packageName));
@@ -95,8 +97,8 @@ bool Utility::IsAppInstalled(ZorbelCasinoIdentifier identifier) {
 bool Utility::IsPackageInstalled(const std::string& bundleId) {
   GetPackageManager();
   try {
-    const bool installed =
-        Require(PerGame<AndroidObjects>().packageManager, "package manager").getLaunchIntentForPackage(bundleId);
+    const bool installed = Require(PerGame<AndroidObjects>().packageManager, "package manager")
+                               .getLaunchIntentForPackage(bundleId);
     LogInfo("{}{}", installed ? "Package is installed: " : "Package is not installed: ", bundleId);
     return installed;
   } catch (const std::exception& error) {

@@ -52,7 +52,8 @@ std::string MessageOf(const Json& award, std::int64_t amount) {
   return fmt::format("{} {}", message->is_string() ? message->get<std::string>() : message->dump(), amount);
 }
 
-GenericDialog* ShowMessage(const std::string& message, std::int64_t amount, std::optional<std::string> awardId) {
+GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
+                           std::optional<std::string> awardId) {
   LogInfo("showSupportMessage: {}", message);
   GenericDialog* dialog = GenericDialog::Show("support", "Support Message", message);
   if (!dialog) {
@@ -74,9 +75,11 @@ void OfferAward(const std::string& id, const Json& award) {
   if (message || IsCompleted(id)) return;
 
   // It would be paid again at every check.
-  if (!PrefsX::FitsStringArray(id)) return LogWarning("Skipping a support award: its id is too long to record");
+  if (!PrefsX::FitsStringArray(id))
+    return LogWarning("Skipping a support award: its id is too long to record");
   const std::optional<std::int64_t> amount = AmountOf(award);
-  if (!amount || *amount < 0) return LogWarning("Skipping support award {}: its amount is no number of coins", id);
+  if (!amount || *amount < 0)
+    return LogWarning("Skipping support award {}: its amount is no number of coins", id);
 
   LogInfo("new award found of {}", *amount);
   message = ShowMessage(MessageOf(award, *amount), *amount, id);
