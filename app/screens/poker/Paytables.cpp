@@ -44,13 +44,13 @@ SingleHandPaytableView& AddGrid(Object& felt, const TableLayout& layout) {
 void BuildRow(Object& root) {
   root.Add<Image>(Box{.radius = 7});
   theme::Picture(root, "Shade", Box{.top = theme::kNight.WithAlpha(0.76f), .radius = 5},
-                 Fill(6, 1.5f, 1.5f, 1.5f));
+                 Fill(6, 1, 1, 1));
   const Box lit{
-      .top = Color::White().WithAlpha(0.18f), .radius = 7, .border = Color::White(), .borderWidth = 2};
+      .top = Color::White().WithAlpha(0.18f), .radius = 7, .border = Color::White(), .borderWidth = 1.5f};
 
   auto& item = root.Add<MultihandPaytableItem>();
   item.winLook = theme::Picture(root, "Won", lit, Fill()).object();
-  Object& line = AddObject(root, "Line", Fill(12, -1, 8, -1));
+  Object& line = AddObject(root, "Line", Fill(12, 1, 8, 1));
   item.nameLabel = theme::Text(line, "Name", "", 21, Column(0, 0.67f), Align::Left);
   item.valueLabel = theme::Text(line, "Value", "", 21, Column(0.68f, 0.87f), Align::Right);
   item.valueLabel->color = theme::kGold;

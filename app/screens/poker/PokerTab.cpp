@@ -13,14 +13,16 @@ namespace {
 using theme::Hue;
 
 constexpr std::array kHandCounts{1, 3, 5, 10, 25, 50, 100};
-constexpr float kHeadingHeight = 40;
-constexpr float kTileHeight = 124;
-constexpr float kLeastTileWidth = 290;
-constexpr float kGap = 12;
+constexpr float kHeadingHeight = 34;
+constexpr float kTileHeight = 134;
+constexpr float kLeastTileWidth = 190;
+constexpr float kGap = 10;
+
+using CardPair = std::array<const char*, 2>;
 
 struct FamilyLook {
   Hue hue;
-  std::array<const char*, 2> cards;  // Its emblem.
+  CardPair emblem;
 };
 
 // In the order of VariantFamily.
@@ -30,6 +32,14 @@ constexpr std::array<FamilyLook, kVariantFamilies.size()> kFamilyLooks{{{Hue::Bl
                                                                         {Hue::Teal, {"sa", "hk"}},
                                                                         {Hue::Purple, {"s2", "h2"}},
                                                                         {Hue::Pink, {"sk", "jr"}}}};
+
+// The variants that their family's emblem would misdescribe.
+constexpr std::pair<std::string_view, CardPair> kOwnEmblems[] = {
+    {"AllAmerican", {"h9", "ht"}},   {"BonusPokerDeluxe", {"c7", "d7"}}, {"TensOrBetter", {"st", "ht"}},
+    {"TwoWaysRoyal", {"d2", "d6"}},  {"AcesAndEights", {"sa", "h8"}},    {"BlackJackBonus", {"ha", "sj"}},
+    {"DoubleJokersWild", {"jr", "jr"}}, {"JokersWildAcesOrBetter", {"sa", "jr"}}, {"DeucesAndJokerPoker", {"h2", "jr"}}};
+
+const FamilyLook& LookOf(const VariantInfo& variant) { return kFamilyLooks[static_cast<int>(variant.family)]; }
 
 void AddHandCounts(Object& page) {
   Object& row = AddObject(page, "HandCounts", TopStrip(50));
@@ -53,12 +63,18 @@ void AddHandCounts(Object& page) {
 }
 
 // Two overlapping cards, as one picture.
-Sprite Emblem(VariantFamily family) {
+Sprite Emblem(const VariantInfo& variant) {
+  CardPair cards = LookOf(variant).emblem;
+  for (const auto& [className, own] : kOwnEmblems) {
+    if (className == variant.className) cards = own;
+  }
+  const bool hasWilds = variant.family == VariantFamily::DeucesWild || variant.family == VariantFamily::Joker;
+
   Composite emblem{{250, 240}, {}};
   Vec2 center{-46, 12};
-  for (const char* text : kFamilyLooks[static_cast<int>(family)].cards) {
+  for (const char* text : cards) {
     const Card card = Card::Parse(text).value();
-    const bool wild = card.rank == Card::Rank::Joker || family == VariantFamily::DeucesWild;
+    const bool wild = hasWilds && card.rank <= Card::Rank::Two;
     const Box shadow{.top = Color::Black().WithAlpha(0.3f), .radius = 16};
     emblem.layers.push_back({shadow, Rect::Around(center + Vec2{-3, -4}, kCardSize + Vec2{2, 2})});
     emblem.layers.push_back({CardFace(card.suit, card.rank, wild), Rect::Around(center, kCardSize)});
@@ -67,9 +83,8 @@ Sprite Emblem(VariantFamily family) {
   return emblem;
 }
 
-void AddTile(Object& content, const VariantInfo& variant, const Sprite& emblem,
-             VideoPokerMainMenuUI& picker) {
-  Box face = theme::Face(kFamilyLooks[static_cast<int>(variant.family)].hue, 16);
+void AddTile(Object& content, const VariantInfo& variant, VideoPokerMainMenuUI& picker) {
+  Box face = theme::Face(LookOf(variant).hue, 16);
   face.border = theme::kGold;
   face.borderWidth = 2;
   face.gloss = 0.08f;
@@ -79,13 +94,11 @@ void AddTile(Object& content, const VariantInfo& variant, const Sprite& emblem,
   button.sound.clear();
   button.OnPress(picker, [&picker, &tile] { picker.OnPlay(tile); });
 
-  theme::Picture(tile, "Emblem", emblem, At(-52, 15, 80, 77).From(kRight));
-  Label& title =
-      theme::Title(tile, "Title", std::string(variant.title), 26, Fill(16, 10, 96, 42), Align::Left);
+  theme::Picture(tile, "Emblem", Emblem(variant), At(-41, 39, 66, 63).From(kBottomRight));
+  Label& title = theme::Title(tile, "Title", std::string(variant.title), 23, Fill(12, 7, 10, 73), Align::Left);
   title.color = Color::White();
   title.style.wrap = true;
-  theme::Text(tile, "Tagline", std::string(variant.tagline), 19, Fill(16, 86, 14, 10), Align::Left)
-      .style.shadow = 1;
+  theme::Paragraph(tile, "Tagline", std::string(variant.tagline), 17, Fill(12, 65, 76, 7), Align::Left).style.shadow = 1;
 }
 
 // The list holds headings, each on a line of its own, and tiles, which share the width of their rows.
@@ -117,9 +130,8 @@ void AddVariants(Object& page) {
   content.Get<GridLayout>()->SetEnabled(false);
   for (const VariantFamily family : kVariantFamilies) {
     theme::Title(content, "Family", std::string(FamilyTitle(family)), 24, Fill(), Align::Left);
-    const Sprite emblem = Emblem(family);
     for (const VariantInfo& variant : AllVariants()) {
-      if (variant.family == family) AddTile(content, variant, emblem, picker);
+      if (variant.family == family) AddTile(content, variant, picker);
     }
   }
   list.object().Add<SizeWatcher>([&content](Vec2 size) { ArrangeList(content, size.x); });

@@ -21,7 +21,6 @@ void AddReadouts(Object& felt, Object& hud, const TableLayout& layout, VideoPoke
 
 void AddBanners(Object& felt, const TableLayout& layout, VideoPokerScene& table) {
   Object& banner = AddObject(felt, "WinBanner", layout.winTitle);
-  theme::Picture(banner, "Holder", Box{.top = theme::kNight.WithAlpha(0.3f), .radius = 30}, Fill());
   table.winBackground =
       theme::Picture(banner, "WinBackground", Box{.bottom = Color::Hex(0xd0d0d0), .radius = 30}, Fill());
   const Box rim{.top = Color::Clear(), .radius = 30, .border = Color::White(), .borderWidth = 2};
@@ -134,6 +133,7 @@ PokerTable AddPokerTable(const Scene& scene, int hands) {
   table.handCount = hands - 1;
   table.progressive = hands == 1;
   table.gameNameLabel = hud.title;
+  hud.title.style.wrap = true;
   table.betDenomDialog = Template::Named("BetDenomSelectDialog");
   table.customizeDialog = Template::Named("CustomizeDialog");
   table.outOfCoinsDialog = Template::Named("OutOfCoinsDialog");

@@ -52,7 +52,7 @@ constexpr TableLayout kCrowd{
     .winTitle = {Low(0, 151, 300, 28), Low(0, 213, 380, 38)},
     .flashingInfo = {Low(0, 56, 0, 0).Zoomed(0.75f), Low(0, 100, 0, 0).Zoomed(0.85f)},
     .bet = {Low(-306, 36, 136, 36), Low(-250, 22, 180, 38)},
-    .win = {Low(-306, 104, 140, 52), Low(-12, 22, 250, 42)},
+    .win = {Low(-308, 104, 128, 52), Low(-12, 22, 250, 42)},
     .credits = {Low(306, 36, 136, 36), Low(235, 22, 210, 38)},
     .advice = {Low(308, 104, 128, 48), Low(285, 213, 126, 44)},
     .portraitStyle = Low(-285, 213, 126, 44),
