@@ -43,8 +43,7 @@ SingleHandPaytableView& AddGrid(Object& felt, const TableLayout& layout) {
 
 void BuildRow(Object& root) {
   root.Add<Image>(Box{.radius = 7});
-  theme::Picture(root, "Shade", Box{.top = theme::kNight.WithAlpha(0.76f), .radius = 5},
-                 Fill(6, 1, 1, 1));
+  theme::Picture(root, "Shade", Box{.top = theme::kNight.WithAlpha(0.76f), .radius = 5}, Fill(6, 1, 1, 1));
   const Box lit{
       .top = Color::White().WithAlpha(0.18f), .radius = 7, .border = Color::White(), .borderWidth = 1.5f};
 

@@ -35,11 +35,15 @@ constexpr std::array<FamilyLook, kVariantFamilies.size()> kFamilyLooks{{{Hue::Bl
 
 // The variants that their family's emblem would misdescribe.
 constexpr std::pair<std::string_view, CardPair> kOwnEmblems[] = {
-    {"AllAmerican", {"h9", "ht"}},   {"BonusPokerDeluxe", {"c7", "d7"}}, {"TensOrBetter", {"st", "ht"}},
-    {"TwoWaysRoyal", {"d2", "d6"}},  {"AcesAndEights", {"sa", "h8"}},    {"BlackJackBonus", {"ha", "sj"}},
-    {"DoubleJokersWild", {"jr", "jr"}}, {"JokersWildAcesOrBetter", {"sa", "jr"}}, {"DeucesAndJokerPoker", {"h2", "jr"}}};
+    {"AllAmerican", {"h9", "ht"}},        {"BonusPokerDeluxe", {"c7", "d7"}},
+    {"TensOrBetter", {"st", "ht"}},       {"TwoWaysRoyal", {"d2", "d6"}},
+    {"AcesAndEights", {"sa", "h8"}},      {"BlackJackBonus", {"ha", "sj"}},
+    {"DoubleJokersWild", {"jr", "jr"}},   {"JokersWildAcesOrBetter", {"sa", "jr"}},
+    {"DeucesAndJokerPoker", {"h2", "jr"}}};
 
-const FamilyLook& LookOf(const VariantInfo& variant) { return kFamilyLooks[static_cast<int>(variant.family)]; }
+const FamilyLook& LookOf(const VariantInfo& variant) {
+  return kFamilyLooks[static_cast<int>(variant.family)];
+}
 
 void AddHandCounts(Object& page) {
   Object& row = AddObject(page, "HandCounts", TopStrip(50));
@@ -95,10 +99,12 @@ void AddTile(Object& content, const VariantInfo& variant, VideoPokerMainMenuUI& 
   button.OnPress(picker, [&picker, &tile] { picker.OnPlay(tile); });
 
   theme::Picture(tile, "Emblem", Emblem(variant), At(-41, 39, 66, 63).From(kBottomRight));
-  Label& title = theme::Title(tile, "Title", std::string(variant.title), 23, Fill(12, 7, 10, 73), Align::Left);
+  Label& title =
+      theme::Title(tile, "Title", std::string(variant.title), 23, Fill(12, 7, 10, 73), Align::Left);
   title.color = Color::White();
   title.style.wrap = true;
-  theme::Paragraph(tile, "Tagline", std::string(variant.tagline), 17, Fill(12, 65, 76, 7), Align::Left).style.shadow = 1;
+  theme::Paragraph(tile, "Tagline", std::string(variant.tagline), 17, Fill(12, 65, 76, 7), Align::Left)
+      .style.shadow = 1;
 }
 
 // The list holds headings, each on a line of its own, and tiles, which share the width of their rows.
