@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device/storage/DiskFolder.h"
+#include "platform/engine/PerGame.h"
 
 namespace testing {
 
@@ -21,7 +22,10 @@ void GameTest::Start(double seconds) {
                                .screenSize = screenSize,
                                .seed = seed,
                                .log = log.Sink()},
-                  host.clock, [this] { StartGame(); });
+                  host.clock, [this] {
+                    engine::Provide(secrets);
+                    StartGame();
+                  });
   Wait(seconds);
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/engine/MemoryHost.h"
+#include "platform/services/CredentialStore.h"
 #include "tests/support/LogWatch.h"
 #include "tools/driver/Driver.h"
 
@@ -73,6 +74,8 @@ class GameTest : public Test {
   engine::MemoryHost host;             // Its preferences, data folder and clock last through restarts.
   engine::Vec2 screenSize{1280, 720};  // These two are read at each start.
   std::uint64_t seed = 1;
+  // Lasts through restarts, as the keyring does.
+  std::shared_ptr<services::CredentialStore> secrets = std::make_shared<services::MemoryCredentialStore>();
 
  private:
   std::optional<tools::Driver> driver_;

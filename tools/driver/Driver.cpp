@@ -10,6 +10,7 @@
 #include "platform/device/SdlImageCodec.h"
 #include "platform/device/Services.h"
 #include "platform/device/paint/Painter.h"
+#include "platform/services/CredentialStore.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScrollView.h"
 #include "tools/driver/Inspect.h"
@@ -51,6 +52,7 @@ Object& RevealPressable(std::string_view name) {
 Driver::Driver(Host host, ManualClock& clock, const std::function<void()>& start)
     : clock_(clock), engine_(std::move(host)) {
   device::ProvideServices();
+  Provide<services::CredentialStore>(std::make_shared<services::MemoryCredentialStore>());
   start();
   Step();
 }
