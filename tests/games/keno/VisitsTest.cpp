@@ -1,4 +1,5 @@
 // What carries over from one visit, mode or session to the next; and the dormant wheel.
+#include "app/theme/Dialog.h"
 #include "games/keno/bonus/KenoBonusWheel.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 #include "tests/games/keno/KenoTest.h"
@@ -81,6 +82,27 @@ TEST_F(KenoVisitsTest, TheRegularRoomGivesTheOldBetBackOnce) {
   StoreBetPerCredit(1000);
   EXPECT_EQ(visit("RegularRoom", "keno"), "$10");
   EXPECT_EQ(visit("HighRollerRoom", "keno"), "$10");
+}
+
+TEST_F(KenoVisitsTest, AReadyBonusAndAnEmptyPurseOpenTheirDialogs) {
+  // Plain dialogs, as what the real ones do is no concern of keno's.
+  for (const char* name : {"BonusReadyDialog", "OutOfCoinsDialog"}) {
+    RegisterTemplate(name, [](Object& root) {
+      theme::CloseButton(theme::DialogPanel(root, "", {400, 300}));
+    });
+  }
+  Enter("keno");
+  EXPECT_EQ(Dialogs(), Names{});
+  StoreTimeFromNow(kNextHourlyBonusTimeKey, 0);
+  Enter("keno");
+  EXPECT_EQ(Dialogs(), Names{"BonusReadyDialog"});
+  CloseDialogs();
+
+  SetCoins(kBet - 1);
+  Tap("QuickPick");
+  Tap("StartButton");
+  EXPECT_EQ(Dialogs(), Names{"OutOfCoinsDialog"});
+  EXPECT_EQ(Coins(), kBet - 1);
 }
 
 TEST_F(KenoVisitsTest, TheWheelTemplateSpinsToAPrize) {
