@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/features/Analytics.h"
+#include "app/features/Bonuses.h"
 #include "app/features/FrameworkDialogs.h"
 #include "app/features/Keno.h"
 #include "app/features/OnlineServices.h"
@@ -20,6 +21,7 @@ void BuildGame(Object& root) {
   InstallOnlineServices(scene);
   InstallAnalytics(scene);
   InstallFrameworkDialogs(scene);
+  InstallBonuses(scene);
   InstallHome(scene);
   InstallLobby(scene);
   InstallVideoPoker(scene);

@@ -4,6 +4,7 @@
 #include "app/screens/keno/KenoTab.h"
 #include "app/screens/poker/PokerTab.h"
 #include "app/theme/Theme.h"
+#include "app/widgets/BonusButtons.h"
 #include "app/widgets/GameControls.h"
 #include "framework/ui/Buttons.h"
 #include "framework/ui/Hud.h"
@@ -72,6 +73,9 @@ void AddTabs(Object& screen) {
 void AddBonusBar(Object& screen) {
   Object& bar = theme::BottomBar(screen);
   AddLobbyBetButton(bar, kBetPlace);
+  AddDailyBonus(bar, kDailyBonusPlace);
+  AddHourlyBonus(bar, kHourlyBonusPlace);
+  AddWatchVideo(bar, kVideoPlace);
 }
 
 }  // namespace

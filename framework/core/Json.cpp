@@ -1,5 +1,7 @@
 #include "framework/core/Json.h"
 
+#include "platform/engine/Text.h"
+
 namespace Dervanto {
 
 using nlohmann::json;
@@ -21,8 +23,10 @@ std::optional<Json> Parse(std::string_view text) {
 
 }  // namespace
 
+std::optional<json> ParseJson(std::string_view text) { return Parse<json>(text); }
+
 std::optional<json> ParseJsonObject(std::string_view text) {
-  auto value = Parse<json>(text);
+  auto value = ParseJson(text);
   if (value && !value->is_object()) value.reset();
   return value;
 }
@@ -41,6 +45,15 @@ std::optional<json> ReadJsonObject(const Folder& folder, std::string_view path) 
 
 std::string JsonText(const json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::string JsonTextAt(const json& object, const std::string& key) {
+  const auto member = object.find(key);
+  return member == object.end() || member->is_null() ? "" : JsonText(*member);
+}
+
+std::optional<std::int64_t> JsonIntegerAt(const json& object, const std::string& key) {
+  return object.contains(key) ? ParseInt64(JsonTextAt(object, key)) : 0;
 }
 
 }  // namespace Dervanto

@@ -11,7 +11,9 @@
 
 namespace Dervanto {
 
-// None for a text that is malformed, is not an object, or nests deeply enough to endanger the stack.
+// None for a text that is malformed, or nests deeply enough to endanger the stack.
+std::optional<nlohmann::json> ParseJson(std::string_view text);
+// The same, and none as well for anything but an object.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text);
 // Any JSON value, with the keys of its objects in the document's order. None when it is malformed or too
 // deep.
@@ -20,5 +22,9 @@ std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text);
 std::optional<nlohmann::json> ReadJsonObject(const Folder& folder, std::string_view path);
 // A string's own text, and any other value as JSON.
 std::string JsonText(const nlohmann::json& value);
+// The JsonText of an object's member; empty when it is absent or null.
+std::string JsonTextAt(const nlohmann::json& object, const std::string& key);
+// A member that is a whole number, or a text of one: 0 when it is absent, and none when it is anything else.
+std::optional<std::int64_t> JsonIntegerAt(const nlohmann::json& object, const std::string& key);
 
 }  // namespace Dervanto

@@ -16,4 +16,9 @@ inline void ShowObject(const Handle<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+// Shows or hides the object that a component is on.
+inline void ShowControl(const Handle<Component>& control, bool shown) {
+  if (control) control->object().SetActive(shown);
+}
+
 }  // namespace Dervanto

@@ -4,6 +4,7 @@
 
 #include "platform/device/storage/DiskFolder.h"
 #include "platform/engine/PerGame.h"
+#include "rewards/ads/AdManager.h"
 
 namespace testing {
 
@@ -26,6 +27,9 @@ void GameTest::Start(double seconds) {
                     engine::Provide(secrets);
                     StartGame();
                   });
+  if (auto* ads = engine::FindByType<Dervanto::AdManager>(); ads && !greetsAtStart) {
+    ads->welcomeDialog = ads->firstTimeOfferDialog = {};
+  }
   Wait(seconds);
 }
 

@@ -72,8 +72,9 @@ class GameTest : public Test {
 
   LogWatch log;
   engine::MemoryHost host;             // Its preferences, data folder and clock last through restarts.
-  engine::Vec2 screenSize{1280, 720};  // These two are read at each start.
+  engine::Vec2 screenSize{1280, 720};  // These three are read at each start.
   std::uint64_t seed = 1;
+  bool greetsAtStart = false;  // Whether the welcome gift and the start-up offer appear.
   // Lasts through restarts, as the keyring does.
   std::shared_ptr<services::CredentialStore> secrets = std::make_shared<services::MemoryCredentialStore>();
 

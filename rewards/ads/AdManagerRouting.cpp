@@ -1,0 +1,74 @@
+// What the advertisement manager does with a player who arrives: at start-up, from a reminder or by a link.
+#include "Plugins/Ventrik/Ventrik.h"
+#include "framework/core/Json.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/ui/PSUIManager.h"
+#include "platform/engine/Engine.h"
+#include "rewards/ads/AdManager.h"
+#include "rewards/bonuses/BonusCampaignManager.h"
+
+namespace Dervanto {
+
+bool AdManager::ShowStartupInterstitialOffer() {
+  const PSPlayer& player = PSPlayer::Instance();
+  if (player.GetSessionCount() == 1 && welcomeDialog) {
+    if (PSDialog* dialog = PSUIManager::Instance()->OpenDialog(welcomeDialog, "main_menu")) {
+      dialog->SetCloseDelegate(Guard([this] { OnCloseWelcome(); }));
+    }
+    return false;
+  }
+  if (player.IsPayer() || player.HasPurchasedItem("first_time_offer")) return false;
+  ShowNewPlayerOffer("startup");
+  return true;
+}
+
+void AdManager::ShowNewPlayerOffer(const std::string& placementName) {
+  LogInfo("Show new player offer");
+  if (!firstTimeOfferDialog) return LogInfo("No first time buyer offer set.");
+  PSUIManager::Instance()->OpenDialog(firstTimeOfferDialog, placementName);
+}
+
+void AdManager::ShowOffer(const std::string& placementName) {
+  LogInfo("Show Offer");
+  PSUIManager::Instance()->OpenDialog(Template::Named("SpecialOfferDialog"), placementName);
+}
+
+void AdManager::ShowLastChanceOffer(const std::string& placementName) {
+  LogInfo("Show last chance offer");
+  PSUIManager::Instance()->OpenDialog(Template::Named("LastChanceOfferDialog"), placementName);
+}
+
+void AdManager::CheckNotificationOpen(bool coldStartup) {
+  auto* notifications = Service<services::LocalNotifications>();
+  const std::string data = notifications ? notifications->OpeningIntentData().value_or("") : "";
+  if (data.empty()) return;
+  LogInfo("App {} Startup From LocalNotification {}", coldStartup ? "Cold" : "Warm", data);
+  if (const auto intent = ParseJsonObject(data)) {
+    Ventrik::LogLocalNotificationClick(JsonTextAt(*intent, "identifier"), JsonTextAt(*intent, "type"),
+                                       coldStartup);
+  }
+}
+
+void AdManager::ReceivedAndroidNotificationHandler(const services::LocalNotification& /*data*/) {
+  LogInfo("recevied local android notif while game open");
+}
+
+void AdManager::OnDeepLink(const std::string& value) {
+  if (value.empty()) return;
+  LogWarning("deeplink while app open url{}", value);
+  ProcessDeepLink(value);
+}
+
+void AdManager::ProcessDeepLink(const std::string& url) {
+  if (url.find("bonus") == url.npos) return LogWarning("no handler found for deep link{}", url);
+  BonusCampaignManager::ProcessBonusCampaign(url.substr(url.find_last_not_of("0123456789") + 1));
+}
+
+void AdManager::CheckDeepLinkAbsoluteURL() {
+  const std::string url = LastDeepLink();
+  if (url.empty()) return;
+  LogInfo("deeplink while app closed url{}", url);
+  ProcessDeepLink(url);
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,26 @@
+// Awards that arrive by a link. Each id pays once on an installation.
+//
+// The table is the deployment setting "deep_link_awards", a JSON text:
+//
+//   {"42": {"amount": 1000, "title": "Gift", "message": "Enjoy"}}
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/core/Dervanto.h"
+
+namespace Dervanto {
+
+class BonusCampaignManager : public Component {
+ public:
+  // Shows the award, or says that it has expired or been claimed. With an empty table it does nothing.
+  static void ProcessBonusCampaign(const std::string& bonusId);
+  // The coins are credited when the message closes, and the id is recorded as used in the same flush. So a
+  // player who quits before that can follow the link again.
+  static void ShowBonusAwardMessage(const std::string& title, const std::string& message, std::int64_t amount,
+                                    const std::optional<std::string>& bonusId = std::nullopt);
+};
+
+}  // namespace Dervanto

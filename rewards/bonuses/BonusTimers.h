@@ -1,0 +1,20 @@
+// What the two timed bonuses and their reminders share. The hourly timer's key is in StoredValues.h, because
+// the games read it too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/core/StoredValues.h"
+#include "platform/engine/Text.h"
+
+namespace Dervanto {
+
+inline constexpr char kNextDailyBonusTimeKey[] = "next_daily_bonus_time";
+
+// The hours, minutes and seconds left on a stored timer, without its whole days.
+inline std::string CountdownText(std::string_view timerKey) {
+  return FormatCountdown(SecondsUntilStoredTime(timerKey) % (kTicksPerDay / kTicksPerSecond));
+}
+
+}  // namespace Dervanto

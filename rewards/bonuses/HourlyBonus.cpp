@@ -1,0 +1,178 @@
+#include "rewards/bonuses/HourlyBonus.h"
+
+#include "Plugins/Ventrik/Ventrik.h"
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Coins.h"
+#include "framework/core/GameSoundControl.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/ui/AnimationHandler.h"
+#include "framework/ui/OptionalFields.h"
+#include "framework/ui/PSUIManager.h"
+#include "platform/engine/Preferences.h"
+#include "rewards/ads/AdManager.h"
+#include "rewards/bonuses/BonusTimers.h"
+#include "rewards/notifications/LocalNotificationManager.h"
+
+namespace Dervanto {
+namespace {
+
+using Config = AppSpecificConstants;
+
+constexpr char kSpeedUpCooldownKey[] = "speed_up_cooldown_time";
+constexpr char kAmountKey[] = "hourly_bonus_override";
+constexpr char kPlacement[] = "bonus_button";
+
+// A player with more sessions than this at the first collect keeps the larger amount of earlier versions.
+constexpr int kLastNewcomerSession = 30;
+constexpr int kVeteranAmount = DefaultAppSpecificConstants::HourlyBonusAmount;
+constexpr int kFullPickUps = 7;
+
+bool HasRated() { return Prefs().HasKey("app_rating"); }
+
+// The first collect fixes it for good.
+int SettleAmount() {
+  if (const auto stored = StoredInt(kAmountKey)) return *stored;
+  const bool veteran = PSPlayer::Instance().GetSessionCount() > kLastNewcomerSession;
+  const int amount = veteran ? kVeteranAmount : Config::HourlyBonusAmount;
+  Prefs().SetInt(kAmountKey, amount);
+  return amount;
+}
+
+struct ClaimedEvent : Event<BonusSystem::OnHourlyBonusClaimedDelegate> {};
+
+}  // namespace
+
+Event<BonusSystem::OnHourlyBonusClaimedDelegate>& BonusSystem::onHourlyBonusClaimed() {
+  return PerGame<ClaimedEvent>();
+}
+
+BonusSystem::BonusState BonusSystem::ChooseState() const {
+  if (IsHourlyBonusReady()) return BonusState::ReadyToCollect;
+  if (HasRated()) {
+    const bool canSpeedUp = speedUpEnabled && SecondsUntilStoredTime(kSpeedUpCooldownKey) == 0;
+    return canSpeedUp ? BonusState::PromptSpeedup : BonusState::ReadyToCollect;
+  }
+  const bool canAsk = PSPlayer::Instance().GetSessionCount() >= Config::MIN_RATING_SESSION;
+  return canAsk ? BonusState::WaitingForReview : BonusState::ReadyToCollect;
+}
+
+void BonusSystem::SetState(BonusState state) {
+  if (state == currentState_) return;
+  auto* attention = normalBonusButton
+                        ? normalBonusButton->object().GetInChildren<AnimationHandler>(Object::Search::All)
+                        : nullptr;
+  if (attention) {
+    state == BonusState::ReadyToCollect && !attention->IsPlaying() ? attention->BeginLoop()
+                                                                   : attention->CeaseLoop();
+  }
+  ShowControl(normalBonusButton, state == BonusState::ReadyToCollect);
+  ShowControl(reviewBonusButton, state == BonusState::WaitingForReview);
+  ShowControl(reviewSpeedUpButton, state == BonusState::PromptSpeedup);
+  currentState_ = state;
+}
+
+void BonusSystem::CollectBonus() {
+  StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
+  LocalNotificationManager::RescheduleHourlyBonusNotification();
+  onHourlyBonusClaimed().Raise();
+  EnableButtons();
+}
+
+void BonusSystem::CompleteSpeedUp() {
+  StoreTime(kNextHourlyBonusTimeKey, 0);
+  StoreTimeFromNow(kSpeedUpCooldownKey, Config::SpeedUpCoolDownTime);
+  Prefs().Flush();
+  EnableButtons();
+}
+
+void BonusButton::Update() {
+  ShowTimer();
+  if (IsHourlyBonusReady()) bonusSystem->BonusReady();
+}
+
+void BonusButton::ShowTimer() {
+  const bool ready = IsHourlyBonusReady();
+  ShowText(buttonLabel, ready ? COLLECT_STATE_TEXT : CountdownText(kNextHourlyBonusTimeKey));
+  ShowObject(readyLook, ready);
+  ShowObject(waitingLook, !ready);
+}
+
+void BonusButton::OnCollect() {
+  // The timer decides, not the label: several buttons share the bonus, and a label may be a frame behind.
+  if (!IsHourlyBonusReady()) return AskForReview();
+
+  const Preferences::Batch batch(Prefs());
+  ResetTimer();
+  bonusSystem->CollectBonus();
+  if (!doubleDialog) return PayByPickUps();
+
+  PSUIManager::Instance()->OpenDialog(doubleDialog, kPlacement);
+  // A reminder that holds this button has done its work.
+  if (auto* reminder = object().GetInParents<PSDialog>()) reminder->Close();
+}
+
+void BonusButton::ResetTimer() {
+  StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
+  ShowTimer();
+  if (!StoredTime(kSpeedUpCooldownKey)) StoreTime(kSpeedUpCooldownKey, 0);
+  LocalNotificationManager::ScheduleLocalNotifications();
+}
+
+void BonusButton::PayByPickUps() {
+  const int amount = SettleAmount();
+  LogInfo("award hourly bonus {}", amount);
+  if (bonusDoober) {
+    PSUIManager::Instance()->AnimateBonusCollection(Config::GameCurrencyName, amount, amount / kFullPickUps,
+                                                    buttonLabel->object().WorldPosition(), bonusDoober);
+  }
+  GameSoundControl::PlayBonusCollect();
+  Ventrik::LogBonusHourlyCollect(amount, Config::GameCurrencyName);
+}
+
+void BonusButton::AskForReview() {
+  LogInfo("bonus not ready");
+  if (HasRated()) return;
+  const int session = PSPlayer::Instance().GetSessionCount();
+  LogInfo("session {}", session);
+  if (session < Config::MIN_RATING_SESSION) return;
+  if (!reviewDialog) return LogError("no review dialog set for bunus button");
+  if (PSDialog* dialog = PSUIManager::Instance()->OpenDialog(reviewDialog, kPlacement)) {
+    dialog->SetCloseDelegate(Guard([this] { OnReviewPromptClose(); }));
+  }
+}
+
+void BonusButton::OnSpeedUp() {
+  if (auto* ads = AdManager::Instance()) {
+    ads->ShowRewarded(AdManager::PlacementName::SPEED_UP, Guard([this] { GiveReward(); }));
+  }
+}
+
+void DoubleBonusDialog::Start() { ShowText(chipAmount, fmt::format("{} Chips!", Config::HourlyBonusAmount)); }
+
+void DoubleBonusDialog::OnCollect() { PayAndClose(1); }
+
+void DoubleBonusDialog::OnDoubleBonus() {
+  if (auto* ads = AdManager::Instance()) {
+    ads->ShowRewarded(AdManager::PlacementName::DOUBLE_HOURLY_BONUS,
+                      Guard([this] { OnDoubleBonusComplete(); }));
+  }
+}
+
+void DoubleBonusDialog::OnDoubleBonusComplete() { PayAndClose(2); }
+
+void DoubleBonusDialog::PayAndClose(int times) {
+  if (std::exchange(paid_, true)) return;
+  CreditCoins(times * Config::HourlyBonusAmount);
+  CloseOwnDialog();
+  GameSoundControl::PlayBonusCollect();
+}
+
+void DoubleBonusDialog::OnQuit() {
+  if (!std::exchange(paid_, true)) CreditCoins(Config::HourlyBonusAmount);
+}
+
+void BonusReadyDialog::Start() {
+  ShowText(description, fmt::format("Your {} Coins are ready to collect!", Config::HourlyBonusAmount));
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,105 @@
+// The bonus that is ready every two hours. Its timer is stored, so it runs while the game is closed.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/Event.h"
+#include "framework/ui/PSDialog.h"
+#include "platform/engine/Template.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphics.h"
+
+namespace Dervanto {
+
+// Shows one of three buttons. While the timer runs, a player who has not rated the game is asked to, and one
+// who has may skip the wait once a day by watching a video.
+class BonusSystem : public Component {
+ public:
+  // ReadyToCollect shows the normal button, whether or not its timer has run out.
+  enum class BonusState { None = 0, ReadyToCollect = 1, WaitingForReview = 2, PromptSpeedup = 3 };
+  using OnHourlyBonusClaimedDelegate = void();
+
+  static Event<OnHourlyBonusClaimedDelegate>& onHourlyBonusClaimed();
+
+  // Any of these may be none.
+  Handle<Button> normalBonusButton;
+  Handle<Button> reviewBonusButton;
+  Handle<Button> reviewSpeedUpButton;
+  bool speedUpEnabled = true;
+
+  BonusState currentState() const { return currentState_; }
+  virtual void SetState(BonusState state);
+  void EnableButtons() { SetState(ChooseState()); }
+
+  void BonusReady() { SetState(BonusState::ReadyToCollect); }
+  void CollectBonus();
+  void CompleteReview() { EnableButtons(); }
+  void CompleteSpeedUp();
+
+ private:
+  void OnEnable() override { EnableButtons(); }
+  BonusState ChooseState() const;
+
+  BonusState currentState_ = BonusState::None;
+};
+
+class BonusButton : public Component {
+ public:
+  static constexpr char COLLECT_STATE_TEXT[] = "COLLECT";
+
+  Handle<Label> buttonLabel;  // Pick-ups start from it.
+  Template bonusDoober;
+  Handle<BonusSystem> bonusSystem;
+  Template doubleDialog;  // When set, it pays in place of the pick-ups.
+  Template reviewDialog;
+  Handle<Object> readyLook;    // Active while the bonus is ready; may be none.
+  Handle<Object> waitingLook;  // Active while the timer runs; may be none.
+
+  // Collects a bonus that is ready, and otherwise may ask for a review.
+  void OnCollect();
+  void ResetTimer();
+  void OnSpeedUp();
+  void GiveReward() { bonusSystem->CompleteSpeedUp(); }
+  void OnReviewPromptClose() { bonusSystem->CompleteReview(); }
+
+ private:
+  void OnEnable() override { ShowTimer(); }
+  void Update() override;
+
+  void ShowTimer();
+  void PayByPickUps();
+  void AskForReview();
+};
+
+// Pays the configured amount, or twice that after a video. The timer has been restarted by the time it opens,
+// so it pays the plain amount as well when the game quits.
+class DoubleBonusDialog : public DialogContent {
+ public:
+  Handle<Label> chipAmount;
+
+  virtual void OnCollect();
+  virtual void OnDoubleBonus();
+  virtual void OnDoubleBonusComplete();
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnQuit() override;
+  void PayAndClose(int times);
+
+  bool paid_ = false;
+};
+
+class BonusReadyDialog : public DialogContent {
+ public:
+  Handle<Label> description;
+
+ private:
+  void Start() override;
+};
+
+// Only marks a template.
+class WatchVideoPromptDialog : public DialogContent {};
+
+}  // namespace Dervanto

@@ -1,0 +1,22 @@
+#include "rewards/bonuses/WelcomeDialog.h"
+
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Coins.h"
+#include "framework/core/GameSoundControl.h"
+#include "framework/ui/OptionalFields.h"
+
+namespace Dervanto {
+
+void WelcomeDialog::Start() {
+  ShowText(amountLabel, std::to_string(AppSpecificConstants::AppWelcomeAward));
+  GameSoundControl::PlayLevelUp();
+}
+
+void WelcomeDialog::OnCollect() {
+  if (std::exchange(paid_, true)) return;
+  CreditCoins(AppSpecificConstants::AppWelcomeAward);
+  GameSoundControl::PlayBonusCollect();
+  CloseOwnDialog();
+}
+
+}  // namespace Dervanto

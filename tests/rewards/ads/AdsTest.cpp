@@ -1,0 +1,162 @@
+#include "rewards/ads/AdManager.h"
+#include "tests/rewards/BonusTest.h"
+
+namespace Dervanto {
+namespace {
+
+using services::AdUnit;
+
+class AdsTest : public BonusTest {
+ protected:
+  // The title of the advertisement met on the way back from a game; empty when there is none.
+  std::string ReturnFromAGame() {
+    log.Allow("RetreiveHitHistory has no key");
+    TapAndWait("keno", 3);
+    CloseDialogs();
+    TapAndWait("MenuButton", 7);
+    const std::string title = Has("SandboxSheet") ? Text("SandboxSheet/Title") : "";
+    CloseDialogs();
+    return title;
+  }
+};
+
+TEST_F(AdsTest, OnlyAVideoWatchedToItsEndPaysAndOnlyWhenItsAwardCloses) {
+  Start();
+  TapAndWait("WatchVideo", 4.5);
+  EXPECT_FALSE(CanTap("Confirm"));
+  TapAndWait("Cancel", 3);
+  EXPECT_EQ(Dialogs(), Names{});
+
+  WatchVideo("WatchVideo");
+  EXPECT_TRUE(Shows("You earned 20 coins"));
+  EXPECT_EQ(Coins(), kStartingCoins);
+  PressTwice("Collect");
+  Wait(1);
+  EXPECT_EQ(Coins(), kStartingCoins + 20);
+
+  WatchVideo("WatchVideo");
+  Restart();
+  EXPECT_EQ(Coins(), kStartingCoins + 40);
+
+  PSPlayer::Instance().AddPurchase("any");
+  Step();
+  EXPECT_FALSE(Has("WatchVideo"));
+}
+
+TEST_F(AdsTest, AServiceThatFailsOrStaysSilentBlocksNothing) {
+  for (const std::string behaviour : {"fail", "silent"}) {
+    host.data.files["services.json"] = R"({"ads":")" + behaviour + R"("})";
+    StartVisit(4, 14);
+    TapAndWait("WatchVideo");
+    EXPECT_TRUE(Shows("No Videos Available")) << behaviour;
+    TapAndWait("Close");
+    EXPECT_EQ(ReturnFromAGame(), "");
+    EXPECT_EQ(Coins(), kStartingCoins);
+  }
+}
+
+TEST_F(AdsTest, TheLobbyShowsAdvertisementsOnlyToSettledPlayersWhoNeverPaid) {
+  const struct {
+    int session, days;
+    bool payer;
+    const char *first, *second;
+  } players[] = {{4, 2, false, "", ""},
+                 {3, 3, false, "", ""},
+                 {4, 3, false, "ADVERTISEMENT", "ADVERTISEMENT"},
+                 {4, 14, false, "VIDEO", "ADVERTISEMENT"},
+                 {4, 14, true, "", ""}};
+  for (const auto& player : players) {
+    SCOPED_TRACE(fmt::format("visit {}, day {}, payer {}", player.session, player.days, player.payer));
+    Quit();
+    host.preferences.stored.clear();
+    StartVisit(player.session, player.days);
+    if (player.payer) PSPlayer::Instance().AddPurchase("any");
+    EXPECT_EQ(ReturnFromAGame(), player.first);
+    EXPECT_EQ(ReturnFromAGame(), player.second);
+    EXPECT_EQ(Coins(), kStartingCoins);
+  }
+}
+
+TEST_F(AdsTest, APlayerWithoutCoinsFindsEveryWayToGetSome) {
+  Start();
+  ChargeCoins(CoinBalance());
+  Open("OutOfCoinsDialog");
+  EXPECT_TRUE(CanTap("OpenStore"));
+  EXPECT_TRUE(CanTap("OutOfCoinsDialog/DailyBonus"));
+  TapAndWait("OutOfCoinsDialog/HourlyBonus", 3);
+  WatchVideo("OutOfCoinsDialog/WatchVideo");
+  TapAndWait("Collect");
+  EXPECT_EQ(Coins(), 220);
+}
+
+// Always has something to show, and reports only what the test makes it.
+class ScriptedAds : public services::Ads {
+ public:
+  void SetUserId(const std::string&) override {}
+  void SetMetaData(const std::string&, const std::string&) override {}
+  void Init(const std::string&, const std::vector<AdUnit>&) override {}
+  void InitAdQuality(const std::string&, services::AdQualityConfig) override {}
+  void SetPaused(bool) override {}
+  void LoadInterstitial() override {}
+  bool IsLoaded(AdUnit) const override { return true; }
+  bool IsCapped(AdUnit, std::string_view placement) const override { return placement == "Capped"; }
+  void Show(AdUnit, const std::string&) override {}
+};
+
+class PendingRewardTest : public BonusTest {
+ protected:
+  void StartGame() override {
+    BonusTest::StartGame();
+    Provide<services::Ads>(std::make_shared<ScriptedAds>());
+  }
+  static services::Ads::RewardedEvents& Video() { return Service<services::Ads>()->video; }
+};
+
+TEST_F(PendingRewardTest, IsPaidAtMostOnceAndNeverForAnotherAdvertisement) {
+  StartVisit(4, 14);
+  AdManager& ads = *AdManager::Instance();
+  const auto reward = [] { Video().rewarded.Emit({"Lobby"}); };
+  const struct {
+    const char* what;
+    std::function<void()> happens;
+    int payouts;
+  } cases[] = {
+      {"the video closes first", [] { Video().closed.Emit(); }, 1},
+      {"the reward is reported twice", reward, 1},
+      {"the lobby's video starts", [&] { ads.ShowLobbyInterstitial(); }, 0},
+      {"an interstitial starts", [&] { ads.ShowLobbyInterstitial(); }, 0},
+      {"another video starts", [&] { ads.ShowRewarded("Lobby", [] {}); }, 0},
+      {"another starts within the delay", [&] { reward(), ads.ShowRewarded("Lobby", [] {}); }, 1},
+      {"a capped one is asked for", [&] { ads.ShowRewarded("Capped", [] { FAIL(); }); }, 0},
+      {"showing fails", [] { Video().showFailed.Emit({}); }, 0},
+  };
+  for (const auto& entry : cases) {
+    int payouts = 0;
+    ads.ShowRewarded("Lobby", [&] { ++payouts; });
+    entry.happens();
+    reward();
+    Wait(1);
+    EXPECT_EQ(payouts, entry.payouts) << entry.what;
+  }
+  EXPECT_EQ(Dialogs(), (Names{"GenericDialog", "GenericDialog"}));
+}
+
+TEST_F(PendingRewardTest, ALateOneAddsNothingToACollectedBonusButOutlivesItsButton) {
+  Start();
+  Open("DoubleBonusDialog");
+  Tap("Double");
+  Tap("Collect");
+  Video().rewarded.Emit({});
+  Wait(1);
+  EXPECT_EQ(Coins(), kStartingCoins + 200);
+
+  Open("OutOfCoinsDialog");
+  Tap("OutOfCoinsDialog/WatchVideo");
+  TapAndWait("Close");
+  Video().rewarded.Emit({});
+  Wait(1);
+  EXPECT_EQ(Coins(), kStartingCoins + 220);
+}
+
+}  // namespace
+}  // namespace Dervanto
