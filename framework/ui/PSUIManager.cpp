@@ -144,7 +144,9 @@ void PSUIManager::CloseDialog(Handle<PSDialog> dialog) {
            OrManagers(dialog->CloseEndScreenAnchor, DialogCloseEndScreenAnchor))
       .OnComplete(Guard([this, dialog] { OnDialogCloseTweenFinish(*dialog); }));
 
-  if (ActiveDialogCount() == 0) FadeLayer(canvasModalLayer, 0, dialog->closeDuration);
+  // Only modal dialogs keep the shared layer: a toast that outlasts them must not leave the screen locked.
+  const auto keepsDimming = [](const PSDialog* open) { return open->isModal && !open->IsClosing(); };
+  if (std::ranges::none_of(OpenDialogs(), keepsDimming)) FadeLayer(canvasModalLayer, 0, dialog->closeDuration);
   FadeLayer(dialog->backgroundLayer, 0, dialog->closeDuration);
 }
 
@@ -157,7 +159,8 @@ void PSUIManager::OnDialogCloseTweenFinish(PSDialog& dialog) {
   }
   std::erase(openDialogs_, Handle<PSDialog>(dialog));
   (dialog.dialogContainer ? *dialog.dialogContainer : dialog.object()).Destroy();
-  if (ActiveDialogCount() == 0 && canvasModalLayer) canvasModalLayer->SetActive(false);
+  if (canvasModalLayer && std::ranges::none_of(OpenDialogs(), &PSDialog::isModal))
+    canvasModalLayer->SetActive(false);
 }
 
 void PSUIManager::CloseAllDialogs() {

@@ -163,6 +163,31 @@ TEST_F(DialogManagerTest, AToastLeavesTheDialogBelowUsableAndGoesAfterFourSecond
   EXPECT_EQ(ui->ActiveDialogCount(), 1);
 }
 
+TEST_F(DialogManagerTest, TheScreenIsLockedForAsLongAsAModalDialogLastsWhateverToastsDo) {
+  const Template toast = DialogWith("Toast", [](PSDialog& dialog) { dialog.isModal = false; });
+  for (const bool toastFirst : {false, true}) {
+    if (toastFirst) ui->OpenDialog(toast);
+    PSDialog& modal = *ui->OpenDialog(DialogWith("Modal"));
+    if (!toastFirst) ui->OpenDialog(toast);
+    Wait(1.1);
+    modal.Close();
+    Wait(1.1);
+    EXPECT_EQ(ui->ActiveDialogCount(), 1);
+    EXPECT_EQ(HitTest({}), nullptr);
+    EXPECT_EQ(dimming->color.a, 0);
+    ui->CloseAllDialogs();
+    Wait(1.1);
+  }
+
+  // The toast is gone first, while the modal dialog's callback has yet to run.
+  PSDialog& modal = *ui->OpenDialog(DialogWith("Modal"));
+  ui->OpenDialog(toast)->Close();
+  Wait(0.5);
+  modal.Close();
+  Wait(0.7);
+  EXPECT_EQ(HitTest({}), &dimming->object());
+}
+
 class ToastPanelTest : public UiTest {
  protected:
   ToastPanelTest() {
