@@ -67,13 +67,18 @@ void ButtonSheen::Sweep() {
       });
 }
 
-// The height is kept from the object's anchor, so that it stays right when the window changes.
+// The height is measured from the object's anchor, so that it stays right when the window is resized.
 void BouncyGraphic::OnCreate() { startingPostition_ = object().transform.anchoredPosition.y; }
 
 void BouncyGraphic::OnEnable() {
+  const auto pose = [this, shown = startingPostition_](float t) mutable {
+    float& y = object().transform.anchoredPosition.y;
+    // A height that it did not set itself is a new resting place, as when the window has turned.
+    if (y != shown) startingPostition_ = y;
+    shown = y = startingPostition_ + distance * t;
+  };
   tween_ = Sequence(*this).Append(tween::Custom(
-      *this, period, [] {},
-      [this](float t) { object().transform.anchoredPosition.y = startingPostition_ + distance * t; }));
+      *this, period, [] {}, pose));
   tween_.SetLoops(loops, LoopType::Yoyo);
 }
 

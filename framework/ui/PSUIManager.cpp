@@ -146,7 +146,8 @@ void PSUIManager::CloseDialog(Handle<PSDialog> dialog) {
 
   // Only modal dialogs keep the shared layer: a toast that outlasts them must not leave the screen locked.
   const auto keepsDimming = [](const PSDialog* open) { return open->isModal && !open->IsClosing(); };
-  if (std::ranges::none_of(OpenDialogs(), keepsDimming)) FadeLayer(canvasModalLayer, 0, dialog->closeDuration);
+  if (std::ranges::none_of(OpenDialogs(), keepsDimming))
+    FadeLayer(canvasModalLayer, 0, dialog->closeDuration);
   FadeLayer(dialog->backgroundLayer, 0, dialog->closeDuration);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/PerGame.h"
+#include "platform/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,12 @@ Handle<PointerHandler> NearestThat(bool (PointerHandler::*wants)() const, const 
     }
   }
   return nullptr;
+}
+
+// A list that is still coasting would carry the pressed cell away from under the pointer.
+void StopListAround(const Handle<Object>& pressed, const PointerEvent& event) {
+  if (!pressed || !pressed->parent()) return;
+  Tell(pressed->parent()->GetInParents<ScrollView>(), &PointerHandler::OnPointerDown, event);
 }
 
 // A field gives up the keyboard once it can no longer be used.
@@ -76,6 +83,7 @@ void Input::PointerDown(Vec2 pixel, PointerId id) {
   // The target may have been hidden and shown under a resting mouse, and have forgotten that it is hovered.
   Hover(pointer, nullptr);
   Hover(pointer, pointer.pressed.Get());
+  StopListAround(pointer.pressed, pointer.event);
   TellAll(pointer.pressed, &PointerHandler::OnPointerDown, pointer.event);
 }
 
@@ -136,6 +144,8 @@ void Input::Wheel(Vec2 pixel, Vec2 notches) {
   const Vec2 position = PixelToWorld(pixel);
   Tell(NearestThat(&PointerHandler::WantsWheel, HitTest(position)), &PointerHandler::OnWheel,
        {position, position, notches});
+  // Something else may lie under the resting mouse now.
+  PointerMove(pixel);
 }
 
 bool Input::Type(std::string_view text) {

@@ -51,7 +51,7 @@ void GridLayout::Arrange() {
 
   int count = 0;
   for (int i = 0; i < grid.ChildCount(); ++i) {
-    if (!grid.Child(i).activeSelf()) continue;
+    if (!grid.Child(i).activeSelf() || grid.Child(i).IsDoomed()) continue;
     Transform& cell = grid.Child(i).transform;
     const Vec2 topLeft{count % perRow * pitch.x - rowWidth / 2, -padding.y - count / perRow * pitch.y};
     cell.anchorMin = cell.anchorMax = kTop;

@@ -16,6 +16,19 @@ struct InterfaceTest : testing::EngineTest {
   Button& CountingButton(Object& parent, const Where& where) {
     return AddObject(parent, "Button", where).Add<Button>().OnPress(parent, [this] { ++clicks; });
   }
+  // In the middle of the screen: two of its buttons show at a time.
+  ScrollView& ListOfButtons(int count) {
+    Object& view = AddObject(Root(), "List", At(0, 0, 200, 200));
+    view.Add<Clip>();
+    auto& list = view.Add<ScrollView>();
+    list.content = AddObject(view, "Content", TopStrip(0));
+    auto& grid = list.content->Add<GridLayout>();
+    grid.cellSize = {200, 100};
+    grid.fitHeight = true;
+    for (int i = 0; i < count; ++i) CountingButton(*list.content, At(0, 0)).object().Add<Image>();
+    Step(2);
+    return list;
+  }
 
   Input& input = Input::Get();
   int clicks = 0;
@@ -64,15 +77,7 @@ TEST_F(InterfaceTest, OnlyAWholePressOnAnOpenButtonClicks) {
 }
 
 TEST_F(InterfaceTest, AListScrollsByDragAndWheelAndClipsWhatItHides) {
-  Object& view = AddObject(Root(), "List", At(0, 0, 200, 200));
-  view.Add<Clip>();
-  auto& list = view.Add<ScrollView>();
-  list.content = AddObject(view, "Content", TopStrip(0));
-  auto& grid = list.content->Add<GridLayout>();
-  grid.cellSize = {200, 100};
-  grid.fitHeight = true;
-  for (int i = 0; i < 5; ++i) CountingButton(*list.content, At(0, 0)).object().Add<Image>();
-  Step(2);
+  ScrollView& list = ListOfButtons(5);
   const Object& third = list.content->Child(2);
   Tap(PixelOf(third));
   DrawList shown;
@@ -90,6 +95,25 @@ TEST_F(InterfaceTest, AListScrollsByDragAndWheelAndClipsWhatItHides) {
   list.Reveal(third);
   Tap(PixelOf(third));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, APressStopsACoastingListAndTheHighlightFollowsTheWheel) {
+  const Object& content = *ListOfButtons(50).content;
+  input.PointerDown({640, 420});
+  input.PointerMove({640, 320});
+  Step();
+  input.PointerUp({640, 320});
+  Step();
+  input.PointerDown({640, 360});
+  Wait(0.3);
+  input.PointerUp({640, 360});
+  EXPECT_EQ(clicks, 1);
+
+  const Object* before = PressTargetAt({});
+  input.Wheel({640, 360}, {0, -5});
+  ASSERT_TRUE(PressTargetAt({})->IsWithin(content));
+  EXPECT_EQ(before->Get<Button>()->state(), Button::State::Normal);
+  EXPECT_EQ(PressTargetAt({})->Get<Button>()->state(), Button::State::Hovered);
 }
 
 TEST_F(InterfaceTest, TogglesOfAGroupExcludeEachOtherAndSlidersSnap) {

@@ -57,6 +57,17 @@ TEST_F(EffectsTest, EffectsReturnToWhereTheyStarted) {
   EXPECT_EQ(object.LocalPosition().y, 30);
 }
 
+TEST_F(EffectsTest, ABounceFollowsItsObjectWhenTheWindowTurns) {
+  Object& object = AddObject(Root(), "Gift", {At(0, 100), At(0, -300)});
+  auto& bounce = object.Add<BouncyGraphic>();
+  Wait(0.2);
+  game->Resize({720, 1280});
+  Wait(0.3);
+  EXPECT_NEAR(object.LocalPosition().y, -250, 1);
+  bounce.SetEnabled(false);
+  EXPECT_EQ(object.LocalPosition().y, -300);
+}
+
 TEST_F(EffectsTest, ASparkleKeepsOneScheduleAndItsPoseAcrossVisits) {
   Object& star = Root().AddChild("Star");
   star.Add<SparkleAnimation>().image = star.Add<Image>();
