@@ -15,7 +15,7 @@ PSHudResourceDisplay& AddCashDisplay(Object& pill, Label& label, CashReadout kin
     return cash;
   }
   auto& cash = pill.Add<VideoPokerCashDisplay>();
-  cash.labelPrefix = "$";
+  if (kind == CashReadout::Menu) cash.labelPrefix = "$";
   cash.TextLabel = label;
   return cash;
 }

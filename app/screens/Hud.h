@@ -15,11 +15,12 @@ struct HudParts {
   Button& buy;  // "BuyCoins"
 };
 
-// Both show dollars. Video poker's can also count along with a roll-up of the credits.
-enum class CashReadout { VideoPoker, Keno };
+// Video poker's reads "CASH 20.00" and the others "$20.00". All but keno's can count along with a roll-up of
+// the credits.
+enum class CashReadout { Menu, VideoPoker, Keno };
 
 // A HUD with a title, the cash read-out, the buy button and the settings button.
 HudParts AddHud(const Scene& scene, std::string name, std::string title,
-                CashReadout cash = CashReadout::VideoPoker);
+                CashReadout cash = CashReadout::Menu);
 
 }  // namespace Dervanto

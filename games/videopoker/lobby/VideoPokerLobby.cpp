@@ -91,8 +91,9 @@ void HandCountSetting::Start() {
   if (!Prefs().HasKey(TableSettings::kHandCount)) return;
   const int count = Prefs().GetInt(TableSettings::kHandCount);
   OnHandCountChange(count);
+  // A count without a toggle leaves them all off, so that any of them can be pressed to replace it.
   for (Toggle* toggle : object().GetAllInChildren<Toggle>()) {
-    if (toggle->object().name == std::to_string(count)) toggle->SetOn(true);
+    toggle->SetOn(toggle->object().name == std::to_string(count));
   }
 }
 

@@ -15,6 +15,8 @@ void VideoPokerScene::OnDoubleUpButton() {
     return LogWarning("Failed to remove last double up win{}", lastWinTotal_);
   }
   LogInfo("remove last win {}", lastWinTotal_);
+  // Saved before a card shows, as a deal's stake is: closing the game must not undo a losing pick.
+  PSApplication::SaveProfileToPrefs();
   state_ = GameState::doubleup;
   DisableUI();
   HideMessages();

@@ -15,6 +15,7 @@ TEST_F(LobbyTest, ABetChosenAtTheTableShowsInTheLobby) {
   EXPECT_FALSE(CanTap("Bet2500"));
   TapAndWait("Bet5");
   EXPECT_EQ(Text("BetAmountLabel"), "$.05");
+  EXPECT_EQ(Text("CashLabel"), "CASH 10.00");
 
   TapAndWait("MenuButton");
   EXPECT_EQ(Text("BetAmountLabel"), "$.05");
@@ -68,6 +69,14 @@ TEST_F(LobbyTest, TheStyleAndTheHandCountOutlastARestart) {
   TapAndWait("StyleButton");
   EXPECT_TRUE(driver().Find("TableColors/Blue")->Get<Toggle>()->isOn());
   EXPECT_TRUE(driver().Find("Back_2")->Get<Toggle>()->isOn());
+}
+
+TEST_F(LobbyTest, OneHandCanBeChosenOverAStoredCountThatHasNoToggle) {
+  OpenLobby();
+  Prefs().SetInt("video_poker_hand_count", 7);
+  OpenLobby();
+  SitDown(1);
+  EXPECT_EQ(Screen(), "Poker1");
 }
 
 TEST_F(LobbyTest, BadStoredSettingsLeaveAPlayableTable) {

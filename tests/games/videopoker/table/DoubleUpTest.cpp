@@ -55,6 +55,38 @@ TEST_F(DoubleUpTest, DoublingAgainStakesTheDoubledWin) {
   EXPECT_EQ(table().drawPile.Count(), 47);
 }
 
+TEST_F(DoubleUpTest, QuittingAfterALosingPickDoesNotReturnTheStake) {
+  OpenLobby();
+  WinFourCredits();
+  Tap("DoubleUp");
+  Stack("sa h2");
+  Tap("Card1");
+  ASSERT_EQ(table().state(), State::doubleuppicked);
+  Restart();
+  EXPECT_EQ(Coins(), kBankroll - 100);
+}
+
+// The game can be closed or killed between any two frames.
+TEST_F(DoubleUpTest, TheStoredBalanceIsTheRealOneInEveryFrame) {
+  OpenLobby();
+  SitDown(3);
+  const auto press = [&](const char* name) {
+    Tap(name);
+    WaitUntil([&] {
+      EXPECT_EQ(host.preferences.stored.at("currency_lowBits"), PreferenceValue(Coins())) << name;
+      return table().dealButton->interactable || table().state() == State::doubleup;
+    });
+  };
+  Stack("s5 h6 c7 d8 s9");
+  press("DealButton");
+  HoldAll();
+  press("DealButton");
+  press("DoubleUp");
+  Stack("s2 h3");
+  press("Card1");
+  EXPECT_EQ(Coins(), kBankroll - 300 + 2400);
+}
+
 TEST_F(DoubleUpTest, DoesNotStartWithoutTheStake) {
   OpenLobby();
   WinFourCredits();
