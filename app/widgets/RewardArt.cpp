@@ -41,6 +41,7 @@ std::string WorthText(std::int64_t coins) { return "Worth " + CashText(coins) + 
 
 Object& AddRays(Object& parent, const Where& where) {
   Image& rays = theme::Icon(AddObject(parent, "Rays", where), "rays", Fill());
+  rays.color = theme::kGold;
   rays.object().Add<Turning>();
   return *rays.object().parent();
 }

@@ -106,9 +106,9 @@ void BonusButton::OnCollect() {
   bonusSystem->CollectBonus();
   if (!doubleDialog) return PayByPickUps();
 
-  PSUIManager::Instance()->OpenDialog(doubleDialog, kPlacement);
-  // A reminder that holds this button has done its work.
+  // A reminder that holds this button has done its work. It goes first, so that the screen is dimmed only once.
   if (auto* reminder = object().GetInParents<PSDialog>()) reminder->Close();
+  PSUIManager::Instance()->OpenDialog(doubleDialog, kPlacement);
 }
 
 void BonusButton::ResetTimer() {

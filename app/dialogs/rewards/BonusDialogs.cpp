@@ -2,6 +2,7 @@
 
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
+#include "app/theme/Palette.h"
 #include "app/widgets/BonusButtons.h"
 #include "app/widgets/RewardArt.h"
 #include "app/widgets/Wheel.h"
@@ -82,7 +83,7 @@ void AddDailyTotal(Object& panel, DailyBonusDialog& dialog) {
   dialog.PopupLayer->color.a = 0;
   dialog.PopupLayer->object().SetActive(false);
 
-  Object& total = theme::Panel(panel, "Total", At(0, 62, 560, 432));
+  Object& total = theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), At(0, 62, 604, 432)).object();
   AddGlory(total, "coins_5", At(0, 104, 220, 220));
   dialog.totalValue = TicksAsItCounts(theme::CoinAmount(total, At(0, -14, 480, 80)));
   AddWorth(total, *dialog.totalValue, At(0, -76, 480, 36));
@@ -127,7 +128,7 @@ void BuildDoubleBonusDialog(Object& root) {
   auto& dialog = root.Add<DoubleBonusDialog>();
   dialog.chipAmount = theme::CoinAmount(panel, kAmountPlace);
   theme::Text(panel, "Worth",
-              fmt::format("Take {} now, or watch a video for {}", CashText(Config::HourlyBonusAmount),
+              fmt::format("Take {} now, or watch a video to get {}", CashText(Config::HourlyBonusAmount),
                           CashText(2 * Config::HourlyBonusAmount)),
               26, kWorthPlace);
   SoundsOnShowing(panel, "win_small");
