@@ -42,7 +42,9 @@ void AdManager::CheckNotificationOpen(bool coldStartup) {
   auto* notifications = Service<services::LocalNotifications>();
   const std::string data = notifications ? notifications->OpeningIntentData().value_or("") : "";
   if (data.empty()) return;
-  LogInfo("App {} Startup From LocalNotification {}", coldStartup ? "Cold" : "Warm", data);
+  LogInfo("{} {}",
+          coldStartup ? "App Cold Startup From LocalNotification" : "App Warm Startup From LocalNotification",
+          data);
   if (const auto intent = ParseJsonObject(data)) {
     Ventrik::LogLocalNotificationClick(JsonTextAt(*intent, "identifier"), JsonTextAt(*intent, "type"),
                                        coldStartup);

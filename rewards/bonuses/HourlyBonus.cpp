@@ -106,7 +106,8 @@ void BonusButton::OnCollect() {
   bonusSystem->CollectBonus();
   if (!doubleDialog) return PayByPickUps();
 
-  // A reminder that holds this button has done its work. It goes first, so that the screen is dimmed only once.
+  // A reminder that holds this button has done its work. It goes first, so that the screen is dimmed only
+  // once.
   if (auto* reminder = object().GetInParents<PSDialog>()) reminder->Close();
   PSUIManager::Instance()->OpenDialog(doubleDialog, kPlacement);
 }

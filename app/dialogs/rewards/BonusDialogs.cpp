@@ -83,7 +83,8 @@ void AddDailyTotal(Object& panel, DailyBonusDialog& dialog) {
   dialog.PopupLayer->color.a = 0;
   dialog.PopupLayer->object().SetActive(false);
 
-  Object& total = theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), At(0, 62, 604, 432)).object();
+  Object& total =
+      theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), At(0, 62, 604, 432)).object();
   AddGlory(total, "coins_5", At(0, 104, 220, 220));
   dialog.totalValue = TicksAsItCounts(theme::CoinAmount(total, At(0, -14, 480, 80)));
   AddWorth(total, *dialog.totalValue, At(0, -76, 480, 36));
