@@ -179,6 +179,7 @@ void PSPlayer::AddXP(std::int64_t additionalXp, bool showRewardDialog,
   const std::int64_t nextLevel = GetLevel() + 1;
   const std::int64_t total = SaturatingAdd(GetXp(), additionalXp);
   const std::int64_t need = table->GetXpRequirementForLevel(nextLevel);
+  if (need == 0) return;  // The table ends here.
   if (total < need) {
     SetXp(total);
   } else {

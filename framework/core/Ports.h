@@ -35,7 +35,7 @@ class NotificationsPort {
 class LevelTablePort {
  public:
   virtual ~LevelTablePort() = default;
-  // The least total experience of a player at that level.
+  // The least total experience of a player at that level; 0 beyond the table.
   virtual std::int64_t GetXpRequirementForLevel(std::int64_t level) = 0;
   // None when the table has no such level.
   virtual const XPLevelData* GetDataForLevel(std::int64_t level) = 0;

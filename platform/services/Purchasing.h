@@ -1,0 +1,60 @@
+// The shop that takes real money: its catalogue, its prices and its purchases.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Signal.h"
+
+namespace services {
+
+struct ProductPayout {
+  std::string type;
+  std::string subtype;  // The inventory item.
+  double quantity = 0;
+  std::string data;  // Free text for the game's own use.
+};
+
+// A product as the game ships it.
+struct CatalogProduct {
+  std::string id;
+  double googlePrice = 0;
+  std::vector<ProductPayout> payouts;
+};
+
+// A product as the shop lists it for this player.
+struct StoreProduct {
+  std::string id;
+  ProductPayout payout;
+  std::string localizedPriceText;
+  std::string isoCurrencyCode;
+  double localizedPrice = 0;
+};
+
+enum class PurchaseFailure { StoreUnavailable, NoSuchProduct, Cancelled };
+
+constexpr std::string_view NameOf(PurchaseFailure reason) {
+  constexpr std::string_view kNames[] = {"StoreUnavailable", "NoSuchProduct", "Cancelled"};
+  return kNames[static_cast<int>(reason)];
+}
+
+class Purchasing {
+ public:
+  virtual ~Purchasing() = default;
+
+  // Needs no connection. None when the game has no catalogue.
+  virtual std::optional<std::vector<CatalogProduct>> LoadCatalog() const = 0;
+  // Whether the shop has answered. Until then it knows no product and sells nothing.
+  virtual bool IsRunning() const = 0;
+  virtual std::optional<StoreProduct> FindProduct(std::string_view id) const = 0;
+  // Ends in exactly one of the two signals, on a later frame. Ignored while another purchase is under way.
+  virtual void Purchase(const std::string& id) = 0;
+
+  engine::Signal<const StoreProduct&> completed;
+  // The product is none when the shop does not know it.
+  engine::Signal<const StoreProduct*, PurchaseFailure> failed;
+};
+
+}  // namespace services

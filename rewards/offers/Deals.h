@@ -1,0 +1,26 @@
+// What the offers and the deal button share: the stored deal and its countdown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Dervanto::deals {
+
+// Holds the tag of the offer that was opened last.
+inline constexpr char kCurrentDealKey[] = "current_iap_deal";
+
+// Each tag is also the id of the product that the offer sells.
+inline constexpr char kFirstTimeBuyer[] = "firsttimebuyerpackage";
+inline constexpr char kNewPlayer[] = "com.zorbelcasino.keno4card.newplayerofferpackage";
+inline constexpr char kLastChance[] = "com.zorbelcasino.keno4card.lastchanceofferpackage";
+inline constexpr char kSpecial[] = "com.zorbelcasino.keno4card.specialofferpackage";
+
+inline constexpr char kNewPlayerTimerKey[] = "new_player_deal_time";
+inline constexpr char kLastChanceTimerKey[] = "last_chance_deal_time";
+
+inline constexpr std::int64_t kSeconds = 1800;
+
+// "00:29:59", or "LAST CHANCE" when no time is left.
+std::string CountdownText(std::int64_t secondsLeft);
+
+}  // namespace Dervanto::deals

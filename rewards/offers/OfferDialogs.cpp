@@ -1,0 +1,39 @@
+#include "rewards/offers/OfferDialogs.h"
+
+#include "framework/core/Notifications.h"
+#include "framework/core/StoredValues.h"
+#include "framework/ui/OptionalFields.h"
+#include "platform/engine/Preferences.h"
+
+namespace Dervanto {
+
+void TimedOfferDialog::Start() {
+  const Preferences::Batch batch(Prefs());
+  Prefs().SetString(deals::kCurrentDealKey, dealTag_);
+  if (StoredTime(timerKey_) && (SecondsUntilStoredTime(timerKey_) > 0 || expiredThisSession)) {
+    ShowCountdown();
+  } else {
+    ResetDealCountdown();
+  }
+}
+
+void TimedOfferDialog::ResetDealCountdown() {
+  StoreTimeFromNow(timerKey_, deals::kSeconds);
+  ShowCountdown();
+}
+
+void TimedOfferDialog::ShowCountdown() {
+  if (StoredTime(timerKey_)) ShowText(countdownLabel, deals::CountdownText(SecondsUntilStoredTime(timerKey_)));
+}
+
+void TimedOfferDialog::OnPurchaseComplete(const StoreProduct& /*product*/) {
+  purchased_ = true;
+  CloseOwnDialog();
+}
+
+void TimedOfferDialog::OnClose() {
+  LogInfo("Close new Player Offer");
+  if (!purchased_) GameNotifications::RaiseNewPlayerDealEvent();
+}
+
+}  // namespace Dervanto

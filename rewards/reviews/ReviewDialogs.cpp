@@ -1,0 +1,81 @@
+#include "rewards/reviews/ReviewDialogs.h"
+
+#include "Plugins/Ventrik/Ventrik.h"
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Coins.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/core/StoredValues.h"
+#include "framework/ui/OptionalFields.h"
+#include "framework/ui/PSUIManager.h"
+#include "platform/engine/Host.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
+#include "rewards/bonuses/OwedOnClose.h"
+#include "social/links/Utility.h"
+#include "social/support/SupportManager.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr int kAward = DefaultAppSpecificConstants::AppReviewAward;
+constexpr int kFirstSessionToAsk = 7;
+
+}  // namespace
+
+bool ReviewPrePromtDialog::HasRated() { return StoredInt(kApplicationRatingKey, 1, kMaxRating).has_value(); }
+
+void ReviewPrePromtDialog::Start() {
+  ShowText(summaryText, AppSpecificConstants::RatingsSummaryPrePromptText);
+  ShowText(coinAward, std::to_string(kAward) + awardCurrencyName);
+  submitButton->interactable = selectedRating_ > 0;
+}
+
+void ReviewPrePromtDialog::SelectRating(int value) {
+  selectedRating_ = value;
+  LogInfo("selected rating {}", value);
+  submitButton->interactable = true;
+  for (int i = 0; i < std::ssize(toggles); ++i) toggles[i]->SetOnWithoutNotify(i < value);
+}
+
+void ReviewPrePromtDialog::SubmitRating() {
+  if (submitted_ || selectedRating_ == 0) return;
+  PSUIManager* manager = PSUIManager::Instance();
+  const Template& design = selectedRating_ < kMaxRating ? reviewLowDialog : reviewHighDialog;
+  PSDialog* followUp = manager ? manager->OpenDialog(design, "app_rate_prompt") : nullptr;
+  if (!followUp) return;
+  submitted_ = true;
+  if (!HasRated()) PayOnCloseOrQuit(*followUp, [] { CreditCoins(kAward); });
+
+  Prefs().SetInt(kApplicationRatingKey, selectedRating_);
+  Prefs().SetString(kApplicationRatedVersionKey, GetHost().version);
+  Ventrik::LogAppRatingPromptComplete(selectedRating_, kMaxRating);
+  PSPlayer::Instance().Save();
+}
+
+void ReviewHighDialog::OpenRatePage() { Utility::OpenRatePage(); }
+
+void ReviewLowDialog::SendSupportEmail() {
+  SupportManager::SendSupportEmail("Here are some suggestions for the game: \n\n", "Rating Feedback");
+}
+
+std::string ReviewLowDialog::MyEscapeURL(std::string_view url) { return PercentEncode(url); }
+
+void RateButton::ShowIfDue() {
+  if (ReviewPrePromtDialog::HasRated()) return object().SetActive(false);
+  const int session = PSPlayer::Instance().GetSessionCount();
+  LogInfo("Should we show rate button? Session {}", session);
+  object().SetActive(session >= kFirstSessionToAsk);
+}
+
+// The hourly bonus opens the prompt as well, and tells nobody.
+void RateButton::Update() {
+  if (ReviewPrePromtDialog::HasRated()) object().SetActive(false);
+}
+
+void RateButton::OnRateButtonClick() {
+  PSUIManager* manager = PSUIManager::Instance();
+  auto* prompt = manager ? manager->OpenCustomDialog<ReviewPrePromtDialog>("lobby") : nullptr;
+  if (prompt) prompt->SetCloseDelegate(Guard([this] { ShowIfDue(); }));
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,28 @@
+#include "rewards/store/PurchaseButton.h"
+
+#include "framework/ui/OptionalFields.h"
+#include "platform/ui/Controls.h"
+
+namespace Dervanto {
+
+void PurchaseButton::OnCreate() {
+  auto* shop = Service<services::Purchasing>();
+  if (!shop) return;
+  if (auto* button = object().Get<Button>()) {
+    button->OnPress(*this, [this] { Service<services::Purchasing>()->Purchase(productId); });
+  }
+  shop->completed.Listen(*this, [this](const StoreProduct& product) {
+    if (product.id == productId) onPurchaseComplete.Emit(product);
+  });
+  shop->failed.Listen(*this, [this](const StoreProduct* product, PurchaseFailure reason) {
+    if (product && product->id == productId) onPurchaseFailed.Emit(product, reason);
+  });
+}
+
+void LocalizedPriceButton::Start() {
+  const auto* control = object().Get<PurchaseButton>();
+  const auto product = control ? FindStoreProduct(control->productId) : std::nullopt;
+  if (product && HasPriceText(*product)) ShowText(price, prefixText + product->localizedPriceText);
+}
+
+}  // namespace Dervanto
