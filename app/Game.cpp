@@ -5,7 +5,9 @@
 #include "app/features/FrameworkDialogs.h"
 #include "app/features/Keno.h"
 #include "app/features/OnlineServices.h"
+#include "app/features/Progress.h"
 #include "app/features/Shell.h"
+#include "app/features/Store.h"
 #include "app/features/Support.h"
 #include "app/features/VideoPoker.h"
 #include "app/screens/Home.h"
@@ -22,6 +24,8 @@ void BuildGame(Object& root) {
   InstallAnalytics(scene);
   InstallFrameworkDialogs(scene);
   InstallBonuses(scene);
+  InstallStore(scene);
+  InstallProgress(scene);
   InstallHome(scene);
   InstallLobby(scene);
   InstallVideoPoker(scene);

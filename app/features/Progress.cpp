@@ -6,7 +6,6 @@
 #include "framework/ui/PSUIManager.h"
 #include "rewards/progress/AchievementToasts.h"
 #include "rewards/progress/ProgressTables.h"
-#include "social/gifts/GiftManager.h"
 
 namespace Dervanto {
 namespace {
@@ -14,17 +13,23 @@ namespace {
 class Levels : public LevelTablePort, public LevelUpDialogPort {
   static const XPLevelProgression& Table() { return *Handle(XPLevelProgression::Instance()); }
 
-  std::int64_t GetXpRequirementForLevel(std::int64_t level) override { return Table().GetXpRequirementForLevel(level); }
+  std::int64_t GetXpRequirementForLevel(std::int64_t level) override {
+    return Table().GetXpRequirementForLevel(level);
+  }
   const XPLevelData* GetDataForLevel(std::int64_t level) override { return Table().GetDataForLevel(level); }
-  std::int64_t GetLevelUpPercentageforXP(std::int64_t xp) override { return Table().GetLevelUpPercentageforXP(xp); }
+  std::int64_t GetLevelUpPercentageforXP(std::int64_t xp) override {
+    return Table().GetLevelUpPercentageforXP(xp);
+  }
   void OpenLevelUpDialog(const std::string& placementName) override {
-    if (PSUIManager* manager = PSUIManager::Instance()) manager->OpenCustomDialog<LevelUpDialog>(placementName);
+    if (PSUIManager* manager = PSUIManager::Instance())
+      manager->OpenCustomDialog<LevelUpDialog>(placementName);
   }
 };
 
-class VipTiers : public VipTablePort, public GiftAllowancePort {
-  std::int64_t GetProgressRequirementForTier() override { return VIPController::GetProgressRequirementForTier(); }
-  int GetMaxGiftAllowance() override { return VIPController::GetMaxGiftAllowance(); }
+class VipTiers : public VipTablePort {
+  std::int64_t GetProgressRequirementForTier() override {
+    return VIPController::GetProgressRequirementForTier();
+  }
 };
 
 void InstallLevels(const Scene& scene) {
@@ -40,7 +45,6 @@ void InstallVipTiers(const Scene& scene) {
   ReadVipTiers(scene.managers.AddChild("VIP").Add<VIPController>());
   const auto port = std::make_shared<VipTiers>();
   Provide<VipTablePort>(port);
-  Provide<GiftAllowancePort>(port);
 }
 
 void InstallAchievements(const Scene& scene) {

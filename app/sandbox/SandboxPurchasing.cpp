@@ -18,7 +18,8 @@ CatalogProduct ReadProduct(const json& entry) {
   CatalogProduct product{entry.at("id"), AmountIn<double>(entry, "googlePrice"), {}};
   for (const json& payout : entry.value("payouts", json::array())) {
     product.payouts.push_back({payout.value("type", ""), payout.value("subtype", ""),
-                               AmountIn<double>(payout, "quantity"), JsonText(payout.value("data", json("")))});
+                               AmountIn<double>(payout, "quantity"),
+                               JsonText(payout.value("data", json("")))});
   }
   return product;
 }
@@ -36,8 +37,8 @@ std::optional<std::vector<CatalogProduct>> SandboxPurchasing::LoadCatalog() cons
 void SandboxPurchasing::Connect() {
   for (const CatalogProduct& product : LoadCatalog().value_or(std::vector<CatalogProduct>())) {
     if (product.payouts.empty()) continue;
-    products_.push_back({product.id, product.payouts.front(), fmt::format("${:.2f}", product.googlePrice), "USD",
-                         product.googlePrice});
+    products_.push_back({product.id, product.payouts.front(), fmt::format("${:.2f}", product.googlePrice),
+                         "USD", product.googlePrice});
   }
   running_ = true;
 }
@@ -52,10 +53,10 @@ void SandboxPurchasing::Purchase(const std::string& id) {
   const auto product = FindProduct(id);
   if (!product) return Refuse(running_ ? PurchaseFailure::NoSuchProduct : PurchaseFailure::StoreUnavailable);
 
-  const SheetContent sheet{
-      .title = "TEST PURCHASE",
-      .text = fmt::format("Buy {} coins for {}?\nNo money is charged.",
-                          FormatGrouped(std::llround(product->payout.quantity)), product->localizedPriceText)};
+  const SheetContent sheet{.title = "TEST PURCHASE",
+                           .text = fmt::format("Buy {} coins for {}?\nNo money is charged.",
+                                               FormatGrouped(std::llround(product->payout.quantity)),
+                                               product->localizedPriceText)};
   SandboxSheet::Show(sheet, [this, product = *product](bool confirmed) {
     busy_ = false;
     if (confirmed) {

@@ -4,6 +4,7 @@
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
 #include "app/widgets/Emblems.h"
+#include "app/widgets/StoreButtons.h"
 #include "framework/core/PSGameState.h"
 #include "framework/core/PSScene.h"
 #include "games/videopoker/lobby/VideoPokerLobby.h"
@@ -26,6 +27,7 @@ void AddMenu(Object& screen) {
   grid.spacing = {16, 16};
   grid.fitHeight = true;
 
+  OpensAchievements(AddTile(menu, "AchievementsButton", "ACHIEVEMENTS", "trophy", theme::Hue::Purple));
   theme::OpensDialog(AddTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet), "TipsDialog",
                      "main_menu");
 }

@@ -44,7 +44,7 @@ HudParts AddHud(const Scene& scene, std::string name, std::string title, CashRea
                                 {At(0, 0, 500, 44), At(234, 0, 204, 44).From(kLeft)});
   Button& buy =
       theme::TextButton(bar, "BuyCoins", "BUY", At(-103, 1, 68, 46).From(kRight), theme::Hue::Green);
-  theme::OpensDialog(buy, "StoreDialog", "main_menu");
+  theme::OpensDialog(buy, "PurchaseDialog", "main_menu");
   theme::OpensDialog(theme::IconButton(bar, "Settings", "gear", At(-36, 0).From(kRight)), "SettingsDialog",
                      "main_menu");
   return {root, bar, heading, buy};

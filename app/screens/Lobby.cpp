@@ -6,6 +6,7 @@
 #include "app/theme/Theme.h"
 #include "app/widgets/BonusButtons.h"
 #include "app/widgets/GameControls.h"
+#include "app/widgets/StoreButtons.h"
 #include "framework/ui/Buttons.h"
 #include "framework/ui/Hud.h"
 #include "games/videopoker/lobby/VideoPokerLobby.h"
@@ -24,6 +25,7 @@ constexpr Where kDealPlace{At(521, 0, 190, 68), At(226, 50, 236, 76)};
 // In the top bar in landscape, and in a row of their own below it in portrait.
 constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
 constexpr Where kGiftsPlace{At(-412, -34, 52, 52).From(kTopRight), At(-44, -106, 56, 56).From(kTopRight)};
+constexpr Where kRatePlace{At(-474, -34, 52, 52).From(kTopRight), At(-108, -106, 56, 56).From(kTopRight)};
 constexpr Where kCreditsPlace{At(0, -113, 240, 40).From(kTop), At(80, -106, 240, 40).From(kTop)};
 
 void AddProfile(Object& hud) {
@@ -45,6 +47,7 @@ Object& AddLobbyHud(const Scene& scene) {
   Button& home = theme::TextButton(hud.bar, "HomeButton", "HOME", At(58, 1, 92, 46).From(kLeft));
   home.OnPress(home.object().Add<MenuBackButton>(), &MenuBackButton::OnMenu);
   AddProfile(hud.root);
+  AddRateButton(hud.root, kRatePlace);
   return hud.root;
 }
 
@@ -76,6 +79,7 @@ void AddBonusBar(Object& screen) {
   AddDailyBonus(bar, kDailyBonusPlace);
   AddHourlyBonus(bar, kHourlyBonusPlace);
   AddWatchVideo(bar, kVideoPlace);
+  AddDealButton(bar, kDealPlace);
 }
 
 }  // namespace

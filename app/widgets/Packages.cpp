@@ -14,8 +14,12 @@ constexpr int kPackagePictures = 6;
 constexpr Vec2 kRibbonSize{176, 30};
 
 constexpr Box CellFace(std::uint32_t top, std::uint32_t bottom, Color border, float borderWidth) {
-  return {.top = Color::Hex(top), .bottom = Color::Hex(bottom), .radius = 18, .border = border,
-          .borderWidth = borderWidth, .shadow = 4};
+  return {.top = Color::Hex(top),
+          .bottom = Color::Hex(bottom),
+          .radius = 18,
+          .border = border,
+          .borderWidth = borderWidth,
+          .shadow = 4};
 }
 constexpr Box kPlainFace = CellFace(0x6a3fe0, 0x2a1670, Color::Hex(0x9a80f5), 2);
 constexpr Box kFeaturedFace = CellFace(0xe8479f, 0x5c1265, theme::kGold, 3);
@@ -29,8 +33,11 @@ Sprite Ribbon(std::string text, Hue hue) {
 
 // The amounts over the price, as a block 204 wide and 146 high.
 void AddCellFoot(Object& foot, IAPPackageTableCell& cell) {
+  const Box shade{
+      .top = theme::kNight.WithAlpha(0.25f), .bottom = theme::kNight.WithAlpha(0.6f), .radius = 13};
+  theme::Picture(foot, "Shade", shade, Fill(6, 0, 6, 6));
   cell.oldAmount = AddOldAmount(foot, 18, At(0, 61, 150, 22));
-  cell.payoutAmount = theme::Title(foot, "Amount", "", 35, At(0, 34, 184, 40));
+  cell.payoutAmount = theme::Title(foot, "Amount", "", 35, At(0, 33, 180, 40));
   cell.payoutWorth = theme::Text(foot, "Worth", "", 17, At(0, 5, 188, 22));
   Button& buy = theme::TextButton(foot, "Buy", "BUY", At(0, -36, 176, 48), Hue::Gold);
   theme::LabelOf(buy).style.size = 28;
@@ -50,12 +57,15 @@ void BuildCell(Object& root, Vec2 size, float pictureSize, float pictureY) {
 
   Object& light = AddObject(root, "Light", Fill(3));
   light.Add<Clip>();
-  AddRays(light, At(0, pictureY, pictureSize * 1.75f, pictureSize * 1.75f));
-  cell.packageImage = theme::Picture(root, "Picture", Art{"coins"}, At(0, pictureY, pictureSize, pictureSize));
+  const float raysSize = pictureSize + 70;
+  AddRays(light, At(0, pictureY, raysSize, raysSize));
+  cell.packageImage =
+      theme::Picture(root, "Picture", Art{"coins"}, At(0, pictureY, pictureSize, pictureSize));
   for (int i = 1; i <= kPackagePictures; ++i) cell.packageSprites.push_back(Art{fmt::format("coins_{}", i)});
   theme::Sparkle(root, At(-0.42f * pictureSize, pictureY + 0.15f * pictureSize, 30 * zoom, 30 * zoom));
 
-  AddCellFoot(AddObject(root, "Foot", At(0, 73 * zoom, kGridCellSize.x, 146).From(kBottom).Zoomed(zoom)), cell);
+  AddCellFoot(AddObject(root, "Foot", At(0, 73 * zoom, kGridCellSize.x, 146).From(kBottom).Zoomed(zoom)),
+              cell);
   cell.bonusText = AddSaleSticker(root, At(-36 * zoom, -50 * zoom, 60, 60).From(kTopRight).Zoomed(zoom));
   cell.promoHighlightImage = theme::Picture(root, "Ribbon", Ribbon("FEATURED", Hue::Gold),
                                             At(0, -1, kRibbonSize.x, kRibbonSize.y).From(kTop).Zoomed(zoom));
@@ -65,9 +75,9 @@ void BuildCell(Object& root, Vec2 size, float pictureSize, float pictureY) {
 
 }  // namespace
 
-void BuildGridPackageCell(Object& root) { BuildCell(root, kGridCellSize, 124, 64); }
+void BuildGridPackageCell(Object& root) { BuildCell(root, kGridCellSize, 102, 70); }
 
-void BuildStripPackageCell(Object& root) { BuildCell(root, kStripCellSize, 220, 70); }
+void BuildStripPackageCell(Object& root) { BuildCell(root, kStripCellSize, 210, 70); }
 
 Label& AddSaleSticker(Object& parent, const Placement& where) {
   Object& sticker = theme::Icon(parent, "burst", where).object();
@@ -83,7 +93,8 @@ Label& AddOldAmount(Object& parent, float size, const Placement& where) {
   Label& label = theme::Text(parent, "OldAmount", "", size, where);
   label.color = theme::kCream.WithAlpha(0.8f);
   const Box line{.top = theme::kAlert, .radius = theme::kRound};
-  theme::Picture(label.object(), "Strike", line, At(0, 0, size * 4, size / 9)).object().transform.rotation = 6;
+  theme::Picture(label.object(), "Strike", line, At(0, 0, size * 4, size / 12)).object().transform.rotation =
+      6;
   return label;
 }
 

@@ -26,7 +26,8 @@ void AddDealButton(Object& parent, const Where& where) {
 
   Button& button = SlotButton(slot, "Deal", "", "gift", "STARTER DEAL");
   theme::Sheen(button.object(), 4);
-  // It has no deal group, so it sleeps while it is hidden and takes no old deadline for one that just ran out.
+  // It has no deal group, so it sleeps while it is hidden and takes no old deadline for one that just ran
+  // out.
   auto& deal = button.object().Add<IAPOfferButton>();
   deal.buttonLabel = theme::LabelOf(button);
   deal.buyGroup = store.object();

@@ -23,7 +23,8 @@ void TimedOfferDialog::ResetDealCountdown() {
 }
 
 void TimedOfferDialog::ShowCountdown() {
-  if (StoredTime(timerKey_)) ShowText(countdownLabel, deals::CountdownText(SecondsUntilStoredTime(timerKey_)));
+  if (StoredTime(timerKey_))
+    ShowText(countdownLabel, deals::CountdownText(SecondsUntilStoredTime(timerKey_)));
 }
 
 void TimedOfferDialog::OnPurchaseComplete(const StoreProduct& /*product*/) {

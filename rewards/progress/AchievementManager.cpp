@@ -110,7 +110,9 @@ std::int64_t AdvancedData::GetRequirementTotal() const {
   return total;
 }
 
-void AdvancedAchievementManager::Start() { disableSystem = !DefaultAppSpecificConstants::ENABLE_ACHIEVEMENTS; }
+void AdvancedAchievementManager::Start() {
+  disableSystem = !DefaultAppSpecificConstants::ENABLE_ACHIEVEMENTS;
+}
 
 std::vector<AchievementData> AdvancedAchievementManager::GetAchievements() const {
   return {advancedAchievements.begin(), advancedAchievements.end()};

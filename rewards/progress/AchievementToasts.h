@@ -12,8 +12,8 @@ namespace Dervanto {
 
 class AchievementToastDialog : public ToastNotification {
  public:
-  Handle<Image> badgeImage;         // May be none.
-  Handle<Object> contentTransform;  // What slides. Without it the toast never closes itself.
+  Handle<Image> badgeImage;           // May be none.
+  Handle<Object> contentTransform;    // What slides. Without it the toast never closes itself.
   Vec2 defaultAnchorPosition{0, 96};  // Out of sight.
   Callback onClick;
 

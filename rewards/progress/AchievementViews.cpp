@@ -63,9 +63,12 @@ void AchievementsDialog::AddAchievementListItem(const std::string& name, const s
   row->SetAchievementProgress(progress);
   row->SetAchievementIdentifier(identifier);
   row->SetCollectListener(Guard([this, identifier] { CollectAchievementPayout(identifier); }));
-  row->SetAchievementCompletionStatus(manager->IsComplete(identifier), manager->IsPayoutCollected(identifier));
-  if (const Sprite badge = manager->GetBadge(identifier); badge && row->badgeImage) row->badgeImage->sprite = badge;
-  if (row->progressBar) row->progressBar->SetValue(static_cast<float>(manager->GetProgressPercent(identifier)));
+  row->SetAchievementCompletionStatus(manager->IsComplete(identifier),
+                                      manager->IsPayoutCollected(identifier));
+  if (const Sprite badge = manager->GetBadge(identifier); badge && row->badgeImage)
+    row->badgeImage->sprite = badge;
+  if (row->progressBar)
+    row->progressBar->SetValue(static_cast<float>(manager->GetProgressPercent(identifier)));
 }
 
 void AchievementsDialog::CollectAchievementPayout(const std::string& identifier) {

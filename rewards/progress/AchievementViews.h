@@ -30,7 +30,9 @@ class AchievementsListItem : public Component {
 
   virtual void SetAchievementName(const std::string& text) { achievementName->SetText(text); }
   virtual void SetAchievementDescription(const std::string& text) { achievementDescription->SetText(text); }
-  virtual void SetAchievementPayout(const std::string& text) { achievementPayout->SetText("PAYOUT: " + text); }
+  virtual void SetAchievementPayout(const std::string& text) {
+    achievementPayout->SetText("PAYOUT: " + text);
+  }
   virtual void SetAchievementProgress(const std::string& text) { achievementProgress->SetText(text); }
   virtual void SetAchievementIdentifier(const std::string& value) { identifier = value; }
   virtual const std::string& GetAchievementIdentifier() const { return identifier; }

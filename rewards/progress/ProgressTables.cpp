@@ -29,12 +29,15 @@ VipTier ReadVipTier(const json& entry) {
 
 // A disc in the tier's colour, with a picture on it.
 Sprite VipBadge(Color color, std::string art) {
-  return Composite{{100, 100},
-                   {{Box{.radius = 50}, {-50, -50, 100, 100}, color}, {Art{std::move(art)}, {-32, -32, 64, 64}}}};
+  return Composite{
+      {100, 100},
+      {{Box{.radius = 50}, {-50, -50, 100, 100}, color}, {Art{std::move(art)}, {-32, -32, 64, 64}}}};
 }
 
 AchievementTier ReadAchievementTier(const json& entry, const Sprite& badge) {
-  return {entry.at("description"), AmountIn<std::int64_t>(entry, "requirement"), badge,
+  return {entry.at("description"),
+          AmountIn<std::int64_t>(entry, "requirement"),
+          badge,
           {"currency", DefaultAppSpecificConstants::GameCurrencyName, AmountIn<double>(entry, "coins"), ""}};
 }
 
@@ -64,7 +67,8 @@ std::vector<XPLevelData> ReadLevels() {
 }
 
 void ReadVipTiers(VIPController& into) {
-  for (const VipTier& tier : ReadDataTable("vip_tiers.json", "tiers", ReadVipTier).value_or(std::vector<VipTier>())) {
+  for (const VipTier& tier :
+       ReadDataTable("vip_tiers.json", "tiers", ReadVipTier).value_or(std::vector<VipTier>())) {
     into.tierDatas.push_back(tier.data);
     into.tierTitles.push_back(tier.data.identifier);
     into.tierSprites.push_back(VipBadge(tier.color, "star"));
@@ -73,7 +77,8 @@ void ReadVipTiers(VIPController& into) {
 }
 
 std::vector<Achievement> ReadAchievements() {
-  return ReadDataTable("achievements.json", "achievements", ReadAchievement).value_or(std::vector<Achievement>());
+  return ReadDataTable("achievements.json", "achievements", ReadAchievement)
+      .value_or(std::vector<Achievement>());
 }
 
 }  // namespace Dervanto

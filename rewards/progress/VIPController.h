@@ -1,5 +1,5 @@
-// The table of VIP tiers, and every question about the player's tier. The player record keeps the tier and the
-// progress. The static operations are safe at any time: without a controller they give their defaults.
+// The table of VIP tiers, and every question about the player's tier. The player record keeps the tier and
+// the progress. The static operations are safe at any time: without a controller they give their defaults.
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 namespace Dervanto {
 namespace {
 
-constexpr const char* kLevelNames[] = {"Beginner", "Talented", "Intermediate",
+constexpr const char* kLevelNames[] = {"Beginner", "Talented",    "Intermediate",
                                        "Seasoned", "Experienced", "Expert"};
 
 // The first level needs nothing and pays nothing.

@@ -171,7 +171,7 @@ void BuildOutOfCoinsDialog(Object& root) {
   panel.FindChild("Plate")->SetAsLastSibling();
   theme::Text(panel, "Advice", "Lower your bet, or top up and play on.", 27, At(0, 72, 540, 38));
   Button& store = theme::MainButton(panel, "OpenStore", "BUY COINS", At(0, 4, 500, 72), Hue::Gold);
-  theme::Sheen(theme::OpensDialog(store, "StoreDialog", "out_of_coins").object());
+  theme::Sheen(theme::OpensDialog(store, "PurchaseDialog", "out_of_coins").object());
 
   theme::Caption(panel, "FreeCaption", "OR GET SOME FOR FREE", 21, At(0, -68, 500, 30));
   AddHourlyBonus(panel, At(0, -134, 500, 80));

@@ -37,7 +37,8 @@ void BuildAchievementRow(Object& root) {
   row.achievementProgress = theme::Caption(card, "Progress", "", 30, kStatePlace);
   row.collectButton = theme::TextButton(card, "Collect", "COLLECT", kStatePlace, Hue::Gold);
   row.collectButton->sound = "collect";
-  row.collectedImage = theme::Picture(card, "Collected", theme::FlatFace(Hue::Teal, theme::kRound), At(220, -14, 156, 38));
+  row.collectedImage =
+      theme::Picture(card, "Collected", theme::FlatFace(Hue::Teal, theme::kRound), At(220, -14, 156, 38));
   theme::Icon(row.collectedImage->object(), "check", At(-54, 0, 22, 22));
   theme::Text(row.collectedImage->object(), "Label", "COLLECTED", 19, At(14, 0, 104, 26));
 }
@@ -56,7 +57,8 @@ void BuildLevelUpDialog(Object& root) {
   dialog.reward = theme::CoinAmount(panel, At(0, -36, 520, 80));
   theme::Caption(panel, "Note", kCoinNote, 21, At(0, -98, 520, 28));
   dialog.TutorialMessage =
-      theme::Text(panel, "Tutorial", "Keep playing: every level brings a reward.", 25, At(0, -146, 520, 34)).object();
+      theme::Text(panel, "Tutorial", "Keep playing: every level brings a reward.", 25, At(0, -146, 520, 34))
+          .object();
   Button& collect = theme::MainButton(panel, "Collect", "COLLECT", At(0, 62, 300, 72).From(kBottom));
   theme::Sheen(theme::ClosesDialog(collect.OnPress(dialog, &LevelUpDialog::OnOkClick)).object());
 }
@@ -69,7 +71,8 @@ void BuildAchievementsDialog(Object& root) {
   dialog.scrollViewContent = dialog.scrollView->content;
   dialog.scrollViewContent->Get<GridLayout>()->fitHeight = false;  // The dialog sets the height.
   theme::Caption(panel, "Note", kCoinNote, 19, At(0, 50, 620, 24).From(kBottom));
-  theme::Caption(panel, "ProgressNote", "Play does not count towards these goals yet.", 19, At(0, 26, 620, 24).From(kBottom));
+  theme::Caption(panel, "ProgressNote", "Play does not count towards these goals yet.", 19,
+                 At(0, 26, 620, 24).From(kBottom));
   theme::CloseButton(panel);
 }
 
@@ -84,12 +87,15 @@ void BuildAchievementToastDialog(Object& root) {
   auto& toast = root.Add<AchievementToastDialog>();
   Object& content = AddObject(root, "Content", At(0, 0, 540, 96).From(kTop).Pivot(kTop));
   toast.contentTransform = content;
-  Button& card = theme::PlainButton(content, "AchievementToast", theme::PanelFace(18, theme::kGold, 2.5f), Fill(0, 8, 0, 0));
+  Button& card = theme::PlainButton(content, "AchievementToast", theme::PanelFace(18, theme::kGold, 2.5f),
+                                    Fill(0, 8, 0, 0));
   card.OnPress(toast, &AchievementToastDialog::OnClick);
   toast.badgeImage = theme::Picture(card.object(), "Badge", Art{"trophy"}, At(52, 0, 64, 64).From(kLeft));
-  toast.titleLabel = theme::Title(card.object(), "Title", "Achievement complete!", 27, Fill(100, 10, 70, 42), Align::Left);
+  toast.titleLabel =
+      theme::Title(card.object(), "Title", "Achievement complete!", 27, Fill(100, 10, 70, 42), Align::Left);
   toast.messageLabel = theme::Text(card.object(), "Message", "", 23, Fill(100, 46, 70, 10), Align::Left);
-  theme::IconButton(card.object(), "Close", "close", At(-36, 0, 44, 44).From(kRight)).OnPress(toast, &AchievementToastDialog::Close);
+  theme::IconButton(card.object(), "Close", "close", At(-36, 0, 44, 44).From(kRight))
+      .OnPress(toast, &AchievementToastDialog::Close);
 }
 
 }  // namespace Dervanto

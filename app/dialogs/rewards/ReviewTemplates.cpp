@@ -22,7 +22,8 @@ Toggle& AddStar(Object& panel, ReviewPrePromtDialog& prompt, int value) {
 }
 
 // Gives the button that leads outside the game. Every button closes the dialog, which pays the award.
-Button& BuildFollowUp(Object& root, std::string art, std::string message, std::string name, std::string text) {
+Button& BuildFollowUp(Object& root, std::string art, std::string message, std::string name,
+                      std::string text) {
   Object& panel = theme::DialogPanel(root, "THANK YOU!", {600, 560});
   AddGlory(panel, std::move(art), At(0, 140, 260, 260)).SetAsFirstSibling();
   theme::Paragraph(panel, "Message", std::move(message), 27, At(0, 10, 520, 76));
@@ -30,8 +31,10 @@ Button& BuildFollowUp(Object& root, std::string art, std::string message, std::s
   theme::Text(panel, "Worth", WorthText(kAward) + ", yours either way", 22, At(0, -126, 540, 30));
 
   theme::CloseButton(panel);
-  theme::ClosesDialog(theme::TextButton(panel, "Collect", "JUST COLLECT", At(-162, 66, 220, 68).From(kBottom)));
-  return theme::ClosesDialog(theme::MainButton(panel, std::move(name), std::move(text), At(120, 66, 304, 68).From(kBottom)));
+  theme::ClosesDialog(
+      theme::TextButton(panel, "Collect", "JUST COLLECT", At(-162, 66, 220, 68).From(kBottom)));
+  return theme::ClosesDialog(
+      theme::MainButton(panel, std::move(name), std::move(text), At(120, 66, 304, 68).From(kBottom)));
 }
 
 }  // namespace
@@ -50,18 +53,21 @@ void BuildReviewPrePromtDialog(Object& root) {
   prompt.coinAward = theme::CoinAmount(award, At(0, 18, 480, 60));
   prompt.coinAward->style.size = 44;
   theme::Text(award, "Worth", WorthText(kAward) + ", for any rating", 22, At(0, -32, 500, 30));
-  prompt.submitButton = theme::ClosesDialog(theme::MainButton(panel, "Submit", "SUBMIT", At(0, 62, 280, 68).From(kBottom)))
+  prompt.submitButton =
+      theme::ClosesDialog(theme::MainButton(panel, "Submit", "SUBMIT", At(0, 62, 280, 68).From(kBottom)))
           .OnPress(prompt, &ReviewPrePromtDialog::SubmitRating);
   theme::CloseButton(panel);
 }
 
 void BuildReviewHighDialog(Object& root) {
-  BuildFollowUp(root, "heart", "We are glad you enjoy the game. Would you say so on our store page?", "Rate", "RATE US")
+  BuildFollowUp(root, "heart", "We are glad you enjoy the game. Would you say so on our store page?", "Rate",
+                "RATE US")
       .OnPress(root.Add<ReviewHighDialog>(), &ReviewHighDialog::OpenRatePage);
 }
 
 void BuildReviewLowDialog(Object& root) {
-  BuildFollowUp(root, "mail", "We want to do better. Would you tell us what you would change?", "Feedback", "WRITE TO US")
+  BuildFollowUp(root, "mail", "We want to do better. Would you tell us what you would change?", "Feedback",
+                "WRITE TO US")
       .OnPress(root.Add<ReviewLowDialog>(), &ReviewLowDialog::SendSupportEmail);
 }
 

@@ -15,6 +15,14 @@ namespace {
 
 constexpr float kRibbonRoom = 20;
 
+// One row, as long as its cells need.
+class RowLayout : public GridLayout {
+  void Arrange() override {
+    columns = std::max(object().ChildCount(), 1);
+    GridLayout::Arrange();
+  }
+};
+
 // Each of these two gives the parent of the cells.
 
 Object& AddGrid(Object& layout) {
@@ -28,11 +36,11 @@ Object& AddStrip(Object& layout) {
   Object& view = AddObject(layout, "Packages", At(0, -16, 668, kStripCellSize.y + 2 * kRibbonRoom));
   view.Add<Clip>();
   Object& area = AddObject(view, "Content", At(0, 0, 0, view.Size().y).From(kLeft).Pivot(kLeft));
-  auto& row = area.Add<GridLayout>();
+  auto& row = area.Add<RowLayout>();
   row.cellSize = kStripCellSize;
   row.spacing = {14, 0};
   row.padding = {16, kRibbonRoom};
-  row.singleRow = row.fitWidth = true;
+  row.fitWidth = true;
 
   auto& scroll = view.Add<ScrollView>();
   scroll.content = area;
@@ -64,12 +72,16 @@ constexpr Placement kOfferNotePlace = At(0, -186, 380, 48);
 template <class Offer>
 Object& OfferPanel(Object& root, const OfferDesign& design) {
   Object& panel = theme::DialogPanel(root, design.title, {600, 660});
-  const Box stageFace{.top = Color::Hex(0xe8479f), .bottom = Color::Hex(0x3d1270), .radial = true, .radius = 20,
-                      .border = theme::kGold.WithAlpha(0.7f), .borderWidth = 2};
+  const Box stageFace{.top = Color::Hex(0xe8479f),
+                      .bottom = Color::Hex(0x3d1270),
+                      .radial = true,
+                      .radius = 20,
+                      .border = theme::kGold.WithAlpha(0.7f),
+                      .borderWidth = 2};
   Object& stage = theme::Picture(panel, "Showcase", stageFace, At(0, 108, 548, 232)).object();
   Object& light = AddObject(stage, "Light", Fill(2));
   light.Add<Clip>();
-  AddGlory(light, design.art, At(0, 4, 400, 400));
+  AddGlory(light, design.art, At(0, 0, 372, 372));
   theme::Text(panel, "Pitch", design.pitch, 26, At(0, 250, 540, 34));
 
   auto& labels = root.Add<OfferPackageLabels>();

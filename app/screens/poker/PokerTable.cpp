@@ -108,8 +108,8 @@ void AddButtons(Object& canvas, const TableLayout& layout, VideoPokerScene& tabl
       .sound = "bet";
 
   const Where beside = lower(249, 194, 0, -219, 250);
-  Button& buy = theme::OpensDialog(theme::TextButton(bar, "BuyCredits", "BUY CREDITS", beside), "StoreDialog",
-                                   "game_screen");
+  Button& buy = theme::OpensDialog(theme::TextButton(bar, "BuyCredits", "BUY CREDITS", beside),
+                                   "PurchaseDialog", "game_screen");
   Button& doubleUp = theme::MainButton(bar, "DoubleUp", "DOUBLE UP", beside, theme::Hue::Orange);
   doubleUp.OnPress(doubleUp.object().Add<VideoPokerDoubleButton>(), &VideoPokerDoubleButton::OnClick);
 
