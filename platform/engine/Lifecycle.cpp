@@ -137,6 +137,8 @@ void Lifecycle::DestroyDoomed() {
       if (!object) continue;
       std::vector<Component*> components;
       Collect(*object, false, components);
+      // Whatever a farewell shows or builds in this tree must not wake: it would never hear of its own end.
+      object->active_ = false;
       SayFarewell(components);
       RetireAll(*object);
       object->Detach();

@@ -92,6 +92,19 @@ TEST_F(LifecycleTest, DestructionWaitsForTheFramesEndAndEmptiesHandles) {
   EXPECT_THROW(witness->Note(""), std::logic_error);
 }
 
+TEST_F(LifecycleTest, NothingWakesInATreeThatIsBeingDestroyed) {
+  struct Revealer : Component {
+    void OnDisable() override { object().FindChild("Hidden")->SetActive(true); }
+  };
+  Object& root = pair.Instantiate(Root());
+  root.Add<Revealer>();
+  Step();
+  Story();
+  root.Destroy();
+  Step();
+  EXPECT_EQ(Story(), "a.disable b.disable a.destroy b.destroy ");
+}
+
 TEST_F(LifecycleTest, QuittingIsHeardWhileInactiveThenFlushesAndForgetsStaticState) {
   struct Counter {
     int value = 0;
