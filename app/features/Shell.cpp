@@ -39,7 +39,11 @@ void AddSound(Object& managers) {
 
 void AddDialogLayers(Object& managers, Object& canvas) {
   Object& safeArea = AddObject(canvas, "ScreenSafeArea");
-  safeArea.Add<ScreenSafeArea>().scaler = canvas.Get<CanvasScaler>();
+  auto& adapter = safeArea.Add<ScreenSafeArea>();
+  adapter.scaler = canvas.Get<CanvasScaler>();
+  // Always by height: the reference width stays narrow once the window has been upright, and by that width a
+  // squarish window would show dialogs and toasts far too large.
+  adapter.tabletSetting = 1;
   Object& dimming = safeArea.AddChild("ModalLayer");
   BuildDimmingLayer(dimming);
   dimming.SetActive(false);
