@@ -106,7 +106,7 @@ void AddAllButtons(KenoScene& keno) {
 
 Object& AddKenoHud(const Scene& scene, KenoScene& keno, const KenoMode& mode) {
   const HudParts hud = AddHud(scene, fmt::format("{}Hud", mode.gameName), fmt::format("{} KENO", mode.title),
-                              CashReadout::Keno);
+                              HudKind::Keno);
   keno.kenoHud = hud.root;
   keno.buyCreditsButton = hud.buy;
   keno.menuButton = AddMenuButton(hud.bar);

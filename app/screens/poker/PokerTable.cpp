@@ -126,7 +126,7 @@ PokerTable AddPokerTable(const Scene& scene, int hands) {
   const std::string name = fmt::format("Poker{}", hands);
   const TableLayout& layout = TableLayout::For(hands);
   Object& screen = scene.AddScreen(name);
-  const HudParts hud = AddHud(scene, name + "Hud", "Video Poker", CashReadout::VideoPoker);
+  const HudParts hud = AddHud(scene, name + "Hud", "Video Poker", HudKind::VideoPoker);
   AddMenuButton(hud.bar).object().Add<VideoPokerSceneMenuButton>();
 
   auto& table = screen.Add<VideoPokerScene>();

@@ -22,8 +22,8 @@ class KenoNumberButton : public Component {
   Handle<Image> ballImage;  // When not set, the first image among the children.
   Sprite hitSprite;
   Sprite missSprite;
-  Handle<Image>
-      outline;  // Optional. A pick that is hit gets the second sprite, which sets it off from a miss.
+  // Optional. A pick that is hit gets the second sprite, which sets it off from a miss.
+  Handle<Image> outline;
   Sprite plainOutline;
   Sprite hitOutline;
   Handle<Label> numberLabel;

@@ -36,9 +36,8 @@ class KenoScene : public PSScene {
 
   // The table.
   std::vector<Handle<KenoPaytableView>> kenoCards;
-  Handle<KenoPaytableSwitch> controlCard;  // Only with several cards,
-  std::vector<Handle<Toggle>>
-      cardButtons;  // as are these: the control view's toggle, then one for each card.
+  Handle<KenoPaytableSwitch> controlCard;  // These two only with several cards.
+  std::vector<Handle<Toggle>> cardButtons;  // The control view's toggle, then one for each card.
   Handle<KenoBallTray> ballTray;
   Handle<HotColdPopup> hotColdPopup;
   bool kenoBonusSpinsEnabled = false;
