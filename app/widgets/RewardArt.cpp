@@ -1,6 +1,7 @@
 #include "app/widgets/RewardArt.h"
 
 #include "app/theme/Effects.h"
+#include "framework/core/Cash.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Text.h"
 
@@ -35,7 +36,7 @@ class TextWatcher : public Component {
 
 }  // namespace
 
-std::string CashText(std::int64_t coins) { return "$" + FormatHundredths(coins); }
+std::string CashText(std::int64_t coins) { return "$" + FormatCash(coins); }
 
 std::string WorthText(std::int64_t coins) { return "Worth " + CashText(coins) + " in play money"; }
 

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "platform/engine/Text.h"
+#include "framework/core/Cash.h"
 
 namespace Dervanto {
 
 void KenoCashDisplay::SetTweenedAmount(std::int64_t coins) {
   Amount = coins;
-  if (AmountLabel) AmountLabel->SetText("$" + FormatHundredths(coins));
+  if (AmountLabel) AmountLabel->SetText("$" + FormatCash(coins));
 }
 
 void KenoCashDisplay::SetDisplayAmountWithTween(std::int64_t coins, double time) {

@@ -1,5 +1,7 @@
 #include "platform/device/ThisMachine.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/utsname.h>
 
 #include <fstream>
@@ -14,6 +16,17 @@ utsname Kernel() {
 }
 
 }  // namespace
+
+// The locale is only read. The process keeps "C", on which its files and JSON rely.
+ThisMachine::ThisMachine() {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (!locale) return;
+  if (const std::string group = nl_langinfo_l(THOUSEP, locale); !group.empty()) {
+    // Several locales group with a narrow space, which the game's fonts may lack.
+    marks_ = {.group = group == "\u202f" ? " " : group, .decimal = nl_langinfo_l(RADIXCHAR, locale)};
+  }
+  freelocale(locale);
+}
 
 std::string ThisMachine::Model() const {
   std::ifstream file("/sys/class/dmi/id/product_name");

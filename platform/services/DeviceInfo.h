@@ -1,9 +1,14 @@
-// How the machine describes itself, for a report to support.
+// How the machine describes itself, and how its user writes numbers.
 #pragma once
 
 #include <string>
 
 namespace services {
+
+struct NumberMarks {
+  std::string group = ",";
+  std::string decimal = ".";
+};
 
 class DeviceInfo {
  public:
@@ -11,6 +16,7 @@ class DeviceInfo {
   virtual std::string Model() const = 0;
   // Its name and version.
   virtual std::string OperatingSystem() const = 0;
+  virtual NumberMarks Marks() const { return {}; }
 };
 
 }  // namespace services

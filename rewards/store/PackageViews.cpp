@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/core/Cash.h"
 #include "framework/ui/OptionalFields.h"
 #include "platform/engine/Text.h"
 
@@ -24,7 +25,7 @@ void ShowOrHide(const Handle<Label>& label, const std::string* text) {
 void PackageLabels::ShowPackage(const CatalogProduct& product, const PayoutData& data) {
   const std::int64_t coins = std::llround(product.payouts.at(0).quantity);
   ShowText(payoutAmount, FormatGrouped(coins));
-  ShowText(payoutWorth, fmt::format("${} to play with", FormatHundredths(coins)));
+  ShowText(payoutWorth, fmt::format("${} to play with", FormatCash(coins)));
   ShowOrHide(bonusText, Lookup(data, "saleDiscountString"));
   ShowOrHide(oldAmount, Lookup(data, "presalePayoutString"));
 }

@@ -105,8 +105,8 @@ void AddAllButtons(KenoScene& keno) {
 }  // namespace
 
 Object& AddKenoHud(const Scene& scene, KenoScene& keno, const KenoMode& mode) {
-  const HudParts hud = AddHud(scene, fmt::format("{}Hud", mode.gameName), fmt::format("{} KENO", mode.title),
-                              HudKind::Keno);
+  const HudParts hud =
+      AddHud(scene, fmt::format("{}Hud", mode.gameName), fmt::format("{} KENO", mode.title), HudKind::Keno);
   keno.kenoHud = hud.root;
   keno.buyCreditsButton = hud.buy;
   keno.menuButton = AddMenuButton(hud.bar);

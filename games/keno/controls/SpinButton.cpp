@@ -21,6 +21,9 @@ void SpinButton::OnDisable() {
   GameNotifications::SetFreeSpinsEventHandler().Unsubscribe(*this, &SpinButton::EnableFreeSpins);
   GameNotifications::CompleteFreeSpinsEventHandler().Unsubscribe(*this, &SpinButton::DisableFreeSpins);
   DisableAutoSpin();
+  // A hidden button does not hear the finger lift, and its hold would run on at the next visit.
+  EndHold();
+  isAutoSpinClick_ = false;
 }
 
 void SpinButton::Update() {

@@ -26,6 +26,7 @@ class SpinButton : public Component {
   // For the screen.
   void EnableAutoSpin() { ShowAutoSpin(true); }
   void DisableAutoSpin();
+  void EndHold() { isButtonHeldForAutoSpin_ = isButtonHoldTimerActive_ = false; }
 
   // While free spins run, a hold does nothing.
   void EnableFreeSpins(int freeSpinsCount);
@@ -35,7 +36,6 @@ class SpinButton : public Component {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
-  void EndHold() { isButtonHeldForAutoSpin_ = isButtonHoldTimerActive_ = false; }
   void ShowAutoSpin(bool on);
   Object& AutoSpinSign() const;
 

@@ -4,6 +4,7 @@
 
 #include "framework/core/Notifications.h"
 #include "framework/ui/PSUIManager.h"
+#include "games/keno/controls/SpinButton.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 #include "games/videopoker/controls/VideoPokerCreditsDisplay.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
@@ -126,7 +127,9 @@ void KenoScene::OnChangeBetClosed() {
 }
 
 void KenoScene::OnMenuButton() {
-  if (uiEnabled_) ReturnToLobby();
+  if (!uiEnabled_) return;
+  Spin().EndHold();  // Another finger's hold must not start a round while the screen fades.
+  ReturnToLobby();
 }
 
 void KenoScene::OnHotCold() { hotColdPopup->object().SetActive(!hotColdPopup->object().activeSelf()); }

@@ -36,7 +36,7 @@ class KenoScene : public PSScene {
 
   // The table.
   std::vector<Handle<KenoPaytableView>> kenoCards;
-  Handle<KenoPaytableSwitch> controlCard;  // These two only with several cards.
+  Handle<KenoPaytableSwitch> controlCard;   // These two only with several cards.
   std::vector<Handle<Toggle>> cardButtons;  // The control view's toggle, then one for each card.
   Handle<KenoBallTray> ballTray;
   Handle<HotColdPopup> hotColdPopup;

@@ -1,8 +1,8 @@
 #include "games/videopoker/controls/VideoPokerCashDisplay.h"
 
+#include "framework/core/Cash.h"
 #include "framework/core/Coins.h"
 #include "framework/core/Inventory.h"
-#include "platform/engine/Text.h"
 
 namespace Dervanto {
 
@@ -10,7 +10,7 @@ void VideoPokerCashDisplay::Start() { SetAmount(PlayerInventory().GetCount(Resou
 
 void VideoPokerCashDisplay::SetTweenedAmount(std::int64_t coins) {
   Amount = coins;
-  if (TextLabel) TextLabel->SetText(labelPrefix + FormatHundredths(coins));
+  if (TextLabel) TextLabel->SetText(labelPrefix + FormatCash(coins));
 }
 
 void VideoPokerCashDisplay::SetDisplayAmountWithTween(std::int64_t coins, double seconds) {

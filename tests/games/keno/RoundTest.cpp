@@ -3,6 +3,7 @@
 
 #include "framework/core/Notifications.h"
 #include "games/videopoker/controls/BetPerCredit.h"
+#include "platform/ui/Input.h"
 #include "tests/games/keno/KenoTest.h"
 
 namespace Dervanto {
@@ -158,6 +159,25 @@ TEST_F(KenoRoundTest, AutoSpinCanStartAgainAfterLeavingWithAnEmptyPurse) {
   Enter("keno");
   HoldStart(1.6);
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(KenoRoundTest, AHoldCutShortByLeavingNeverSpendsACoin) {
+  constexpr PointerId kFinger = 1;
+  Enter("keno");
+  Pick(kSeven);
+  const std::int64_t before = Coins();
+  const Vec2 start = CenterOf("StartButton");
+  for (const double held : {0.5, 1.4}) {  // The second would run out while the screen fades.
+    SCOPED_TRACE(held);
+    Input::Get().PointerDown(start, kFinger);
+    Wait(held);
+    TapAndWait("MenuButton");
+    Input::Get().PointerUp(start, kFinger);
+    Enter("keno");
+    Wait(3);
+    ASSERT_EQ(History().size(), 0u);
+    ASSERT_EQ(Coins(), before);
+  }
 }
 
 class KenoBonusTest : public KenoTest {

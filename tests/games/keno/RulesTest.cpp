@@ -9,6 +9,7 @@
 #include "games/keno/rules/KenoDraw.h"
 #include "games/keno/rules/KenoStats.h"
 #include "games/keno/rules/SavedPicks.h"
+#include "platform/services/DeviceInfo.h"
 #include "tests/support/EngineTest.h"
 
 namespace Dervanto {
@@ -149,6 +150,20 @@ TEST_F(KenoRulesTest, CashCountsUnlessItIsTooLarge) {
   EXPECT_EQ(cash.AmountLabel->text(), "$21,474,836.48");
   Wait(1);
   EXPECT_EQ(cash.Amount, 2'147'483'648);
+}
+
+TEST_F(KenoRulesTest, CashIsWrittenInTheDevicesNumberFormat) {
+  struct German : services::DeviceInfo {
+    std::string Model() const override { return ""; }
+    std::string OperatingSystem() const override { return ""; }
+    services::NumberMarks Marks() const override { return {.group = ".", .decimal = ","}; }
+  };
+  Provide<services::DeviceInfo>(std::make_shared<German>());
+  Object& object = Root().AddChild("Cash");
+  auto& cash = object.Add<KenoCashDisplay>();
+  cash.AmountLabel = object.Add<Label>();
+  cash.SetAmount(123'456'789);
+  EXPECT_EQ(cash.AmountLabel->text(), "$1.234.567,89");
 }
 
 TEST_F(KenoRulesTest, TheWheelFavoursItsSmallPrizes) {

@@ -1,5 +1,5 @@
 // What carries over from one visit, mode or session to the next; and the dormant wheel.
-#include "app/theme/Dialog.h"
+#include "framework/ui/PSUIManager.h"
 #include "games/keno/bonus/KenoBonusWheel.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 #include "tests/games/keno/KenoTest.h"
@@ -85,12 +85,6 @@ TEST_F(KenoVisitsTest, TheRegularRoomGivesTheOldBetBackOnce) {
 }
 
 TEST_F(KenoVisitsTest, AReadyBonusAndAnEmptyPurseOpenTheirDialogs) {
-  // Plain dialogs, as what the real ones do is no concern of keno's.
-  for (const char* name : {"BonusReadyDialog", "OutOfCoinsDialog"}) {
-    RegisterTemplate(name, [](Object& root) {
-      theme::CloseButton(theme::DialogPanel(root, "", {400, 300}));
-    });
-  }
   Enter("keno");
   EXPECT_EQ(Dialogs(), Names{});
   StoreTimeFromNow(kNextHourlyBonusTimeKey, 0);
@@ -103,6 +97,19 @@ TEST_F(KenoVisitsTest, AReadyBonusAndAnEmptyPurseOpenTheirDialogs) {
   Tap("StartButton");
   EXPECT_EQ(Dialogs(), Names{"OutOfCoinsDialog"});
   EXPECT_EQ(Coins(), kBet - 1);
+}
+
+TEST_F(KenoVisitsTest, TheTopBarTellsItsDialogsWhereTheyWereOpened) {
+  const auto expectPlacement = [this](const char* placement) {
+    for (const char* button : {"BuyCoins", "Settings"}) {
+      TapAndWait(button);
+      EXPECT_EQ(PSUIManager::Instance()->OpenDialogs().at(0)->placementName, placement) << button;
+      CloseDialogs();
+    }
+  };
+  expectPlacement("main_menu");
+  Enter("keno");
+  expectPlacement("game_screen");
 }
 
 TEST_F(KenoVisitsTest, TheWheelTemplateSpinsToAPrize) {
