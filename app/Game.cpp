@@ -7,6 +7,7 @@
 #include "app/features/OnlineServices.h"
 #include "app/features/Progress.h"
 #include "app/features/Shell.h"
+#include "app/features/Social.h"
 #include "app/features/Store.h"
 #include "app/features/Support.h"
 #include "app/features/VideoPoker.h"
@@ -30,6 +31,7 @@ void BuildGame(Object& root) {
   InstallLobby(scene);
   InstallVideoPoker(scene);
   InstallKeno(scene);
+  InstallSocial(scene);
   InstallSupport(scene);
   InstallApplication(scene);
 }

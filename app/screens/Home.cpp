@@ -4,10 +4,12 @@
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
 #include "app/widgets/Emblems.h"
+#include "app/widgets/Social.h"
 #include "app/widgets/StoreButtons.h"
 #include "framework/core/PSGameState.h"
 #include "framework/core/PSScene.h"
 #include "games/videopoker/lobby/VideoPokerLobby.h"
+#include "social/friends/FacebookButtons.h"
 
 namespace Dervanto {
 namespace {
@@ -20,6 +22,24 @@ Button& AddTile(Object& menu, std::string name, std::string text, std::string ar
   return tile;
 }
 
+void AddSocialTiles(Object& menu) {
+  using theme::Hue;
+  theme::OpensDialog(AddTile(menu, "FriendsButton", "FRIENDS", "friends", Hue::Blue), "FriendsDialog",
+                     "main_menu");
+  OpensGifts(AddTile(menu, "GiftsTile", "GIFTS", "gift", Hue::Teal));
+
+  Button& ask = AddTile(menu, "AskButton", "ASK FRIENDS", "coins", Hue::Orange);
+  ask.sound.clear();  // Its behaviour plays the click.
+  auto& benefit = ask.object().Add<Roulette::FacebookBenefitButton>();
+  benefit.anonymousDialog = Template::Named("FacebookLoginDialog");
+  benefit.connectedDialog = Template::Named("RequestGiftsDialog");
+  ask.OnPress(benefit, &Roulette::FacebookBenefitButton::OnClick);
+
+  SharesGame(AddTile(menu, "InviteButton", "INVITE", "mail", Hue::Pink));
+  theme::OpensDialog(AddTile(menu, "WinnersButton", "WINNERS", "crown", Hue::Red), "JackpotWinnersDialog",
+                     "main_menu");
+}
+
 void AddMenu(Object& screen) {
   Object& menu = AddObject(screen, "Menu", {At(360, -34, 492, 0), At(0, -360, 660, 0)});
   auto& grid = menu.Add<GridLayout>();
@@ -28,6 +48,7 @@ void AddMenu(Object& screen) {
   grid.fitHeight = true;
 
   OpensAchievements(AddTile(menu, "AchievementsButton", "ACHIEVEMENTS", "trophy", theme::Hue::Purple));
+  AddSocialTiles(menu);
   theme::OpensDialog(AddTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet), "TipsDialog",
                      "main_menu");
 }

@@ -6,6 +6,7 @@
 #include "app/theme/Theme.h"
 #include "app/widgets/BonusButtons.h"
 #include "app/widgets/GameControls.h"
+#include "app/widgets/Social.h"
 #include "app/widgets/StoreButtons.h"
 #include "framework/ui/Buttons.h"
 #include "framework/ui/Hud.h"
@@ -30,8 +31,8 @@ constexpr Where kCreditsPlace{At(0, -113, 240, 40).From(kTop), At(80, -106, 240,
 
 void AddProfile(Object& hud) {
   Object& profile = AddObject(hud, "Profile", kProfilePlace);
-  theme::Icon(profile, "avatar", At(28, 0, 54, 54).From(kLeft));
-  theme::Text(profile, "DisplayName", "Guest", 21, At(30, 12, 168, 26), Align::Left);
+  AddAvatar(profile, At(28, 0, 54, 54).From(kLeft));
+  ShowsDisplayName(theme::Text(profile, "DisplayName", "Guest", 21, At(30, 12, 168, 26), Align::Left));
 
   auto& xp = profile.Add<HudXpDisplay>();
   xp.ResourceName = "xp";
@@ -48,6 +49,7 @@ Object& AddLobbyHud(const Scene& scene) {
   home.OnPress(home.object().Add<MenuBackButton>(), &MenuBackButton::OnMenu);
   AddProfile(hud.root);
   AddRateButton(hud.root, kRatePlace);
+  OpensGifts(theme::IconButton(hud.root, "GiftsButton", "gift", kGiftsPlace));
   return hud.root;
 }
 

@@ -130,6 +130,7 @@ class FacebookManager : public Component {
 
   Callback initCallbackReference;
   Callback initFailureCallbackReference;
+  std::set<std::string> picturesOnTheirWay_;
   // Deleted on the network in this run. A fetch that was under way may still list them.
   std::set<std::string> deletedRequests_;
 };

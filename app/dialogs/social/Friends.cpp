@@ -1,0 +1,170 @@
+#include "app/dialogs/social/Friends.h"
+
+#include "app/dialogs/social/PeopleList.h"
+#include "app/theme/Dialog.h"
+#include "app/theme/Effects.h"
+#include "app/widgets/Social.h"
+#include "framework/core/AppSpecificConstants.h"
+#include "social/friends/Avatar.h"
+#include "social/friends/FacebookButtons.h"
+#include "social/friends/FriendsDialog.h"
+#include "social/gifts/GiftButtons.h"
+#include "social/leaderboard/JackpotWinnersDialog.h"
+
+namespace Dervanto {
+namespace {
+
+using theme::Hue;
+
+struct Benefit {
+  const char* art;
+  const char* text;
+};
+
+constexpr Benefit kBenefits[] = {
+    {"gift", "Swap free gifts with friends every day"},
+    {"wheel_icon", "Every friend adds to your daily bonus"},
+    {"avatar", "Play under your own name and picture"},
+};
+
+// A burst of light for a picture to stand in.
+Object& AddSpotlight(Object& panel, float y) {
+  Object& spot = AddObject(panel, "Spotlight", At(0, y, 140, 140));
+  theme::Icon(spot, "rays", At(0, 0, 220, 220)).color = theme::kGold.WithAlpha(0.55f);
+  theme::Sparkle(spot, At(92, 40));
+  return spot;
+}
+
+void BuildFriendRow(Object& root) {
+  auto& cell = root.Add<FriendCell>();
+  cell.backgroundImage = DressRow(cell, "avatar", "", "", kRowButtonRoom);
+  cell.sendButton =
+      AddRowButton(root, "SendGift", "SEND GIFT", Hue::Teal).OnPress(cell, &FriendCell::OnClickSend);
+}
+
+void BuildWinnerRow(Object& root) {
+  DressRow(root.Add<JackpotWinnerCell>(), "avatar", "A lucky player", "Dealt a royal flush", 90);
+  theme::Icon(root, "crown", At(-46, 0, 54, 54).From(kRight));
+}
+
+}  // namespace
+
+void BuildFacebookLoginDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "PLAY WITH FRIENDS", {600, 620});
+  auto& dialog = root.Add<FacebookLoginDialog>();
+  theme::Icon(AddSpotlight(panel, 170), "friends", Fill());
+
+  float y = 48;
+  for (const Benefit& benefit : kBenefits) {
+    Object& row = theme::Well(panel, "Benefit", At(0, y, 520, 60));
+    theme::Icon(row, benefit.art, At(36, 0, 42, 42).From(kLeft));
+    theme::Text(row, "Text", benefit.text, 25, Fill(72, 8, 14, 8), Align::Left);
+    y -= 68;
+  }
+  const std::string award =
+      fmt::format("GET ${} FOR YOUR FIRST LOGIN", AppSpecificConstants::FirstTimeLoginBonus / 100);
+  dialog.awardLine = theme::Title(panel, "AwardLine", award, 27, At(0, -158, 520, 40)).object();
+  theme::Sheen(
+      LogsIn(theme::MainButton(panel, "Login", "LOG IN", At(0, 70, 300, 72).From(kBottom))).object());
+  theme::CloseButton(panel);
+}
+
+void BuildFacebookLoginCompleteDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "YOU'RE IN!", {580, 520});
+  auto& dialog = root.Add<FacebookLoginCompleteDialog>();
+  AddAvatar(AddSpotlight(panel, 116), Fill(6));
+  ShowsDisplayName(theme::Title(panel, "PlayerName", "", 38, At(0, 10, 480, 48)));
+  theme::Paragraph(panel, "Note",
+                   "You can now swap gifts with your friends. Look for the gift box in the lobby.", 25,
+                   At(0, -56, 470, 72));
+
+  Button& gifts = theme::MainButton(panel, "SeeGifts", "SEE GIFTS", At(0, 112, 300, 68).From(kBottom));
+  // Closing first spares the screen a second layer of dimming.
+  gifts.OnPress(dialog, &DialogContent::CloseOwnDialog)
+      .OnPress(gifts.object().Add<GiftsLoginSuccessButton>(), &GiftsLoginSuccessButton::OnClick);
+  theme::LinkButton(panel, "Like", "Visit our page", At(0, 42).From(kBottom))
+      .object()
+      .Add<FacebookLikeButton>();
+  theme::CloseButton(panel);
+}
+
+void BuildFriendsDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "FRIENDS", {660, 660});
+  auto& dialog = root.Add<FriendsDialog>();
+  dialog.friendCellTemplate = Template("FriendRow", BuildFriendRow);
+
+  Object& body = AddObject(panel, "Body", Fill(24, 66, 24, 112));
+  ScrollView& list = AddPeopleList(body, "FriendList", Fill());
+  dialog.contentArea = list.content;
+  Object& notice =
+      AddNotice(body, "NoFriends", "friends", "No friends here yet",
+                "Friends who play appear here, and each can have a free gift from you every day.");
+
+  Object& join = AddObject(panel, "Join");
+  dialog.loginButton =
+      theme::TextButton(join, "Login", "", Fill(), Hue::Green).OnPress(dialog, &FriendsDialog::OnLoginClick);
+  theme::LabelOf(*dialog.loginButton).style.size = 26;
+  dialog.inviteButton = theme::TextButton(join, "Invite", "INVITE FRIENDS", Fill(), Hue::Blue)
+                            .OnPress(dialog, &FriendsDialog::OnInviteClick);
+  theme::LabelOf(*dialog.inviteButton).style.size = 28;
+  dialog.giftAllButton =
+      theme::MainButton(panel, "GiftAll", "GIFT ALL", At(150, 60, 280, 72).From(kBottom), Hue::Gold)
+          .OnPress(dialog, &FriendsDialog::OnGiftAllClick);
+  panel.Add<RowWatcher>(list, [&notice, &join, &dialog](bool hasRows) {
+    notice.SetActive(!hasRows);
+    dialog.giftAllButton->object().SetActive(hasRows);
+    Place(join, At(hasRows ? -150 : 0, 60, 280, 72).From(kBottom));
+  });
+  theme::CloseButton(panel);
+}
+
+void BuildJackpotWinnersDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "JACKPOT WINNERS", {660, 660});
+  auto& dialog = root.Add<JackpotWinnersDialog>();
+  dialog.cellTemplate = Template("WinnerRow", BuildWinnerRow);
+
+  theme::Paragraph(panel, "HowToJoin",
+                   "Be dealt a royal flush in multi-hand poker, at five coins a hand, to join them.", 23,
+                   At(0, -96, 500, 62).From(kTop));
+  Object& body = AddObject(panel, "Body", Fill(24, 136, 24, 108));
+  ScrollView& list = AddPeopleList(body, "WinnerList", Fill());
+  dialog.contentArea = list.content;
+  Object& notice = AddNotice(body, "NoWinners", "crown", "Looking for winners...",
+                             "This is a test leaderboard, kept on this device.");
+  dialog.statusLabel = notice.FindChild("Heading")->Get<Label>();
+  body.Add<RowWatcher>(list, [&notice](bool hasRows) { notice.SetActive(!hasRows); });
+
+  dialog.inviteButton =
+      theme::TextButton(panel, "Invite", "INVITE FRIENDS", At(0, 58, 280, 64).From(kBottom), Hue::Blue)
+          .OnPress(dialog, &JackpotWinnersDialog::OnInviteClick);
+  theme::CloseButton(panel);
+}
+
+void BuildAddFriendDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "ADD A FRIEND", {580, 480});
+  auto& dialog = root.Add<AddFriendDialog>();
+  theme::Icon(panel, "friends", At(0, 126, 96, 96));
+  theme::Caption(panel, "Note", "Finding players by name is not available.", 24, At(0, 50, 500, 36));
+  dialog.usernameField = theme::Field(panel, "Username", "Username", At(0, -14, 480, 58));
+  dialog.statusLabel = theme::Text(panel, "Status", "", 23, At(0, -78, 480, 34));
+  dialog.statusLabel->color = theme::kAlert;
+  theme::TextButton(panel, "Follow", "FOLLOW", At(-126, 68, 228, 64).From(kBottom))
+      .OnPress(dialog, &AddFriendDialog::OnFollowUser);
+  dialog.sendButton = theme::MainButton(panel, "Find", "FIND", At(126, 68, 228, 64).From(kBottom))
+                          .OnPress(dialog, &AddFriendDialog::OnFindUser);
+  theme::CloseButton(panel);
+}
+
+void BuildPlayerAvatarDialog(Object& root) {
+  Object& panel = theme::DialogPanel(root, "YOUR PICTURE", {560, 460});
+  auto& dialog = root.Add<PlayerAvatarDialog>();
+  AddAvatar(AddSpotlight(panel, 84), Fill(6));
+  theme::Paragraph(panel, "Note",
+                   "Your picture comes from the social network. There are no others to choose from.", 25,
+                   At(0, -54, 460, 76));
+  theme::ClosesDialog(theme::MainButton(panel, "Ok", "OK", At(0, 62, 240, 64).From(kBottom)))
+      .OnPress(dialog, &PlayerAvatarDialog::OnSelectAvatar);
+  theme::CloseButton(panel);
+}
+
+}  // namespace Dervanto

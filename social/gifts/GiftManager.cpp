@@ -1,0 +1,81 @@
+#include "social/gifts/GiftManager.h"
+
+#include <algorithm>
+
+#include "Plugins/Ventrik/Ventrik.h"
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Coins.h"
+#include "framework/core/Single.h"
+#include "platform/engine/Preferences.h"
+#include "social/gifts/GiftButtons.h"
+#include "social/network/FacebookManager.h"
+
+namespace Dervanto {
+namespace {
+
+using Config = AppSpecificConstants;
+
+constexpr char kDefaultGiftKey[] = "default_gift";
+
+}  // namespace
+
+GiftManager* GiftManager::Instance() {
+  return Single<GiftManager>::Find("GiftManager must be attached to a scene object");
+}
+
+void GiftManager::AddDefaultGift() { Prefs().SetInt(kDefaultGiftKey, 1); }
+bool GiftManager::HasDefaultGift() { return Prefs().HasKey(kDefaultGiftKey); }
+void GiftManager::ClearDefaultGift() { Prefs().DeleteKey(kDefaultGiftKey); }
+
+int GiftManager::GetGiftCount() {
+  const FacebookManager* network = FacebookManager::IsLoggedIn() ? FacebookManager::Instance() : nullptr;
+  return network ? (HasDefaultGift() ? 1 : 0) + network->GetUnprocessedRequestCount() : 0;
+}
+
+std::vector<GraphRecord> GiftManager::GetRequests() {
+  const FacebookManager* network = FacebookManager::Instance();
+  return network ? network->Requests : std::vector<GraphRecord>();
+}
+
+bool GiftManager::EligibleToSendGift(const std::string& userId) {
+  return EligibleToSendItem(userId, Config::SentGiftMessagesListKey);
+}
+
+bool GiftManager::EligibleToSendHelpRequest(const std::string& userId) {
+  return EligibleToSendItem(userId, Config::SentHelpMessagesListKey);
+}
+
+bool GiftManager::EligibleToSendItem(const std::string& userId, std::string_view itemKey) {
+  return !SentList(itemKey).Blocks(userId);
+}
+
+void GiftManager::SendGift(const std::string& friendId) {
+  if (FacebookManager* network = FacebookManager::Instance()) network->SendGiftRequest(friendId);
+}
+
+void GiftManager::ConsumeRequest(const std::string& giftId) {
+  if (giftId.empty()) return LogWarning("no valid ID for gifts");
+  if (giftId == kDefaultGiftId) return ClearDefaultGift();
+  if (FacebookManager* network = FacebookManager::Instance()) network->ConsumeRequest(giftId);
+  GiftsButton::InitAllBadges();
+}
+
+bool GiftManager::IsWaiting(const std::string& giftId) {
+  if (giftId == kDefaultGiftId) return HasDefaultGift();
+  const auto isIt = [&](const GraphRecord& request) {
+    return FacebookManager::GetDataValueForKey(request, "id") == giftId;
+  };
+  return std::ranges::any_of(GetRequests(), isIt) && !PendingDeletions::Contains(giftId);
+}
+
+bool GiftManager::Collect(const std::string& giftId, std::int64_t amount) {
+  if (!IsWaiting(giftId)) return false;
+  const Preferences::Batch together(Prefs());
+  CreditCoins(amount);
+  if (giftId != kDefaultGiftId) PendingDeletions::Add(giftId);
+  ConsumeRequest(giftId);
+  Ventrik::LogGiftAccept(Config::GameCurrencyName, amount);
+  return true;
+}
+
+}  // namespace Dervanto

@@ -1,0 +1,111 @@
+// The social network manager's friends and their pictures.
+#include <algorithm>
+
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/StoredValues.h"
+#include "platform/engine/Host.h"
+#include "platform/engine/Preferences.h"
+#include "social/network/FacebookManager.h"
+#include "social/network/Pictures.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr auto kFriendCountKey = AppSpecificConstants::PreferenceFacebookGameFriendCount;
+// One page, and there is no paging.
+constexpr int kMostFriends = 100;
+constexpr int kPictureSize = 128;
+
+std::string FriendsQuery(std::string_view path, std::string_view fields) {
+  return fmt::format("{0}?fields={1},picture.width({2}).height({2})&limit={3}", path, fields, kPictureSize,
+                     kMostFriends);
+}
+
+std::string PictureFile(const std::string& friendId) { return friendId + ".png"; }
+
+}  // namespace
+
+int FacebookManager::GetFriendCount() { return StoredInt(kFriendCountKey, 0, kMostFriends).value_or(0); }
+
+void FacebookManager::GetGameFriends() {
+  const auto token = Network().CurrentAccessToken();
+  if (!token || std::ranges::count(token->permissions, "user_friends") == 0) return;
+  if (Prefs().HasKey("facebook_permission_denied_user_friends")) return;
+  Get(FriendsQuery("/me/friends", "id,first_name,name,last_name"), &FacebookManager::GetGameFriendsCallback);
+}
+
+void FacebookManager::GetGameFriendsCallback(const Result& result) {
+  LogInfo("GetGameFriendsCallback");
+  if (!result.error.empty()) return LogError("{}", result.error);
+  LogInfo("GetGameFriendsCallback Success");
+  auto friends = ParseGraphList(result.body);
+  if (!friends) return;
+  if (std::ssize(*friends) > kMostFriends) friends->resize(kMostFriends);
+  Prefs().SetInt(kFriendCountKey, static_cast<int>(friends->size()));
+  Prefs().Flush();
+  CacheFriends(std::move(*friends));
+  ProcessFriendPhotoLinks();
+}
+
+void FacebookManager::GetInvitableFriends() {
+  Get(FriendsQuery("/me/invitable_friends", "id,first_name"), &FacebookManager::GetInvitableFriendsCallback);
+}
+
+void FacebookManager::GetInvitableFriendsCallback(const Result& result) {
+  LogInfo("GetInvitableFriendsCallback");
+  if (!result.error.empty()) return LogError("{}", result.error);
+  if (auto friends = ParseGraphList(result.body)) CacheFriends(std::move(*friends));
+}
+
+void FacebookManager::ProcessFriendPhotoLinks() {
+  LogInfo("Friend List count is {}", Friends.size());
+  for (const GraphRecord& record : Friends) {
+    const std::string id = GetDataValueForKey(record, "id");
+    if (FriendImages.contains(id) || LoadFacebookImageFromDisk(id)) continue;
+    // A login fetches the friends twice, and one request for each picture is enough.
+    if (picturesOnTheirWay_.contains(id)) continue;
+    LoadFriendImgFromID(id, [this, id](const Sprite& picture) { StoreFacebookImageToDisk(id, picture); });
+  }
+}
+
+void FacebookManager::LoadFriendImgFromID(const std::string& friendId, PictureCallback callback) {
+  if (!CheckNetworkId(friendId)) return;
+  picturesOnTheirWay_.insert(friendId);
+  const auto answered = [this, friendId, callback](const Result& result) {
+    picturesOnTheirWay_.erase(friendId);
+    if (!result.error.empty()) return LogError("{}: for friend {}", result.error, friendId);
+    const Sprite picture = DecodePicture(result.body);
+    if (!picture) return LogWarning("LoadFriendImg: No Texture returned");
+    if (callback) callback(picture);
+  };
+  Network().Graph(services::SocialNetwork::Method::Get,
+                  fmt::format("/{0}/picture?g&width={1}&height={1}", friendId, kPictureSize),
+                  Guard(answered));
+}
+
+std::string FacebookManager::GetFriendImageDiskPath(const std::string& friendId) {
+  return CheckNetworkId(friendId) ? PathInDataFolder(PictureFile(friendId)) : "";
+}
+
+bool FacebookManager::IsFriendImageCached(const std::string& friendId) {
+  return CheckNetworkId(friendId) && DataFolder().Exists(PictureFile(friendId));
+}
+
+bool FacebookManager::LoadFacebookImageFromDisk(const std::string& friendId) {
+  const auto bytes = CheckNetworkId(friendId) ? DataFolder().Read(PictureFile(friendId)) : std::nullopt;
+  const Sprite picture = bytes ? DecodePicture(*bytes) : Sprite();
+  if (!picture) return false;
+  LogInfo("LoadFacebookImageFromDisk Success {}", friendId);
+  FriendImages[friendId] = picture;
+  return true;
+}
+
+void FacebookManager::StoreFacebookImageToDisk(const std::string& friendId, const Sprite& picture) {
+  if (!CheckNetworkId(friendId)) return;
+  LogInfo("ProcessFriendPhotoLinks Image for {}", friendId);
+  FriendImages.try_emplace(friendId, picture);
+  LogInfo("write friend image to path: {}", GetFriendImageDiskPath(friendId));
+  SavePicture(PictureFile(friendId), picture);
+}
+
+}  // namespace Dervanto

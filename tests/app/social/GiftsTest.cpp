@@ -1,0 +1,190 @@
+#include "social/gifts/GiftManager.h"
+#include "social/gifts/ReceiveGiftsDialog.h"
+#include "tests/app/social/SocialTest.h"
+
+namespace testing {
+namespace {
+
+using namespace Dervanto;
+
+class GiftsTest : public SocialTest {
+ protected:
+  // Counts the flushes that change the balance, and fails on one that does not change `mark` as well.
+  void ExpectCoinsOnlyWith(std::string mark) {
+    host.preferences.onCommit = [this, mark](const PreferenceChanges& changes) {
+      const auto coins = changes.find("currency_lowBits");
+      if (coins == changes.end() || coins->second == host.preferences.stored.at(coins->first)) return;
+      ++payments;
+      EXPECT_TRUE(changes.contains(mark));
+    };
+  }
+  void TearDown() override { host.preferences.onCommit = nullptr; }
+
+  int payments = 0;
+};
+
+TEST_F(GiftsTest, EachGiftIsPaidOnceAndSavedWithItsMark) {
+  BeginLoggedIn();
+  const auto before = Coins();
+  TapAndWait("GiftsButton");
+  EXPECT_TRUE(Shows("more gift(s) and have  < 60 to collect!"));
+
+  ExpectCoinsOnlyWith("default_gift");
+  Tap("NewsList/CollectGift");
+  EXPECT_EQ(Coins(), before + 2000);
+  EXPECT_EQ(Text("GiftsBadge"), "5");
+
+  ExpectCoinsOnlyWith("requests_to_delete");
+  Tap("GiftList/CollectGift");
+  EXPECT_EQ(Coins(), before + 4000);
+  EXPECT_TRUE(Shows("< 40 to collect!"));
+
+  // Neither a hidden list nor a second dialog that shows the same gifts changes what is paid.
+  const Handle<ReceiveGiftsDialog> first = FindByType<ReceiveGiftsDialog>();
+  Open("ReceiveGiftsDialog");
+  Tap("NewsTab");
+  TapAndWait("Collect");
+  first->CollectAllGifts();
+  Wait(1);
+  EXPECT_EQ(Coins(), before + 8000);
+  EXPECT_EQ(payments, 3);
+  EXPECT_FALSE(Prefs().HasKey("requests_to_delete"));
+  EXPECT_TRUE(network->sent.empty());
+
+  host.preferences.onCommit = nullptr;
+  Restart();
+  EXPECT_EQ(Text("GiftsBadge"), "2");  // The calls for help.
+}
+
+TEST_F(GiftsTest, AGiftWhoseDeletionFailedStaysCollectedAndIsDeletedAtTheNextStart) {
+  BeginLoggedIn();
+  network->answers["9002_1000"] = {.error = "Try later"};
+  TapAndWait("GiftsButton");
+  TapAndWait("Collect");
+  Manager().FetchGifts();
+  TapAndWait("GiftsButton");
+  EXPECT_TRUE(log.Saw("Try later"));
+  EXPECT_EQ(StoredList("requests_to_delete"), Names{"9002_1000"});
+  EXPECT_FALSE(Has("GiftList/CollectGift"));
+  EXPECT_EQ(Text("GiftsBadge"), "3");
+
+  Restart();
+  EXPECT_FALSE(Prefs().HasKey("requests_to_delete"));
+  EXPECT_EQ(Text("GiftsBadge"), "3");
+}
+
+TEST_F(GiftsTest, AFetchThatOverlapsADeletionDoesNotBringTheGiftBack) {
+  BeginLoggedIn();
+  network->answers["/me/apprequests"] = {
+      .body = R"({"data":[{"id":"9001_1000","from":{"id":"1001","name":"A"},"data":"Gift"}]})"};
+  network->delay = 3;
+  Manager().FetchGifts();
+  TapAndWait("GiftsButton");
+  TapAndWait("Collect", 3);
+  EXPECT_EQ(Text("GiftsBadge"), "3");
+}
+
+TEST_F(GiftsTest, HelpIsAnsweredWithAGiftAndSendingBackSkipsWhoHadOne) {
+  BeginLoggedIn();
+  SentList("sent_gift_messages").Add("1002");
+  TapAndWait("GiftsButton");
+  EXPECT_EQ(Column("GiftList", "Name").back(), "Friend5 could use some chips");
+  Tap("HelpFriend");
+  TapAndWait("Confirm");
+  Tap("SendBack");
+  Tap("Collect");
+  TapAndWait("Confirm");
+  EXPECT_EQ(network->sent, (Names{"Gift to 1005", "Gift to 1001,1004"}));
+  EXPECT_EQ(Text("GiftsBadge"), "2");
+}
+
+TEST_F(GiftsTest, OnlyAConfirmedSendHoldsAFriendBackAndOnlyForADay) {
+  BeginLoggedIn();
+  Open("SendGiftsDialog");
+  EXPECT_FALSE(CanTap("Send"));
+  Tap("SelectAll");
+  Tap("Send");
+  TapAndWait("Cancel");
+  EXPECT_TRUE(StoredList("sent_gift_messages").empty());
+  Tap("SelectAll");
+  Tap("Tick");
+  Tap("Send");
+  TapAndWait("Confirm");
+  EXPECT_EQ(network->sent.back(), "Gift to 1012");
+
+  const auto offered = [&](const std::string& dialog) {
+    CloseDialogs();
+    Open(dialog);
+    return Column("FriendList", "Name").size();
+  };
+  MoveClock(86'400 - 60);
+  EXPECT_EQ(offered("SendGiftsDialog"), 11u);
+  EXPECT_EQ(offered("RequestGiftsDialog"), 12u);
+  MoveClock(60);
+  EXPECT_EQ(offered("SendGiftsDialog"), 12u);
+}
+
+TEST_F(GiftsTest, AskingEveryoneLeavesNobodyToAsk) {
+  Begin();
+  OpenFromHome("AskButton");
+  Tap("Login");
+  TapAndWait("Confirm");
+  OpenFromHome("AskButton");
+  Tap("Send");
+  EXPECT_TRUE(network->sent.empty());
+  Tap("SelectAll");
+  EXPECT_TRUE(CanTap("SelectNone"));
+  Tap("Send");
+  TapAndWait("Confirm");
+  EXPECT_TRUE(network->sent.back().starts_with("Help to 1001,1002,"));
+
+  OpenFromHome("AskButton");
+  EXPECT_TRUE(Has("NoFriends"));
+  EXPECT_FALSE(CanTap("Send"));
+}
+
+TEST_F(GiftsTest, MalformedSentEntriesBlockNobody) {
+  Begin();
+  const std::string later = std::to_string(UtcNow() + kTicksPerDay);
+  PrefsX::SetStringArray("sent_gift_messages", {"1", "2_soon", "_", "3_" + later, "3_5", "4_5",
+                                                "a_b_" + later, "5_" + later + "999"});
+  for (const char* id : {"1", "2", "4", "a", "5"}) EXPECT_TRUE(GiftManager::EligibleToSendGift(id)) << id;
+  for (const char* id : {"3", "a_b"}) EXPECT_FALSE(GiftManager::EligibleToSendGift(id)) << id;
+  EXPECT_TRUE(log.Saw("bad stored value of sent_gift_messages"));
+}
+
+TEST_F(GiftsTest, PicturesThatArriveAfterTheDialogClosedAreStillKept) {
+  BeginLoggedIn();
+  Manager().FriendImages.clear();
+  network->answers["/1001/picture"] = {.body = host.data.files.at("1001.png")};
+  network->delay = 5;
+  TapAndWait("GiftsButton");
+  TapAndWait("Close", 5);
+  EXPECT_TRUE(Manager().FriendImages.contains("1001"));
+}
+
+TEST_F(GiftsTest, TheFriendsListMarksWhoWasSentAGift) {
+  Begin();
+  OpenFromHome("FriendsButton");
+  EXPECT_EQ(Text("Login"), "LOGIN TO \nADD FRIENDS");
+  EXPECT_FALSE(Has("Invite"));
+  Tap("Login");
+  TapAndWait("Confirm");
+
+  OpenFromHome("FriendsButton");
+  Tap("SendGift");
+  TapAndWait("Confirm");
+  OpenFromHome("FriendsButton");
+  Names buttons(11, "SEND GIFT");
+  buttons.push_back("Sent");
+  EXPECT_EQ(Column("FriendList", "SendGift"), buttons);
+
+  Tap("GiftAll");
+  TapAndWait("Confirm");
+  EXPECT_TRUE(network->sent.back().ends_with(",1010,1011"));
+  EXPECT_EQ(Column("FriendList", "SendGift"), Names(12, "Sent"));
+  EXPECT_FALSE(CanTap("GiftAll"));
+}
+
+}  // namespace
+}  // namespace testing
