@@ -1,0 +1,180 @@
+// Buying coins, by real taps.
+#include "app/sandbox/SandboxPurchasing.h"
+#include "rewards/store/PackageViews.h"
+#include "rewards/store/PurchaseDialog.h"
+#include "rewards/store/PurchaseManager.h"
+#include "framework/ui/PSUIManager.h"
+#include "rewards/progress/VIPController.h"
+#include "tests/rewards/BonusTest.h"
+#include "tests/support/EngineTest.h"
+
+namespace Dervanto {
+namespace {
+
+class StoreTest : public BonusTest {
+ protected:
+  void OpenStore() {
+    Start();
+    TapAndWait("BuyCoins");
+  }
+  IAPPackageTableCell& Cell(std::string_view name) { return *Handle(driver().Find(name))->Get<IAPPackageTableCell>(); }
+  bool Reported(std::string_view text) { return host.data.files["events.jsonl"].find(text) != std::string::npos; }
+};
+
+TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
+  OpenStore();
+  EXPECT_TRUE(Reported("LogIapStoreImpression"));
+  EXPECT_EQ(Text("Package0/Buy"), "$0.99");
+  PressTwice("Package0");
+  EXPECT_TRUE(Shows("No money is charged"));
+  EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "SandboxSheet"}));
+  EXPECT_EQ(Coins(), kStartingCoins);
+  PressTwice("Confirm");
+  Wait(1);
+  EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+  EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "PurchaseCompleteDialog"}));
+  EXPECT_EQ(Text("PurchaseCompleteDialog/Amount"), "$120.00");
+  EXPECT_EQ(PurchaseManager::lastPlacement(), "main_menu");
+  EXPECT_TRUE(Reported("LogIapClick"));
+  EXPECT_TRUE(Reported("LogIapPurchase"));
+
+  TapAndWait("Ok");
+  Tap("Package2/Buy");
+  Tap("Confirm");
+  Restart();  // With no time to spare.
+  EXPECT_EQ(Coins(), kStartingCoins + 10'000 + 65'000);
+  EXPECT_TRUE(PSPlayer::Instance().IsPayer());
+  EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 2);
+  EXPECT_FLOAT_EQ(PSPlayer::GetPurchaseAverage(), 2.99f);
+}
+
+TEST_F(StoreTest, ACancelledPurchaseChangesNothing) {
+  OpenStore();
+  Tap("Package1");
+  TapAndWait("Cancel");
+  EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "PurchaseFailureDialog"}));
+  EXPECT_TRUE(log.Saw("keno4card.coins2Reason Cancelled'"));
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_FALSE(PSPlayer::Instance().IsPayer());
+  EXPECT_FALSE(PurchaseManager::hasPurchase());
+  EXPECT_FALSE(Reported("LogIapPurchase"));
+
+  TapAndWait("Ok");
+  Tap("Package1");
+  EXPECT_TRUE(CanTap("Confirm")) << "The shop must be free for the next purchase";
+}
+
+TEST_F(StoreTest, AShopThatFailsOrStaysSilentBlocksNothing) {
+  for (const std::string behaviour : {"fail", "silent"}) {
+    SCOPED_TRACE(behaviour);
+    host.data.files["services.json"] = R"({"store":")" + behaviour + R"("})";
+    OpenStore();
+    EXPECT_EQ(Text("Package2/Buy"), "4.99");
+    TapAndWait("Package2");
+    EXPECT_EQ(Dialogs().back(), "PurchaseFailureDialog");
+    CloseDialogs();
+    Open("FirstTimeBuyerDialog");
+    EXPECT_EQ(Text("Buy"), "BUY NOW");
+    CloseDialogs();
+    EXPECT_EQ(Coins(), kStartingCoins);
+  }
+}
+
+TEST_F(StoreTest, TheRemoteSettingChoosesTheLayout) {
+  const struct {
+    const char* config;
+    bool horizontal;
+    const char* logged;
+  } cases[] = {{R"({"store_layout":"horizontal"})", true, "Got a remote store setting horizontal"},
+               {R"({"store_layout":"list"})", false, "invalid store config list"},
+               {R"({"other":"x"})", false, "Failed to get remote store setting grid"}};
+  for (const auto& [config, horizontal, logged] : cases) {
+    SCOPED_TRACE(config);
+    host.data.files["remote-config.json"] = config;
+    OpenStore();
+    EXPECT_TRUE(log.Saw(logged));
+    EXPECT_EQ(Has("Strip/Package5"), horizontal);
+    EXPECT_EQ(Has("Grid/Package5"), !horizontal);
+    EXPECT_FALSE(Has("Package6")) << "The offers are not for the store";
+    const std::int64_t before = Coins();
+    Tap("Package5");
+    TapAndWait("Confirm");
+    EXPECT_EQ(Coins() - before, 1'000'000);
+  }
+}
+
+class OddShop : public sandbox::SandboxPurchasing {
+  std::optional<std::vector<CatalogProduct>> LoadCatalog() const override {
+    const auto product = [](std::string id, std::string data) {
+      return CatalogProduct{std::move(id), 1.5, {{"currency", "coin", 25000, std::move(data)}}};
+    };
+    return {{product("plain", R"({"store":1,"package":6})"),
+             product("no_data", ""),
+             product("broken", "[1]"),
+             {"no_payout", 1, {}},
+             product("unlisted", R"({"featured":"value"})"),
+             product("sale", R"({"store":1,"featured":"popular","package":"2","saleDiscountString":40})")}};
+  }
+};
+
+TEST_F(StoreTest, ListsOnlySoundProductsThatAreMarkedForIt) {
+  Start();
+  Provide<services::Purchasing>(std::make_shared<OddShop>());
+  PSUIManager::Instance()->OpenDialog(Template::Named("PurchaseDialog"))->object().Get<PurchaseDialog>()->reverseOrder = true;
+  Wait(1);
+  EXPECT_TRUE(log.Saw("error parsing data for broken"));
+  EXPECT_TRUE(log.Saw("No Payouts Configured for no_payout"));
+  EXPECT_TRUE(log.Saw("plain asks for package picture 6"));
+  EXPECT_FALSE(Has("Package2"));
+  EXPECT_LT(CenterOf("Package1").x, CenterOf("Package0").x);
+
+  EXPECT_EQ(Text("Package0/Amount"), "25,000");
+  EXPECT_EQ(Text("Package0/Worth"), "$250.00 to play with");
+  EXPECT_FALSE(Has("Package0/Ribbon") || Has("Package0/Sale") || Has("Package0/OldAmount"));
+
+  const IAPPackageTableCell& sale = Cell("Package1");
+  EXPECT_EQ(sale.cellButton->productId, "sale");
+  EXPECT_EQ(Text("Package1/Sale"), "40");
+  EXPECT_EQ(sale.promoHighlightImage->sprite, sale.popularSprite);
+  EXPECT_EQ(sale.backgroundImage->sprite, sale.featuredBackgroundSprite);
+  EXPECT_EQ(sale.packageImage->sprite, sale.packageSprites[2]);
+}
+
+using CreditingTest = testing::EngineTest;
+
+TEST_F(CreditingTest, RoundsTiesToEvenAndAddsTheTiersExtraCoins) {
+  auto& manager = Root().Add<PurchaseManager>();
+  auto& vip = Root().Add<VIPController>();
+  Step();
+  log.Allow("QUEUEING");
+  const struct {
+    double quantity;
+    float extra;
+    std::int64_t coins;
+  } cases[] = {{2.5, 0, 2}, {3.5, 0, 4}, {3.5, 1, 7}, {1001, 0.33f, 1331}, {-5, 0, 0}, {1e30, 0, 0}};
+  for (const auto& [quantity, extra, coins] : cases) {
+    SCOPED_TRACE(quantity);
+    vip.tierDatas = {{.multiplierExtraChipsPurchases = extra}};
+    const std::int64_t before = CoinBalance();
+    manager.PurchaseComplete({.id = "pack", .payout = {.quantity = quantity}, .localizedPrice = 1});
+    EXPECT_EQ(CoinBalance() - before, coins);
+    EXPECT_EQ(PurchaseManager::hasPurchase(), coins > 0);
+    EXPECT_FALSE(PurchaseManager::hasPurchase());
+  }
+  EXPECT_EQ(log.Count("is not credited"), 2);
+}
+
+TEST_F(CreditingTest, AMalformedCatalogueEntryCostsOnlyItself) {
+  host.assets.files["catalog.json"] = R"({"products": [
+      7, {"id": 1, "googlePrice": 1}, {"id": "free"},
+      {"id": "debt", "googlePrice": 1, "payouts": [{"quantity": -1}]},
+      {"id": "good", "googlePrice": 4.99, "payouts": [{"quantity": 10}]}]})";
+  Provide<services::Purchasing>(std::make_shared<sandbox::SandboxPurchasing>());
+  EXPECT_FLOAT_EQ(PurchaseManager::GetPriceForProduct("good"), 4.99f);
+  EXPECT_EQ(log.Count("Skipping entry"), 4);
+  EXPECT_EQ(PurchaseManager::GetPriceForProduct("debt"), 0);
+  log.Allow("Skipping entry");
+}
+
+}  // namespace
+}  // namespace Dervanto
