@@ -86,7 +86,8 @@ TEST_F(AchievementTest, ASingleStepGoalIsCappedAndAnnouncedOnlyAsItCompletes) {
 
 TEST_F(AchievementTest, ToastsComeOneAtATimeAndAPressDropsTheRest) {
   Start();
-  for (const char* goal : {kKenoRounds, kRoyalFlush, "achievement_last_ball"}) Manager().AddProgress(goal, 100);
+  for (const char* goal : {kKenoRounds, kRoyalFlush, "achievement_last_ball"})
+    Manager().AddProgress(goal, 100);
   Wait(1);
   EXPECT_EQ(Dialogs(), Names{"AchievementToastDialog"});
   EXPECT_TRUE(Shows("Keno Regular Lvl. 1"));

@@ -22,7 +22,7 @@ TEST_F(LevelTest, TheShippedTableIsTheDefaultOneAndAnswersForEveryLevel) {
   const struct {
     std::int64_t xp, percent, level;
     const char* name;
-  } cases[] = {{-1, 0, 0, "undefined"},    {50, 50, 1, "Beginner"},     {224, 99, 2, "Talented"},
+  } cases[] = {{-1, 0, 0, "undefined"},     {50, 50, 1, "Beginner"},     {224, 99, 2, "Talented"},
                {225, 0, 3, "Intermediate"}, {899, 99, 5, "Experienced"}, {5000, 100, 6, "Expert"}};
   for (const auto& [xp, percent, level, name] : cases) {
     EXPECT_EQ(table.GetLevelUpPercentageforXP(xp), percent) << xp;
@@ -62,7 +62,9 @@ TEST_F(VipGameTest, ProgressRaisesTheTierAndItsBenefits) {
   EXPECT_EQ(VIPController::GetMaxGiftAllowance(), 5);
 
   std::vector<std::pair<float, std::string>> heard;
-  VIPController::onProgressUpdated() = [&](float share, const std::string& text) { heard.emplace_back(share, text); };
+  VIPController::onProgressUpdated() = [&](float share, const std::string& text) {
+    heard.emplace_back(share, text);
+  };
   VIPController::AddProgress(VIPController::GetProgressForPurchase(15));
   EXPECT_TRUE(heard.empty());
   Step(2);
@@ -93,7 +95,7 @@ TEST_F(VipTest, AnswersWithoutAControllerOrATable) {
 TEST_F(VipTest, ShortensLargeNumbers) {
   const auto& vip = Root().Add<VIPController>();
   const std::pair<std::int64_t, const char*> cases[] = {
-      {-1234, "-1,234"}, {999, "999"},         {1550, "1.6k"},       {12'340, "12.34k"},   {99'999, "100k"},
+      {-1234, "-1,234"},  {999, "999"},        {1550, "1.6k"},       {12'340, "12.34k"},   {99'999, "100k"},
       {999'999, "1000k"}, {2'500'000, "2.5M"}, {2'555'000, "2.56M"}, {150'040'000, "150M"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(vip.GetLargeNumberString(number), text);
 }

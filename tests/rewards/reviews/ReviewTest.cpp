@@ -48,6 +48,19 @@ TEST_F(ReviewTest, FiveStarsLeadToTheRatingPageAndOnlyTheFirstRatingPays) {
   EXPECT_NE(Links()[0].find(GetHost().identifier), std::string::npos);
 }
 
+TEST_F(ReviewTest, TheHourlyBonusAsksWhileItCountsDown) {
+  StartVisit(4);
+  StoreTimeFromNow(kNextHourlyBonusTimeKey, 3600);
+  Restart();
+  TapAndWait("HourlyBonus");
+  Tap("Star4");
+  TapAndWait("Submit");
+  PressTwice("Collect");
+  Wait(1);
+  EXPECT_EQ(Coins(), kStartingCoins + kAward);
+  EXPECT_EQ(Dialogs(), Names{});
+}
+
 TEST_F(ReviewTest, QuittingOnTheFollowUpStillPays) {
   StartVisit(7);
   TapAndWait("RateButton");

@@ -1,10 +1,10 @@
 // Buying coins, by real taps.
 #include "app/sandbox/SandboxPurchasing.h"
+#include "framework/ui/PSUIManager.h"
+#include "rewards/progress/VIPController.h"
 #include "rewards/store/PackageViews.h"
 #include "rewards/store/PurchaseDialog.h"
 #include "rewards/store/PurchaseManager.h"
-#include "framework/ui/PSUIManager.h"
-#include "rewards/progress/VIPController.h"
 #include "tests/rewards/BonusTest.h"
 #include "tests/support/EngineTest.h"
 
@@ -17,13 +17,17 @@ class StoreTest : public BonusTest {
     Start();
     TapAndWait("BuyCoins");
   }
-  IAPPackageTableCell& Cell(std::string_view name) { return *Handle(driver().Find(name))->Get<IAPPackageTableCell>(); }
-  bool Reported(std::string_view text) { return host.data.files["events.jsonl"].find(text) != std::string::npos; }
+  IAPPackageTableCell& Cell(std::string_view name) {
+    return *Handle(driver().Find(name))->Get<IAPPackageTableCell>();
+  }
+  bool Reported(std::string_view text) {
+    return host.data.files["events.jsonl"].find(text) != std::string::npos;
+  }
 };
 
 TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
   OpenStore();
-  EXPECT_TRUE(Reported("LogIapStoreImpression"));
+  EXPECT_TRUE(Reported("iap_store_impression"));
   EXPECT_EQ(Text("Package0/Buy"), "$0.99");
   PressTwice("Package0");
   EXPECT_TRUE(Shows("No money is charged"));
@@ -35,8 +39,9 @@ TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
   EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "PurchaseCompleteDialog"}));
   EXPECT_EQ(Text("PurchaseCompleteDialog/Amount"), "$120.00");
   EXPECT_EQ(PurchaseManager::lastPlacement(), "main_menu");
-  EXPECT_TRUE(Reported("LogIapClick"));
-  EXPECT_TRUE(Reported("LogIapPurchase"));
+  EXPECT_FALSE(PurchaseManager::hasPurchase()) << "The credits display asks, to skip its roll-up";
+  EXPECT_TRUE(Reported("iap_click"));
+  EXPECT_TRUE(Reported("iap_purchase"));
 
   TapAndWait("Ok");
   Tap("Package2/Buy");
@@ -57,7 +62,7 @@ TEST_F(StoreTest, ACancelledPurchaseChangesNothing) {
   EXPECT_EQ(Coins(), kStartingCoins);
   EXPECT_FALSE(PSPlayer::Instance().IsPayer());
   EXPECT_FALSE(PurchaseManager::hasPurchase());
-  EXPECT_FALSE(Reported("LogIapPurchase"));
+  EXPECT_FALSE(Reported("iap_purchase"));
 
   TapAndWait("Ok");
   Tap("Package1");
@@ -120,7 +125,11 @@ class OddShop : public sandbox::SandboxPurchasing {
 TEST_F(StoreTest, ListsOnlySoundProductsThatAreMarkedForIt) {
   Start();
   Provide<services::Purchasing>(std::make_shared<OddShop>());
-  PSUIManager::Instance()->OpenDialog(Template::Named("PurchaseDialog"))->object().Get<PurchaseDialog>()->reverseOrder = true;
+  PSUIManager::Instance()
+      ->OpenDialog(Template::Named("PurchaseDialog"))
+      ->object()
+      .Get<PurchaseDialog>()
+      ->reverseOrder = true;
   Wait(1);
   EXPECT_TRUE(log.Saw("error parsing data for broken"));
   EXPECT_TRUE(log.Saw("No Payouts Configured for no_payout"));
