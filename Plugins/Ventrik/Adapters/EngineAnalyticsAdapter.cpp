@@ -102,13 +102,18 @@ void EngineAnalyticsAdapter::LogAnalyticsEvent(std::string_view eventName,
   const auto found = eventData.find(eventName);
   if (found == eventData.end()) return;
   const EventData& row = found->second;
-  if (row.level < EventLevel::PURCHASE || row.level > EventLevel::FULL) {
-    LogError("Invalid Log Level for Event.  Can't be here");
-  } else if (row.HasCustomImplmentation()) {
-    row.functionToExecute(parameters);
-  } else {
-    Send(row.level, row.eventName, parameters);
+  const auto sendThrough = [&](auto sender) {
+    row.HasCustomImplmentation() ? row.functionToExecute(parameters) : (this->*sender)(row.eventName, parameters);
+  };
+  switch (row.level) {
+    case EventLevel::PURCHASE:
+      return sendThrough(&EngineAnalyticsAdapter::LogEnginePurchaseEvent);
+    case EventLevel::STANDARD:
+      return sendThrough(&EngineAnalyticsAdapter::LogEngineStandardEvent);
+    case EventLevel::FULL:
+      return sendThrough(&EngineAnalyticsAdapter::LogEngineCustomEvent);
   }
+  LogError("Invalid Log Level for Event.  Can't be here");
 }
 
 void EngineAnalyticsAdapter::LogEnginePurchaseEvent(std::string_view name,
