@@ -2,10 +2,13 @@
 #include <thread>
 
 #include "Plugins/Ventrik/Core/VentrikUser.h"
+#include "Plugins/Ventrik/Examples/GameManager.h"
 #include "Plugins/Ventrik/Examples/VentrikTestScript.h"
 #include "Plugins/Ventrik/Productivity/Console/MockVentrikAgent.h"
 #include "Plugins/Ventrik/Productivity/Console/VentrikEventTestDialog.h"
 #include "Plugins/Ventrik/Productivity/Console/VentrikEventVerifier.h"
+#include "platform/engine/PerGame.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/ui/Ui.h"
 #include "tests/Plugins/Ventrik/AnalyticsTest.h"
 
@@ -80,6 +83,40 @@ TEST_F(Console, TheExampleScriptStartsTheFacadeAndReportsALevel) {
   EXPECT_TRUE(log.Saw("Ventrik: Initialization Start"));
   script.LogLevelUp();
   EXPECT_EQ(online.Take(), Lines{R"(level_up_player newLevel="1")"});
+}
+
+struct StartOnlyNetwork : services::SocialNetwork {
+  void Initialize(std::function<void()> done, std::function<void(bool)> onHideGame) override {
+    ++starts;
+    showGame = onHideGame;
+    done();
+  }
+  bool IsInitialized() const override { return starts > 0; }
+  std::optional<AccessToken> CurrentAccessToken() const override { return std::nullopt; }
+  void LogInWithReadPermissions(const std::vector<std::string>&, Done) override {}
+  void LogOut() override {}
+  void Graph(Method, const std::string&, Done) override {}
+  void SendAppRequest(const AppRequest&, Done) override {}
+  void ShareLink(const std::string&, Done) override {}
+
+  int starts = 0;
+  std::function<void(bool)> showGame;
+};
+
+TEST_F(Console, TheExampleManagerStartsTheNetworkOnceAndStopsTimeUnderItsWindows) {
+  const auto network = std::make_shared<StartOnlyNetwork>();
+  Provide<services::SocialNetwork>(network);
+  auto& manager = Root().AddChild("Example").Add<GameManager>();
+  Step();
+  manager.Init();
+  EXPECT_EQ(network->starts, 1);
+  EXPECT_EQ(log.Count("App Already Initialized"), 1);
+  EXPECT_EQ(log.Count("social network: False"), 2);
+
+  network->showGame(false);
+  EXPECT_EQ(TimeScale(), 0);
+  network->showGame(true);
+  EXPECT_EQ(TimeScale(), 1);
 }
 
 }  // namespace
