@@ -22,7 +22,9 @@ class GameAnalytics : public GameTest {
     return events;
   }
 
-  static void Buy() { Ventrik::LogIapPurchase("coins", "USD", 4.99, "store", "keno", nullptr, "Organic\n\xff"); }
+  static void Buy() {
+    Ventrik::LogIapPurchase("coins", "USD", 4.99, "store", "keno", nullptr, "Organic\n\xff");
+  }
 };
 
 TEST_F(GameAnalytics, APurchaseReachesAllThreeServices) {

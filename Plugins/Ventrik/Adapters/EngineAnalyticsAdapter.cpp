@@ -103,7 +103,8 @@ void EngineAnalyticsAdapter::LogAnalyticsEvent(std::string_view eventName,
   if (found == eventData.end()) return;
   const EventData& row = found->second;
   const auto sendThrough = [&](auto sender) {
-    row.HasCustomImplmentation() ? row.functionToExecute(parameters) : (this->*sender)(row.eventName, parameters);
+    row.HasCustomImplmentation() ? row.functionToExecute(parameters)
+                                 : (this->*sender)(row.eventName, parameters);
   };
   switch (row.level) {
     case EventLevel::PURCHASE:

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/engine/Host.h"
+#include "platform/engine/PerGame.h"
+#include "platform/services/DeviceInfo.h"
 
 namespace Kelmar {
 
@@ -37,6 +39,11 @@ std::string_view PlatformName() {
 const std::string& RegionCurrencyCode() {
   static const std::string code = ReadRegionCurrency();
   return code;
+}
+
+std::string DecimalSeparator() {
+  const auto* device = engine::Service<services::DeviceInfo>();
+  return device ? device->Marks().decimal : ".";
 }
 
 const std::string& ApplicationId() { return engine::GetHost().identifier; }

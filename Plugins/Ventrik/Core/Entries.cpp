@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Plugins/Ventrik/Core/Device.h"
 #include "Plugins/Ventrik/Core/EnumEx.h"
 #include "Plugins/Ventrik/Core/Errors.h"
 
@@ -13,6 +14,11 @@ Entry Conditional(const char* key, const Text& text, bool included) {
   Entry entry(key, text);
   entry.included = included;
   return entry;
+}
+
+std::string Localised(std::string number) {
+  const std::size_t point = number.find('.');
+  return point == number.npos ? number : number.replace(point, 1, DecimalSeparator());
 }
 
 struct FieldText {
@@ -63,8 +69,8 @@ const EventParameters& Required(const Fields& fields) {
 
 std::string AsText(int number) { return std::to_string(number); }
 std::string AsText(Long number) { return std::to_string(number); }
-std::string AsText(float number) { return fmt::format("{}", number); }
-std::string AsText(double number) { return fmt::format("{}", number); }
+std::string AsText(float number) { return Localised(fmt::format("{}", number)); }
+std::string AsText(double number) { return Localised(fmt::format("{}", number)); }
 std::string AsText(bool flag) { return engine::FormatBool(flag); }
 std::string AsText(UserLoginMethod method) { return EnumEx::GetEnumDescription(method); }
 

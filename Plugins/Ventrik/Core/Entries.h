@@ -37,7 +37,8 @@ Entry IfNotEmpty(const char* key, const Text& text);
 const std::string& Required(const Text& text);
 const EventParameters& Required(const Fields& fields);
 
-// Default text forms: "4", "4.5", "True", "Email". An absent text stays absent.
+// Default text forms: "4", "4.5" with the device's decimal separator, "True", "Email".
+// An absent text stays absent.
 inline const Text& AsText(const Text& text) { return text; }
 std::string AsText(int number);
 std::string AsText(Long number);
@@ -46,7 +47,7 @@ std::string AsText(double number);
 std::string AsText(bool flag);
 std::string AsText(UserLoginMethod method);
 
-// Exactly two decimals and no grouping.
+// A point, exactly two decimals and no grouping, on any device.
 std::string AsPrice(float price);
 
 // Adds each field in its default text form. Throws std::invalid_argument for an absent value or a key that is

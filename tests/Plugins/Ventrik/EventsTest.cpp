@@ -6,6 +6,8 @@
 #include "Plugins/Ventrik/Core/Errors.h"
 #include "Plugins/Ventrik/Core/VentrikImpl.h"
 #include "Plugins/Ventrik/Ventrik.h"
+#include "platform/engine/PerGame.h"
+#include "platform/services/DeviceInfo.h"
 #include "tests/Plugins/Ventrik/AnalyticsTest.h"
 
 namespace testing {
@@ -117,6 +119,19 @@ TEST_F(Events, APurchaseIsRecordedAndReportedWithTheStoredFigures) {
   Ventrik::LogIapPurchase("small", "USD", 1, "store", "", "u1", "Organic");
   EXPECT_EQ(social.Take(), Lines{});
   EXPECT_EQ(attribution.Take().size(), 1u);
+}
+
+TEST_F(Events, NumberTextsFollowTheDeviceButRevenueDoesNot) {
+  struct CommaDevice : services::DeviceInfo {
+    std::string Model() const override { return ""; }
+    std::string OperatingSystem() const override { return ""; }
+    services::NumberMarks Marks() const override { return {".", ","}; }
+  };
+  engine::Provide<services::DeviceInfo>(std::make_shared<CommaDevice>());
+  Ventrik::LogAppRatingPromptComplete(4.5, 5);
+  Ventrik::LogIapPurchase("p", "EUR", 1234.5, "store", "", "u", "Organic");
+  EXPECT_EQ(online.events.at(0), R"(app_rating_prompt_complete rating="4,5" maxRating="5")");
+  EXPECT_PRED_FORMAT2(IsSubstring, R"(af_revenue="1234.50")", attribution.events.at(0));
 }
 
 TEST_F(Events, ATutorialIsCountedAndTimedFromItsFirstStep) {
