@@ -36,7 +36,7 @@ Object& AddAccountPopOver(Object& panel, SettingsDialog& dialog) {
   theme::ClosesDialog(theme::TextButton(card, "Logout", "LOG OUT", At(0, 44, 300, 56)))
       .OnPress(dialog, &SettingsDialog::OnAccountLogout);
   theme::ClosesDialog(
-      theme::TextButton(card, "DeleteAccount", "DELETE ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red))
+      theme::TextButton(card, "DeleteAccount", "DISCONNECT ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red))
       .OnPress(dialog, &SettingsDialog::OnAccountDelete);
   theme::LinkButton(card, "Back", "Back", At(0, -108))
       .OnPress(dialog, &SettingsDialog::OnCloseAccountPopOver);

@@ -9,6 +9,7 @@
 #include "platform/engine/Text.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/bonuses/DailyBonus.h"
+#include "social/network/FacebookManager.h"
 
 namespace Dervanto {
 namespace {
@@ -61,7 +62,7 @@ void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
   ShowObject(spinControls, false);
   resultWindow->SetActive(true);
 
-  const int friends = StoredInt(Config::PreferenceFacebookGameFriendCount, 0, 100).value_or(0);
+  const int friends = FacebookManager::GetFriendCount();
   const std::int64_t friendBonus = friends * Config::DailyBonusFriendMultiplier;
   const std::int64_t streakBonus =
       DailyBonusManager::Instance()->getBonusStreak() * Config::DailyBonusLoyaltyMultiplier;
