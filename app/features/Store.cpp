@@ -27,7 +27,7 @@ void InstallStore(const Scene& scene) {
 
   RegisterTemplate("PurchaseDialog", BuildPurchaseDialog);
   RegisterTemplate("FirstTimeBuyerDialog", BuildFirstTimeBuyerDialog);
-  RegisterTemplate("LastChanceOfferDialog", BuildLastChanceOfferDialog);
+  scene.AddCustomDialog("LastChanceOfferDialog", BuildLastChanceOfferDialog);
   scene.AddCustomDialog("NewPlayerOfferDialog", BuildNewPlayerOfferDialog);
   scene.AddCustomDialog("SpecialOfferDialog", BuildSpecialOfferDialog);
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/bonuses/BonusCampaignManager.h"
+#include "rewards/offers/OfferDialogs.h"
 
 namespace Dervanto {
 
@@ -30,12 +31,12 @@ void AdManager::ShowNewPlayerOffer(const std::string& placementName) {
 
 void AdManager::ShowOffer(const std::string& placementName) {
   LogInfo("Show Offer");
-  PSUIManager::Instance()->OpenDialog(Template::Named("SpecialOfferDialog"), placementName);
+  PSUIManager::Instance()->OpenCustomDialog<SpecialOfferDialog>(placementName);
 }
 
 void AdManager::ShowLastChanceOffer(const std::string& placementName) {
   LogInfo("Show last chance offer");
-  PSUIManager::Instance()->OpenDialog(Template::Named("LastChanceOfferDialog"), placementName);
+  PSUIManager::Instance()->OpenCustomDialog<LastChanceOfferDialog>(placementName);
 }
 
 void AdManager::CheckNotificationOpen(bool coldStartup) {

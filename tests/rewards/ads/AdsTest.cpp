@@ -81,12 +81,26 @@ TEST_F(AdsTest, APlayerWithoutCoinsFindsEveryWayToGetSome) {
   Start();
   ChargeCoins(CoinBalance());
   Open("OutOfCoinsDialog");
-  EXPECT_TRUE(CanTap("OpenStore"));
+  TapAndWait("OpenStore");
+  EXPECT_TRUE(CanTap("Package0"));
+  TapAndWait("Close");
   EXPECT_TRUE(CanTap("OutOfCoinsDialog/DailyBonus"));
   TapAndWait("OutOfCoinsDialog/HourlyBonus", 3);
   WatchVideo("OutOfCoinsDialog/WatchVideo");
   TapAndWait("Collect");
   EXPECT_EQ(Coins(), 220);
+}
+
+TEST_F(AdsTest, TheSpecialOfferMayShowFourTimesInEachOfTheMiddleVisits) {
+  for (const auto& [session, allowed] : {std::pair{7, 0}, {8, 4}, {19, 4}, {20, 0}}) {
+    StartVisit(session);
+    int shown = 0;
+    for (int i = 0; i < 9; ++i) shown += AdManager::Instance()->ShouldShowOffer();
+    EXPECT_EQ(shown, allowed) << session;
+  }
+  AdManager::Instance()->ShowOffer("lobby");
+  AdManager::Instance()->ShowLastChanceOffer("lobby");
+  EXPECT_EQ(Dialogs(), (Names{"SpecialOfferDialog", "LastChanceOfferDialog"}));
 }
 
 // Always has something to show, and reports only what the test makes it.

@@ -1,0 +1,87 @@
+// The welcome gift, and awards that arrive by a link.
+#include "framework/core/Deployment.h"
+#include "tests/rewards/BonusTest.h"
+
+namespace Dervanto {
+namespace {
+
+using WelcomeTest = BonusTest;
+
+TEST_F(WelcomeTest, TheFirstVisitPaysOnceAndLeadsToTheOfferWhichPayersAreSpared) {
+  greetsAtStart = true;
+  Start();
+  EXPECT_EQ(Dialogs(), Names{"WelcomeDialog"});
+  EXPECT_EQ(Text("WelcomeDialog/Amount"), "500");
+  EXPECT_FALSE(CanTap("Close"));
+  PressTwice("Collect");
+  Wait(1);
+  EXPECT_EQ(Dialogs(), Names{"FirstTimeBuyerDialog"});
+
+  Restart();
+  EXPECT_EQ(Coins(), kStartingCoins + 500);
+  EXPECT_EQ(Dialogs(), Names{"FirstTimeBuyerDialog"});
+
+  PSPlayer::Instance().AddPurchase("any");
+  Restart();
+  EXPECT_EQ(Dialogs(), Names{});
+}
+
+class LinkAwardTest : public BonusTest {
+ protected:
+  const std::string longId = std::string(256, '7');
+
+  void StartGame() override {
+    BonusTest::StartGame();
+    log.Allow("deeplink while app open url");
+    SetDeploymentSetting("deep_link_awards", R"({"42": {"amount": 1000, "title": "Gift"},
+        "43": {"amount": "250", "message": "Enjoy"}, "44": {"amount": -5}, "45": {"amount": "lots"}, "46": 1,
+        ")" + longId + R"(": {"amount": 9}})");
+  }
+  void Follow(const std::string& id) {
+    OpenLink("tarsivo://v2/bonus/" + id);
+    Wait(1);
+  }
+};
+
+TEST_F(LinkAwardTest, PaysOnceWhenItsMessageClosesAndSurvivesAQuit) {
+  Start();
+  Follow("42");
+  Restart();
+  Follow("42");
+  Follow("42");
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  EXPECT_TRUE(Shows("You've been awarded: 1000"));
+  EXPECT_EQ(Coins(), kStartingCoins);
+
+  ExpectStoredTogether("deep_link_awards_completed");
+  TapAndWait("Close");
+  Follow("42");
+  EXPECT_TRUE(Shows("OFFER CLAIMED!"));
+  CloseDialogs();
+  Follow("43");
+  EXPECT_TRUE(Shows("Enjoy 250"));
+  CloseDialogs();
+  EXPECT_EQ(Coins(), kStartingCoins + 1250);
+}
+
+TEST_F(LinkAwardTest, BadLinksAndBadAwardsPayNothing) {
+  Start();
+  for (const char* id : {"99", "42/"}) {
+    Follow(id);
+    EXPECT_TRUE(Shows("OFFER EXPIRED")) << id;
+    CloseDialogs();
+  }
+  for (const std::string& id : Names{"44", "45", "46", longId}) Follow(id);
+  EXPECT_EQ(log.Count("Not paying"), 3);
+  OpenLink("tarsivo://Bonus/42");
+  EXPECT_TRUE(log.Saw("no handler found for deep link"));
+  SetDeploymentSetting("deep_link_awards", "");
+  Follow("42");
+
+  EXPECT_EQ(Dialogs(), Names{});
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_FALSE(Prefs().HasKey("deep_link_awards_completed"));
+}
+
+}  // namespace
+}  // namespace Dervanto
