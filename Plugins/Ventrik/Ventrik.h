@@ -22,6 +22,7 @@ class Ventrik {
   void Init(std::string_view sdkKey);
   static std::string_view PluginVersion();
 
+  // The only two operations through which a service's error reaches the caller. The value is stored first.
   static void SetCustomUserId(Text identifier);
   static void SetAdvertiserTrackingEnabled(bool enabled);
   static void SetSegment(const Text& /*segment*/) {}

@@ -29,7 +29,9 @@ class VentrikImpl final : public IVentrikAgent, public IVentrikAdapter {
   bool IsLoggedIn() const;
   void SetLoggedInState(bool loggedIn);
 
-  // These store the value and pass it to every service, ready or not.
+  // These store the value and pass it to every service, ready or not. Unlike a lost event, a choice that did
+  // not take is the caller's concern: what a service throws is not caught, and the later services are
+  // skipped.
   void SetCustomUserId(const Text& identifier) override;
   void SetAdvertiserTrackingEnabled(bool enabled) override;
 

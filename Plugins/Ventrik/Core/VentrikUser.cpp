@@ -23,6 +23,9 @@ constexpr std::string_view kAdvertiserTracking = "advertiser_tracking_enabled";
 constexpr std::string_view kPurchaseCount = "ventrik_purchase_count";
 constexpr std::string_view kPurchaseTotal = "ventrik_purchase_total";
 
+// The store gives its fallback for a value of another type; a negative one has that value reported as well.
+constexpr int kWrongType = -1;
+
 void ReportUnusable(std::string_view key) {
   LogWarning("The stored {} cannot be right, and is ignored", key);
 }
@@ -35,7 +38,8 @@ std::optional<Ticks> InstallTime() {
 }
 
 int ReadCount(std::string_view key, int fallback) {
-  const int count = Prefs().GetInt(key, fallback);
+  if (!Prefs().HasKey(key)) return fallback;
+  const int count = Prefs().GetInt(key, kWrongType);
   if (count >= 0) return count;
   ReportUnusable(key);
   return fallback;
@@ -101,7 +105,8 @@ void PurchaseAnalytics::AddPurchase(float amount) {
 int PurchaseAnalytics::GetPurchaseCount() const { return ReadCount(kPurchaseCount, 0); }
 
 float PurchaseAnalytics::GetPurchaseTotal() const {
-  const float total = Prefs().GetFloat(kPurchaseTotal);
+  if (!Prefs().HasKey(kPurchaseTotal)) return 0;
+  const float total = Prefs().GetFloat(kPurchaseTotal, kWrongType);
   if (std::isfinite(total) && total >= 0) return total;
   ReportUnusable(kPurchaseTotal);
   return 0;

@@ -39,7 +39,10 @@ struct AnalyticsTest::Social : AppEvents {
     test.social.Receive(fmt::format("{}[{}]", name, valueToSum), &parameters);
   }
   bool IsImplicitPurchaseLoggingEnabled() const override { return test.implicitPurchaseLogging; }
-  void SetUserId(const std::optional<std::string>& id) override { test.social.userId = id; }
+  void SetUserId(const std::optional<std::string>& id) override {
+    if (test.social.broken) throw std::runtime_error("out of order");
+    test.social.userId = id;
+  }
   void SetAdvertiserTrackingEnabled(bool enabled) override { test.advertiserTracking = enabled; }
   AnalyticsTest& test;
 };

@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 struct Inbox {
   bool ready = true;
-  bool broken = false;  // Throws over every event.
+  bool broken = false;  // Throws over every event; the social one over a user id too.
   std::optional<std::string> userId;
   Lines events;
 

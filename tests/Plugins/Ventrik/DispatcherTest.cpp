@@ -155,6 +155,11 @@ TEST_F(Dispatcher, PassesTheUsersChoicesOnWithoutWaiting) {
   EXPECT_TRUE(advertiserTracking);
   EXPECT_EQ(std::get<std::string>(host.preferences.stored.at("ventrik_custom_user_identifier")), "me");
   EXPECT_EQ(std::get<std::int64_t>(host.preferences.stored.at("advertiser_tracking_enabled")), 1);
+
+  social.broken = true;
+  EXPECT_THROW(Ventrik::SetCustomUserId("you"), std::runtime_error);
+  EXPECT_EQ(VentrikUser::Instance().GetCustomIdentifier(), "you");
+  EXPECT_EQ(attribution.userId, "me");
 }
 
 using Settings = AnalyticsTest;

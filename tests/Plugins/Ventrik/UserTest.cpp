@@ -30,6 +30,8 @@ TEST_F(AnalyticsUser, KeepsItsIdentityAndCountsEachRunOnce) {
 TEST_F(AnalyticsUser, DamagedValuesCountAsAbsent) {
   host.preferences.stored = {{"ventrik_install_date_ticks", "yesterday"},
                              {"ventrik_session", std::int64_t{-4}},
+                             {"ventrik_player_level", "high"},
+                             {"ventrik_purchase_count", std::int64_t{1} << 40},
                              {"ventrik_purchase_total", -1.0},
                              {"ventrik_user_logged_in", std::int64_t{2}}};
   Restart();
@@ -38,6 +40,7 @@ TEST_F(AnalyticsUser, DamagedValuesCountAsAbsent) {
   host.clock.Advance(86400);
   EXPECT_EQ(user.GetDaysSinceInstall(), 1);
   EXPECT_EQ(user.GetSession(), 1);
+  EXPECT_EQ(user.GetPlayerLevel(), 1);
   EXPECT_FALSE(user.IsLoggedIn());
 
   PurchaseAnalytics purchases;
@@ -45,7 +48,10 @@ TEST_F(AnalyticsUser, DamagedValuesCountAsAbsent) {
   purchases.AddPurchase(0.99f);
   purchases.AddPurchase(4.99f);
   EXPECT_FLOAT_EQ(purchases.GetPurchaseAverage(), 2.99f);
-  EXPECT_EQ(log.Count("cannot be right"), 3);
+  for (const std::string key :
+       {"install_date_ticks", "session", "player_level", "purchase_count", "purchase_total"}) {
+    EXPECT_TRUE(log.Saw("ventrik_" + key + " cannot be right")) << key;
+  }
 }
 
 TEST_F(AnalyticsUser, TimersRoundHalvesToEven) {
