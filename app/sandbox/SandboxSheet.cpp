@@ -64,9 +64,16 @@ SandboxSheet& SandboxSheet::Show(const SheetContent& content, std::function<void
 }
 
 void SandboxSheet::Answer(bool confirmed) {
+  if (answer_) return;
+  answer_ = confirmed;
   object().SetActive(false);
+  Post(Guard([this] { Deliver(); }));
+}
+
+void SandboxSheet::Deliver() {
+  if (!answer_) return;
   object().Destroy();
-  if (auto onAnswer = std::exchange(onAnswer_, nullptr)) Post([onAnswer, confirmed] { onAnswer(confirmed); });
+  if (const auto onAnswer = std::exchange(onAnswer_, nullptr)) onAnswer(*answer_);
 }
 
 }  // namespace sandbox

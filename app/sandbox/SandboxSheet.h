@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Ui.h"
@@ -24,7 +25,8 @@ class SandboxSheet : public engine::Component {
  public:
   // Where sheets appear. Until this is called, at the top of the tree.
   static void SetLayer(engine::Object& overlay);
-  // `onAnswer` is called exactly once, on the frame after the sheet has closed, unless the game quits first.
+  // `onAnswer` is called exactly once for a sheet that is answered: on the next frame, or as the game quits
+  // if that comes first, so that a confirmed purchase is never lost.
   static SandboxSheet& Show(const SheetContent& content, std::function<void(bool confirmed)> onAnswer);
 
   engine::Handle<engine::Label> text;
@@ -35,6 +37,10 @@ class SandboxSheet : public engine::Component {
   void Answer(bool confirmed);
 
  private:
+  void OnQuit() override { Deliver(); }
+  void Deliver();
+
+  std::optional<bool> answer_;
   std::function<void(bool)> onAnswer_;
 };
 

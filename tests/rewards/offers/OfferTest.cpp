@@ -80,6 +80,17 @@ TEST_F(OfferTest, BuyingClosesTheOfferAndEndsTheDeals) {
   EXPECT_FALSE(Has("Deal"));
 }
 
+TEST_F(OfferTest, AnOfferThatRanOutWhileItWasOpenCanStillBeBought) {
+  MeetTheFirstOffer();
+  MoveClock(kHour);
+  Step();
+  EXPECT_EQ(Text("Countdown"), "LAST CHANCE");
+  const std::int64_t before = Coins();
+  Tap("Buy");
+  TapAndWait("Confirm");
+  EXPECT_EQ(Coins(), before + 50'000);
+}
+
 TEST_F(OfferTest, EveryOfferPaysWhatItShows) {
   Start();
   for (const char* offer : {"NewPlayerOfferDialog", "LastChanceOfferDialog", "SpecialOfferDialog"}) {

@@ -1,6 +1,7 @@
 // Buying coins, by real taps.
 #include "app/sandbox/SandboxPurchasing.h"
 #include "framework/ui/PSUIManager.h"
+#include "platform/ui/Input.h"
 #include "rewards/progress/VIPController.h"
 #include "rewards/store/PackageViews.h"
 #include "rewards/store/PurchaseDialog.h"
@@ -45,12 +46,44 @@ TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
 
   TapAndWait("Ok");
   Tap("Package2/Buy");
-  Tap("Confirm");
-  Restart();  // With no time to spare.
+  TapAndWait("Confirm");
+  Restart();
   EXPECT_EQ(Coins(), kStartingCoins + 10'000 + 65'000);
   EXPECT_TRUE(PSPlayer::Instance().IsPayer());
   EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 2);
   EXPECT_FLOAT_EQ(PSPlayer::GetPurchaseAverage(), 2.99f);
+}
+
+TEST_F(StoreTest, WhateverHappensMeanwhileOnlyAConfirmedPurchaseIsCreditedAndOnce) {
+  const auto confirmWithoutAFrame = [this] {
+    const Vec2 pixel = CenterOf("Confirm");
+    Input::Get().PointerDown(pixel);
+    Input::Get().PointerUp(pixel);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> play;
+    std::int64_t coins;
+  } cases[] = {{"quits unanswered", [] {}, 0},
+               {"quits before the next frame", confirmWithoutAFrame, 10'000},
+               {"the store closes and the window turns",
+                [this] {
+                  PSUIManager::Instance()->CloseAllDialogs();
+                  Resize(720, 1280);
+                  Wait(1);
+                  TapAndWait("Confirm");
+                },
+                10'000}};
+  for (const auto& [name, play, coins] : cases) {
+    SCOPED_TRACE(name);
+    OpenStore();
+    const std::int64_t before = Coins();
+    Tap("Package0");
+    play();
+    Restart();
+    EXPECT_EQ(Coins() - before, coins);
+  }
+  EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 2);
 }
 
 TEST_F(StoreTest, ACancelledPurchaseChangesNothing) {
