@@ -50,13 +50,15 @@ void PeopleDialog::ReportFriendList() {
   Ventrik::LogFriendListImpression(static_cast<int>(KnownFriends().size()), FacebookManager::IsLoggedIn());
 }
 
-void FriendsDialog::Start() {
+void PeopleDialog::OfferLoginOrInvite() {
   const bool loggedIn = FacebookManager::IsLoggedIn();
   ShowControl(inviteButton, loggedIn);
   ShowControl(loginButton, !loggedIn);
-  if (loginButton && !loggedIn) {
-    ShowText(loginButton->object().GetInChildren<Label>(), "LOGIN TO \nADD FRIENDS");
-  }
+}
+
+void FriendsDialog::Start() {
+  if (loginButton) ShowText(loginButton->object().GetInChildren<Label>(), "LOGIN TO \nADD FRIENDS");
+  OfferLoginOrInvite();
   PopulateFriendTable();
 }
 

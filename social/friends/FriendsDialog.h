@@ -39,6 +39,8 @@ class PeopleDialog : public DialogContent {
   void OnGiftAllClick();
 
  protected:
+  // Shows the invite button to a player who is logged in, and the login button to any other.
+  void OfferLoginOrInvite();
   static void ReportFriendList();
 
  private:

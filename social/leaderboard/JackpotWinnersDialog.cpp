@@ -6,6 +6,11 @@
 
 namespace Dervanto {
 
+void JackpotWinnersDialog::Start() {
+  OfferLoginOrInvite();
+  PopuplateJackpotTable();
+}
+
 void JackpotWinnersDialog::PopuplateJackpotTable() {
   // A read that fails calls nothing back, so only the time can tell.
   giveUp_.Cancel();
@@ -21,7 +26,7 @@ void JackpotWinnersDialog::DisplayJackpotWinners(const services::LeaderboardPage
   ShowText(statusLabel, page.empty() ? "No winners yet. Be the first!" : "");
   for (const services::LeaderboardEntry& entry : page) {
     auto& cell = AddRow<JackpotWinnerCell>(cellTemplate, *contentArea);
-    if (entry.playerName) cell.SetFriendName(*entry.playerName);
+    if (entry.playerName && !entry.playerName->empty()) cell.SetFriendName(*entry.playerName);
     cell.playerId = entry.playerId;
   }
 }

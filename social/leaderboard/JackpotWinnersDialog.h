@@ -28,7 +28,7 @@ class JackpotWinnersDialog : public PeopleDialog {
   virtual void PopulateFriendTable();
 
  protected:
-  void Start() override { PopuplateJackpotTable(); }
+  void Start() override;
 
  private:
   Timer giveUp_;

@@ -39,12 +39,26 @@ void BuildFriendRow(Object& root) {
   auto& cell = root.Add<FriendCell>();
   cell.backgroundImage = DressRow(cell, "avatar", "", "", kRowButtonRoom);
   cell.sendButton =
-      AddRowButton(root, "SendGift", "SEND GIFT", Hue::Teal).OnPress(cell, &FriendCell::OnClickSend);
+      AddRowButton(root, "SendGift", "SEND GIFT", Hue::Violet).OnPress(cell, &FriendCell::OnClickSend);
+  // "Sent" is faded already, and can be read only on a dark face that is not dimmed as well.
+  cell.sendButton->look.disabledTint = Color::White();
 }
 
 void BuildWinnerRow(Object& root) {
-  DressRow(root.Add<JackpotWinnerCell>(), "avatar", "A lucky player", "Dealt a royal flush", 90);
+  DressRow(root.Add<JackpotWinnerCell>(), "avatar", "A lucky player", "Hit a royal flush", 90);
   theme::Icon(root, "crown", At(-46, 0, 54, 54).From(kRight));
+}
+
+// The login and the invitation share one place, as only one is ever offered.
+Object& AddLoginOrInvite(PeopleDialog& dialog, Object& panel, const Placement& place) {
+  Object& join = AddObject(panel, "Join", place);
+  dialog.loginButton = theme::TextButton(join, "Login", "LOG IN", Fill(), Hue::Green)
+                           .OnPress(dialog, &PeopleDialog::OnLoginClick);
+  dialog.inviteButton = theme::TextButton(join, "Invite", "INVITE FRIENDS", Fill(), Hue::Blue)
+                            .OnPress(dialog, &PeopleDialog::OnInviteClick);
+  theme::LabelOf(*dialog.loginButton).style.size = 26;
+  theme::LabelOf(*dialog.inviteButton).style.size = 28;
+  return join;
 }
 
 }  // namespace
@@ -100,13 +114,7 @@ void BuildFriendsDialog(Object& root) {
       AddNotice(body, "NoFriends", "friends", "No friends here yet",
                 "Friends who play appear here, and each can have a free gift from you every day.");
 
-  Object& join = AddObject(panel, "Join");
-  dialog.loginButton =
-      theme::TextButton(join, "Login", "", Fill(), Hue::Green).OnPress(dialog, &FriendsDialog::OnLoginClick);
-  theme::LabelOf(*dialog.loginButton).style.size = 26;
-  dialog.inviteButton = theme::TextButton(join, "Invite", "INVITE FRIENDS", Fill(), Hue::Blue)
-                            .OnPress(dialog, &FriendsDialog::OnInviteClick);
-  theme::LabelOf(*dialog.inviteButton).style.size = 28;
+  Object& join = AddLoginOrInvite(dialog, panel, Fill());
   dialog.giftAllButton =
       theme::MainButton(panel, "GiftAll", "GIFT ALL", At(150, 60, 280, 72).From(kBottom), Hue::Gold)
           .OnPress(dialog, &FriendsDialog::OnGiftAllClick);
@@ -123,20 +131,20 @@ void BuildJackpotWinnersDialog(Object& root) {
   auto& dialog = root.Add<JackpotWinnersDialog>();
   dialog.cellTemplate = Template("WinnerRow", BuildWinnerRow);
 
-  theme::Paragraph(panel, "HowToJoin",
-                   "Be dealt a royal flush in multi-hand poker, at five coins a hand, to join them.", 23,
-                   At(0, -96, 500, 62).From(kTop));
-  Object& body = AddObject(panel, "Body", Fill(24, 136, 24, 108));
+  theme::Paragraph(
+      panel, "HowToJoin",
+      "To join them, hit a royal flush on one of the extra hands of multi-hand poker, at five coins a hand.",
+      23, At(0, -96, 540, 62).From(kTop));
+  Object& body = AddObject(panel, "Body", Fill(24, 136, 24, 136));
   ScrollView& list = AddPeopleList(body, "WinnerList", Fill());
   dialog.contentArea = list.content;
-  Object& notice = AddNotice(body, "NoWinners", "crown", "Looking for winners...",
-                             "This is a test leaderboard, kept on this device.");
+  Object& notice = AddNotice(body, "NoWinners", "crown", "Looking for winners...", "");
   dialog.statusLabel = notice.FindChild("Heading")->Get<Label>();
   body.Add<RowWatcher>(list, [&notice](bool hasRows) { notice.SetActive(!hasRows); });
 
-  dialog.inviteButton =
-      theme::TextButton(panel, "Invite", "INVITE FRIENDS", At(0, 58, 280, 64).From(kBottom), Hue::Blue)
-          .OnPress(dialog, &JackpotWinnersDialog::OnInviteClick);
+  theme::Caption(panel, "TestNote", "This is a test leaderboard, kept on this device.", 21,
+                 At(0, 114, 560, 30).From(kBottom));
+  AddLoginOrInvite(dialog, panel, At(0, 58, 280, 64).From(kBottom));
   theme::CloseButton(panel);
 }
 

@@ -3,6 +3,7 @@
 #include "app/dialogs/social/PeopleList.h"
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
+#include "platform/ui/Typesetting.h"
 #include "social/gifts/GiftButtons.h"
 #include "social/gifts/Mail.h"
 #include "social/gifts/ReceiveGiftsDialog.h"
@@ -16,6 +17,34 @@ using theme::Hue;
 constexpr Vec2 kDialogSize{660, 680};
 constexpr Placement kSelectAllPlace = At(146, 58, 220, 56).From(kBottomLeft);
 constexpr Placement kSendPlace = At(-178, 58, 280, 68).From(kBottomRight);
+
+// In a centred line of text "<" stands for a coin. This lays the coin's picture over it.
+class CoinSign : public Layout {
+ public:
+  explicit CoinSign(Label& label)
+      : label_(label), coin_(theme::Icon(label.object(), "coin", At(0, 0)).object()) {}
+
+  void Arrange() override {
+    if (label_->text() == arranged_) return;
+    const std::string& text = arranged_.emplace(label_->text());
+    const std::size_t sign = text.find('<');
+    coin_->SetActive(sign != std::string::npos);
+    if (sign == std::string::npos) return;
+
+    Label::Style style = label_->style;
+    style.size = label_->SettingFor(object().Size()).fontSize;
+    const auto widthOf = [&](std::string_view part) { return Typeset(part, style, {}).lines.front().size.x; };
+    const float signEnd = widthOf(text.substr(0, sign + 1)) - widthOf(text) / 2;
+    const float diameter = 0.84f * style.size;
+    // Left of the sign's middle, since there are two blanks before it and one after.
+    Place(*coin_, At(signEnd - 0.3f * style.size, 0, diameter, diameter));
+  }
+
+ private:
+  Handle<Label> label_;
+  Handle<Object> coin_;
+  std::optional<std::string> arranged_;
+};
 
 struct Tabs {
   Toggle& first;
@@ -32,7 +61,7 @@ Tabs AddTabs(Object& panel, std::string firstName, std::string firstText, std::s
   return tabs;
 }
 
-// As it stands, it is the default gift's row.
+// The default gift has no sender, so its row keeps this name and picture.
 void BuildGiftRow(Object& root) {
   auto& cell = root.Add<ReceiveGiftCell>();
   DressRow(cell, "gift", "Welcome gift", "A present for you", kRowButtonRoom + 110);
@@ -46,17 +75,20 @@ void BuildHelpRow(Object& root) {
   AddRowButton(root, "HelpFriend", "SEND GIFT", Hue::Teal);
 }
 
-// A press anywhere on the row ticks it.
+// Its button sends to this friend alone, and a press anywhere else ticks the row.
 template <class Cell, class Dialog>
-void BuildPickerRow(Object& root) {
+void BuildPickerRow(Object& root, std::string buttonName, std::string buttonText) {
+  constexpr float kTickRoom = 70;
   auto& cell = root.Add<Cell>();
-  DressRow(cell, "avatar", "", "", 80);
+  DressRow(cell, "avatar", "", "", kRowButtonRoom + kTickRoom);
   cell.checkbox = theme::Checkbox(root, "Tick", "", Fill(0, 4, 0, 4));
   Place(*cell.checkbox->object().FindChild("Box"), At(-42, 0, 40, 40).From(kRight));
   cell.checkbox->onValueChanged.Listen(cell, [&cell] {
     cell.OnClickCheckbox();
     if (auto* dialog = cell.object().template GetInParents<Dialog>()) dialog->OnEnableDisableGiftCell();
   });
+  AddRowButton(root, std::move(buttonName), std::move(buttonText), Hue::Teal, kTickRoom)
+      .OnPress(cell, &Cell::OnClickSend);
 }
 
 void AddPicker(FriendPickerDialog& dialog, Object& page, float top, std::string noFriendsDetail) {
@@ -100,8 +132,8 @@ void BuildReceiveGiftsDialog(Object& root) {
                                  "Each is worth $20, and you can send one to every friend once a day.");
   dialog.newsTabArea->SetActive(false);
 
-  dialog.totalValue = theme::Text(panel, "TotalValue", "", 22, At(0, 172, 590, 32).From(kBottom));
-  dialog.totalValue->color = theme::kGold;
+  dialog.totalValue = theme::Text(panel, "TotalValue", "", 25, At(0, 172, 590, 32).From(kBottom));
+  dialog.totalValue->object().Add<CoinSign>(*dialog.totalValue);
   dialog.sendBackToggle =
       theme::Checkbox(panel, "SendBack", "Send each a gift in return", At(0, 128, 316, 48).From(kBottom));
   Button& collect = theme::MainButton(panel, "Collect", "COLLECT ALL", At(0, 58, 280, 72).From(kBottom));
@@ -117,7 +149,9 @@ void BuildReceiveGiftsDialog(Object& root) {
 void BuildSendGiftsDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "SEND GIFTS", kDialogSize);
   auto& dialog = root.Add<SendGiftsDialog>();
-  dialog.SendGiftCellTemplate = Template("SendGiftRow", BuildPickerRow<SendGiftCell, SendGiftsDialog>);
+  dialog.SendGiftCellTemplate = Template("SendGiftRow", [](Object& row) {
+    BuildPickerRow<SendGiftCell, SendGiftsDialog>(row, "SendGift", "SEND GIFT");
+  });
 
   Object& friendsPage = AddObject(panel, "FriendsPage");
   AddPicker(dialog, friendsPage, 120, "Friends who play appear here. Each can have one gift from you a day.");
@@ -126,6 +160,9 @@ void BuildSendGiftsDialog(Object& root) {
   dialog.sendGiftsButton = theme::MainButton(friendsPage, "Send", "SEND $20", kSendPlace);
   dialog.sendGiftsButton->OnPress(dialog, &SendGiftsDialog::OnSend).object().Add<SendAllGiftsButton>();
   theme::AddSubtitle(*dialog.sendGiftsButton, "FREE FOR YOU");
+  friendsPage.Add<RowWatcher>(*dialog.playingFriendsScrollView, [&dialog](bool hasRows) {
+    dialog.sendToAllToggle->object().SetActive(hasRows);
+  });
 
   Object& invitePage = AddObject(panel, "InvitePage");
   dialog.suggestedFriends = AddNotice(invitePage, "SuggestedFriends", "friends", "The more the merrier",
@@ -147,8 +184,9 @@ void BuildSendGiftsDialog(Object& root) {
 void BuildRequestGiftsDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "ASK FOR COINS", kDialogSize);
   auto& dialog = root.Add<RequestGiftsDialog>();
-  dialog.SendGiftCellTemplate =
-      Template("RequestGiftRow", BuildPickerRow<RequestGiftCell, RequestGiftsDialog>);
+  dialog.SendGiftCellTemplate = Template("RequestGiftRow", [](Object& row) {
+    BuildPickerRow<RequestGiftCell, RequestGiftsDialog>(row, "AskFriend", "ASK");
+  });
 
   theme::Text(panel, "Prompt", "Running low? Tick the friends you want to ask.", 25,
               At(0, -86, 580, 36).From(kTop));
@@ -158,7 +196,7 @@ void BuildRequestGiftsDialog(Object& root) {
   dialog.sendToNoneButton = theme::TextButton(panel, "SelectNone", "SELECT NONE", kSelectAllPlace)
                                 .OnPress(dialog, &RequestGiftsDialog::OnSelectNone);
   dialog.sendButton =
-      theme::MainButton(panel, "Send", "ASK", kSendPlace).OnPress(dialog, &RequestGiftsDialog::OnSend);
+      theme::MainButton(panel, "Send", "ASK TICKED", kSendPlace).OnPress(dialog, &RequestGiftsDialog::OnSend);
   for (const auto& button : {dialog.sendToAllButton, dialog.sendToNoneButton, dialog.sendButton}) {
     button->object().SetActive(false);  // Until there are friends to ask.
   }

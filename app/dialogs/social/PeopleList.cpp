@@ -27,8 +27,9 @@ Image& DressRow(FriendRow& row, std::string art, std::string name, std::string d
   return fill;
 }
 
-Button& AddRowButton(Object& row, std::string name, std::string text, theme::Hue hue) {
-  return theme::TextButton(row, std::move(name), std::move(text), At(-80, 1, 136, 50).From(kRight), hue);
+Button& AddRowButton(Object& row, std::string name, std::string text, theme::Hue hue, float inset) {
+  return theme::TextButton(row, std::move(name), std::move(text), At(-80 - inset, 1, 136, 50).From(kRight),
+                           hue);
 }
 
 Object& AddNotice(Object& parent, std::string name, std::string art, std::string heading,

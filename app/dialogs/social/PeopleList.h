@@ -15,9 +15,9 @@ ScrollView& AddPeopleList(Object& parent, std::string name, const Where& where);
 // Gives a row its card, picture and name. A detail, which may be empty, goes under the name, and
 // `roomAtRight` is kept free. Gives the card's fill, which is white under its tint.
 Image& DressRow(FriendRow& row, std::string art, std::string name, std::string detail, float roomAtRight);
-// At the right end of a row; it needs kRowButtonRoom.
+// At the right end of a row, or `inset` short of it; it needs kRowButtonRoom.
 inline constexpr float kRowButtonRoom = 160;
-Button& AddRowButton(Object& row, std::string name, std::string text, theme::Hue hue);
+Button& AddRowButton(Object& row, std::string name, std::string text, theme::Hue hue, float inset = 0);
 
 // A picture over a heading and some small print, in the middle of the parent.
 Object& AddNotice(Object& parent, std::string name, std::string art, std::string heading, std::string detail);

@@ -124,6 +124,19 @@ TEST_F(GiftsTest, OnlyAConfirmedSendHoldsAFriendBackAndOnlyForADay) {
   EXPECT_EQ(offered("SendGiftsDialog"), 12u);
 }
 
+TEST_F(GiftsTest, ARowsButtonSendsToThatFriendAlone) {
+  BeginLoggedIn();
+  for (const auto& [dialog, button] :
+       {std::pair{"SendGiftsDialog", "SendGift"}, {"RequestGiftsDialog", "AskFriend"}}) {
+    Open(dialog);
+    Tap("SelectAll");
+    Tap(button);
+    TapAndWait("Confirm");
+    CloseDialogs();
+  }
+  EXPECT_EQ(network->sent, (Names{"Gift to 1012", "Help to 1012"}));
+}
+
 TEST_F(GiftsTest, AskingEveryoneLeavesNobodyToAsk) {
   Begin();
   OpenFromHome("AskButton");

@@ -27,10 +27,11 @@ TEST_F(LeaderboardTest, StartsEmptyAndKeepsAPostedWin) {
 TEST_F(LeaderboardTest, ShowsThePageInOrderWithoutItsMalformedEntries) {
   host.data.files["leaderboards.json"] = R"({"JackpotWinners":[
       {"playerId":"a","playerName":"Low","score":1}, {"playerId":"b","score":2}, 7, {"playerId":3,"score":9},
-      {"playerId":"c","playerName":"High","score":3}, {"playerId":"d","score":"many"}]})";
+      {"playerId":"c","playerName":"High","score":3}, {"playerId":"d","score":"many"},
+      {"playerId":"e","playerName":"","score":0}]})";
   Start();
   OpenFromHome("WinnersButton");
-  EXPECT_EQ(Column("WinnerList", "Name"), (Names{"High", "A lucky player", "Low"}));
+  EXPECT_EQ(Column("WinnerList", "Name"), (Names{"High", "A lucky player", "Low", "A lucky player"}));
   EXPECT_EQ(log.Count("malformed entry"), 3);
 
   // A page that arrives after the dialog has gone.
@@ -39,6 +40,20 @@ TEST_F(LeaderboardTest, ShowsThePageInOrderWithoutItsMalformedEntries) {
   dialog.object().Destroy();
   Step(3);
   log.Allow("malformed entry");
+}
+
+TEST_F(LeaderboardTest, OffersTheLoginFirstAndThenTheInvitation) {
+  Begin();
+  OpenFromHome("WinnersButton");
+  EXPECT_FALSE(Has("Invite"));
+  Tap("Login");
+  TapAndWait("Confirm");
+  EXPECT_EQ(Dialogs(), Names{"FacebookLoginCompleteDialog"});
+
+  OpenFromHome("WinnersButton");
+  EXPECT_FALSE(Has("Login"));
+  Tap("Invite");
+  EXPECT_EQ(network->sent, Names{" to anyone"});
 }
 
 TEST_F(LeaderboardTest, AServiceThatFailsOrStaysSilentIsReportedAndBlocksNothing) {
