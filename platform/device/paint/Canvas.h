@@ -11,6 +11,8 @@ struct Ink {
   engine::Color tint;
   float glow = 0;  // The tinted pixels are added once more at this strength.
   Area clip;       // Within the canvas.
+
+  bool operator==(const Ink&) const = default;
 };
 
 class Canvas {

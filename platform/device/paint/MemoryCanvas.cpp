@@ -158,6 +158,17 @@ void Sample(const Picture& picture, const Walk& u, const Walk& v, int first, int
 
 }  // namespace
 
+Area WarpedArea(const Picture& picture, const engine::Affine& map, const Area& clip) {
+  const engine::Rect box = map.Bounds({0, 0, float(picture.width), float(picture.height)});
+  const auto column = [&](float x) {
+    return static_cast<int>(std::clamp<float>(x, clip.left, clip.right));
+  };
+  const auto row = [&](float y) {
+    return static_cast<int>(std::clamp<float>(y, clip.top, clip.bottom));
+  };
+  return {column(box.x), row(box.y), column(box.Max().x + 1), row(box.Max().y + 1)};
+}
+
 void MemoryCanvas::Fill(const Area& area, const engine::Color& color) {
   const Pixel pixel = Premultiplied(color);
   const Channels source = Split(Quad{} + pixel);
@@ -197,14 +208,7 @@ void MemoryCanvas::Copy(const RasterPtr& raster, int x, int y, const Ink& ink) {
 
 void MemoryCanvas::Warp(const RasterPtr& raster, const engine::Affine& map, const Ink& ink) {
   const Picture& picture = raster->picture;
-  const engine::Rect box = map.Bounds({0, 0, float(picture.width), float(picture.height)});
-  const auto column = [&](float x) {
-    return static_cast<int>(std::clamp<float>(x, ink.clip.left, ink.clip.right));
-  };
-  const auto row = [&](float y) {
-    return static_cast<int>(std::clamp<float>(y, ink.clip.top, ink.clip.bottom));
-  };
-  const Area area{column(box.x), row(box.y), column(box.Max().x + 1), row(box.Max().y + 1)};
+  const Area area = WarpedArea(picture, map, ink.clip);
   if (area.IsEmpty()) return;
 
   const engine::Affine back = map.Inverse();

@@ -8,6 +8,9 @@
 
 namespace device {
 
+// The pixels within `clip` that a picture may touch when it is drawn through `map`.
+Area WarpedArea(const Picture& picture, const engine::Affine& map, const Area& clip);
+
 class MemoryCanvas : public Canvas {
  public:
   explicit MemoryCanvas(PixelView target) : target_(target) {}

@@ -29,21 +29,19 @@ void QuitOnSignals() {
 }
 
 void RunGameLoop(engine::Engine& game, Window& window, Speakers& speakers) {
-  engine::DrawList shown, next;
+  engine::DrawList list;
   Clock::time_point last = Clock::now(), due = last;
   while (!signalled) {
     const WindowNews news = PumpEvents(window, game);
     if (news.closed) return;
+    if (news.needsPainting) window.Forget();
     speakers.SetPaused(game.IsPaused());
 
     const Clock::time_point now = Clock::now();
     if (!game.IsPaused()) {
       game.Step(std::chrono::duration<double>(std::min(now - last, kLongestStep)).count());
-      engine::BuildDrawList(next);
-      if (news.needsPainting || next != shown) {
-        window.Show(next);
-        std::swap(shown, next);
-      }
+      engine::BuildDrawList(list);
+      window.Show(list);
     }
     last = now;
     due = std::max(due + (game.IsPaused() ? kPausedPoll : kFrame), Clock::now());

@@ -11,6 +11,7 @@
 #include "platform/device/paint/GpuCanvas.h"
 #include "platform/device/paint/MemoryCanvas.h"
 #include "platform/device/paint/Painter.h"
+#include "platform/device/paint/PatchCanvas.h"
 
 namespace device {
 namespace {
@@ -90,19 +91,26 @@ struct Window::Parts {
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (!surface) return;
     const Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-      MemoryCanvas canvas({static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
-      painter.Paint(list, canvas);
-    } else {
-      Picture frame(surface->w, surface->h);
-      MemoryCanvas canvas(frame.View());
-      painter.Paint(list, canvas);
-      SDL_BlitSurface(Wrap(frame, SDL_PIXELFORMAT_RGB888).get(), nullptr, surface, nullptr);
-    }
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return Convert(list, *surface);
+    patches.Begin({static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
+    painter.Paint(list, patches);
+    std::vector<SDL_Rect> changed;
+    for (const Area& area : patches.End()) changed.push_back({area.left, area.top, area.Width(), area.Height()});
+    SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+  }
+
+  // For a display whose pixels are not of our kind.
+  void Convert(const engine::DrawList& list, SDL_Surface& surface) {
+    Picture frame(surface.w, surface.h);
+    MemoryCanvas canvas(frame.View());
+    painter.Paint(list, canvas);
+    SDL_BlitSurface(Wrap(frame, SDL_PIXELFORMAT_RGB888).get(), nullptr, &surface, nullptr);
     SDL_UpdateWindowSurface(window.get());
   }
 
   Painter painter;
+  PatchCanvas patches;
+  std::optional<engine::DrawList> shown;
   Video video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Renderer renderer;
@@ -145,13 +153,21 @@ float Window::Dpi() const {
 }
 
 void Window::Show(const engine::DrawList& list) {
+  if (list == parts_->shown) return;
+  parts_->shown = list;
   if (!parts_->gpu) return parts_->ShowFromMemory(list);
   parts_->painter.Paint(list, *parts_->gpu);
   parts_->gpu->Present();
 }
 
+void Window::Forget() {
+  parts_->shown.reset();
+  parts_->patches.Forget();
+}
+
 void Window::OpenUrl(const std::string& url) {
-  // SDL hands the link to the desktop's opener as one argument, with no shell in between.
+  // SDL hands the link to the desktop's opener (xdg-open) as one argument, with no shell in between, and does not
+  // wait for it.
   if (SDL_OpenURL(url.c_str()) != 0) engine::LogWarning("A link could not be opened: {}", SDL_GetError());
 }
 

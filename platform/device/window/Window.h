@@ -21,8 +21,10 @@ class Window : public engine::Desktop {
   float Dpi() const;
 
   // Paints the list and shows it: with the graphics card where there is one, and otherwise with the
-  // processor.
+  // processor. A list that equals the last is not painted.
   void Show(const engine::DrawList& list);
+  // What the window showed is lost, so the next list is painted whole.
+  void Forget();
 
   void OpenUrl(const std::string& url) override;
   std::string Clipboard() const override;

@@ -1,8 +1,10 @@
 #include "platform/device/paint/Painter.h"
 
 #include <limits>
+#include <random>
 
 #include "platform/device/SdlImageCodec.h"
+#include "platform/device/paint/PatchCanvas.h"
 #include "platform/device/storage/DiskFolder.h"
 #include "tests/support/EngineTest.h"
 
@@ -52,6 +54,48 @@ TEST_F(PainterTest, AStillSpriteIsSnappedToWholePixelsAndClipped) {
     const Area area = Inked(Paint({item}));
     EXPECT_EQ(std::tuple(area.left, area.top, area.right, area.bottom), std::tuple(200, 75, 220, 80));
   }
+}
+
+TEST_F(PainterTest, PatchesAddUpToTheWholeFrameAndAreNoLargerThanTheChange) {
+  device::Painter painter(assets);
+  device::PatchCanvas canvas;
+  Picture patched(int(kScreen.x), int(kScreen.y));
+  std::vector<DrawItem> items;
+  const auto patch = [&] {
+    canvas.Begin(patched.View());
+    painter.Paint({kScreen, Color::Black(), items}, canvas);
+    int pixels = 0;
+    for (const Area& area : canvas.End()) pixels += area.Width() * area.Height();
+    return pixels;
+  };
+
+  // Text and shadows reach outside their rectangles.
+  const Sprite sprites[] = {{}, flag, Box{.shadow = 9}, Art{"coin"}, TextLine{"Far too wide"}};
+  std::mt19937 random(1);
+  const auto any = [&](std::size_t count) { return int(random() % count); };
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int changes = 1 + any(frame % 10 ? 3 : 30); changes > 0; --changes) {
+      const Affine place = Affine::Of({any(440) - 220.f, any(240) - 120.f}, any(2) * any(360), {1, 1});
+      items.insert(items.begin() + any(items.size() + 1), Item(sprites[any(5)], {14, 12}, place, {1, 1, 1, 0.8f}));
+      if (items.size() > 80) items.erase(items.begin() + any(items.size()));
+      if (any(4) == 0) std::swap(items[any(items.size())], items[any(items.size())]);
+    }
+    patch();
+    // A filter that starts its row elsewhere rounds differently.
+    const auto alike = [](Pixel a, Pixel b) {
+      return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(int(a >> shift & 255) - int(b >> shift & 255)) <= 4;
+      });
+    };
+    ASSERT_TRUE(std::ranges::equal(patched.pixels, Paint(items).pixels, alike)) << "frame " << frame;
+  }
+
+  EXPECT_EQ(patch(), 0);
+  items.insert(items.begin() + 5, Item({}, {10, 10}, {.origin = {-150, 0}}));
+  items.push_back(Item({}, {10, 10}, {.origin = {150, 0}}));
+  EXPECT_EQ(patch(), 200);
+  canvas.Forget();
+  EXPECT_EQ(patch(), 400 * 200);
 }
 
 TEST_F(PainterTest, TintAlphaAndGlowBlendAlikeStillOrMoving) {
