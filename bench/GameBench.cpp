@@ -1,8 +1,14 @@
 #include "bench/GameBench.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "bench/BareCopies.h"
+#include "framework/core/Coins.h"
+#include "framework/core/StoredValues.h"
+#include "framework/ui/PSUIManager.h"
 #include "platform/device/paint/Painter.h"
 #include "platform/device/storage/DiskFolder.h"
 
@@ -19,11 +25,44 @@ tools::Driver& Game::Start(const std::function<void()>& start) {
   const auto log = [](engine::LogLevel level, std::string_view text) {
     if (level == engine::LogLevel::Error) engine::LogToStandardError(level, text);
   };
-  driver_.emplace(engine::Host{host.clock, host.preferences, host.data, assets, host.audio, host.desktop,
-                               screenSize, 96, 1, log},
+  driver_.emplace(engine::Host{host.clock, disk ? disk->preferences() : host.preferences,
+                               disk ? disk->files() : host.data, assets, host.audio, host.desktop, screenSize,
+                               96, 1, log},
                   host.clock, start);
   driver_->Wait(3);
   return *driver_;
+}
+
+void Game::StartInLobby() {
+  Start();
+  CloseDialogs();
+  Dervanto::CreditCoins(100'000'000);
+  Dervanto::StoreTimeFromNow(Dervanto::kNextHourlyBonusTimeKey, 100'000);
+}
+
+void Game::CloseDialogs() {
+  while (!driver_->Dialogs().empty()) {
+    if (driver_->CanTap("SandboxSheet/Confirm")) driver_->Tap("SandboxSheet/Confirm");
+    Dervanto::PSUIManager::Instance()->CloseAllDialogs();
+    driver_->Wait(2);
+  }
+}
+
+void Game::Enter(const std::string& screen) {
+  if (screen == "Lobby") return;
+  if (screen == "Home") {
+    driver_->Tap("HomeButton");
+  } else if (screen.starts_with("Poker")) {
+    driver_->Tap("PokerTab");
+    driver_->Tap("HandCounts/" + screen.substr(std::size("Poker") - 1));
+    driver_->Tap("JacksOrBetterVideoPoker");
+  } else {
+    driver_->Tap("KenoTab");
+    driver_->Tap(screen);
+  }
+  driver_->Wait(2);
+  CloseDialogs();
+  if (driver_->Screen() != screen) throw tools::DriverError(screen + " did not open");
 }
 
 void Game::TimeFrames(benchmark::State& state, Paint paint, const std::function<void()>& between) {
@@ -61,6 +100,11 @@ void Game::TimeFrames(benchmark::State& state, Paint paint, const std::function<
   state.counters["paint_ms"] = 1000 * painting / frames.size();
   state.counters["paint_vs_bare"] = sampledPainting / sampledBare;
 }
+
+ScratchData::ScratchData()
+    : path(std::filesystem::temp_directory_path() / fmt::format("tarsivo-bench-{}", getpid())), data(path) {}
+
+ScratchData::~ScratchData() { std::filesystem::remove_all(path); }
 
 void FrameByFrame(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

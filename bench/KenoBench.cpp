@@ -1,32 +1,18 @@
 // Twenty-card keno, the heaviest of the modes.
 #include "bench/GameBench.h"
-#include "framework/core/Coins.h"
-#include "framework/core/StoredValues.h"
-#include "framework/ui/PSUIManager.h"
 
 namespace {
 
-void StartInLobby(bench::Game& game) {
-  game.Start();
-  while (!game->Dialogs().empty()) {
-    Dervanto::PSUIManager::Instance()->CloseAllDialogs();
-    game->Wait(1);
-  }
-  Dervanto::CreditCoins(100'000'000);
-  Dervanto::StoreTimeFromNow(Dervanto::kNextHourlyBonusTimeKey, 100'000);
-}
-
 void FillTwentyCards(bench::Game& game) {
-  StartInLobby(game);
-  game->Tap("keno20card");
-  game->Wait(1.5);
+  game.StartInLobby();
+  game.Enter("keno20card");
   game->Tap("TabALL");
   game->Tap("QuickPickAll");
 }
 
 // Rounds at the fastest speed in auto-spin, so that the frames that build a round are timed too.
-// The aim is a p99_ms of at most 1.
-void TwentyCardRound(benchmark::State& state) {
+// The aim is a p99_ms of at most 1; painted, at most 16.7 and a paint_vs_bare of at most 3.
+void TwentyCardRound(benchmark::State& state, bench::Paint paint) {
   bench::Game game;
   FillTwentyCards(game);
   game->Tap("SpeedButton");
@@ -34,9 +20,10 @@ void TwentyCardRound(benchmark::State& state) {
   game->Down(start);
   game->Wait(1.6);
   game->Up(start);
-  game.TimeFrames(state, bench::Paint::No);
+  game.TimeFrames(state, paint);
 }
-BENCHMARK(TwentyCardRound)->Apply(bench::FrameByFrame);
+BENCHMARK_CAPTURE(TwentyCardRound, DrawList, bench::Paint::No)->Apply(bench::FrameByFrame);
+BENCHMARK_CAPTURE(TwentyCardRound, Painted, bench::Paint::Yes)->Apply(bench::FrameByFrame);
 
 // The release of the button and the frame after it. The aim is at most 16 ms.
 void QuickPickTwentyCards(benchmark::State& state) {
@@ -56,7 +43,7 @@ void OpenTwentyCards(benchmark::State& state) {
   bench::Game game;
   FillTwentyCards(game);
   for (auto _ : state) {
-    StartInLobby(game);
+    game.StartInLobby();
     game->Tap("keno20card");
     double longest = 0;
     for (int frame = 0; frame < 60; ++frame)

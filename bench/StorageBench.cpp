@@ -1,12 +1,8 @@
 // A flush of two keys, and its ratio to a bare SQLite commit of the same rows.
 #include <sqlite3.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "bench/GameBench.h"
 #include "platform/device/Owned.h"
-#include "platform/device/storage/DataDirectory.h"
 
 namespace {
 
@@ -39,28 +35,24 @@ class BareStore {
 };
 
 void FlushTwoKeys(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tarsivo-bench-{}", getpid());
-  {
-    device::DataDirectory data(folder);
-    engine::Preferences preferences(data.preferences());
-    BareStore bare(folder / "bare.db");
-    double ours = 0, theirs = 0;
-    int value = 0;
-    for (auto _ : state) {
-      const double seconds = bench::Seconds([&] {
-        preferences.SetInt("low", ++value);
-        preferences.SetInt("high", value);
-        preferences.Flush();
-      });
-      state.SetIterationTime(seconds);
-      ours += seconds;
-      theirs += bench::Seconds([&] {
-        if (!bare.Commit(value)) state.SkipWithError("The bare commit failed");
-      });
-    }
-    state.counters["vs_bare"] = ours / theirs;
+  bench::ScratchData scratch;
+  engine::Preferences preferences(scratch.data.preferences());
+  BareStore bare(scratch.path + "/bare.db");
+  double ours = 0, theirs = 0;
+  int value = 0;
+  for (auto _ : state) {
+    const double seconds = bench::Seconds([&] {
+      preferences.SetInt("low", ++value);
+      preferences.SetInt("high", value);
+      preferences.Flush();
+    });
+    state.SetIterationTime(seconds);
+    ours += seconds;
+    theirs += bench::Seconds([&] {
+      if (!bare.Commit(value)) state.SkipWithError("The bare commit failed");
+    });
   }
-  std::filesystem::remove_all(folder);
+  state.counters["vs_bare"] = ours / theirs;
 }
 BENCHMARK(FlushTwoKeys)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

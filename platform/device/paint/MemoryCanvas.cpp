@@ -160,12 +160,8 @@ void Sample(const Picture& picture, const Walk& u, const Walk& v, int first, int
 
 Area WarpedArea(const Picture& picture, const engine::Affine& map, const Area& clip) {
   const engine::Rect box = map.Bounds({0, 0, float(picture.width), float(picture.height)});
-  const auto column = [&](float x) {
-    return static_cast<int>(std::clamp<float>(x, clip.left, clip.right));
-  };
-  const auto row = [&](float y) {
-    return static_cast<int>(std::clamp<float>(y, clip.top, clip.bottom));
-  };
+  const auto column = [&](float x) { return static_cast<int>(std::clamp<float>(x, clip.left, clip.right)); };
+  const auto row = [&](float y) { return static_cast<int>(std::clamp<float>(y, clip.top, clip.bottom)); };
   return {column(box.x), row(box.y), column(box.Max().x + 1), row(box.Max().y + 1)};
 }
 

@@ -91,11 +91,13 @@ struct Window::Parts {
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (!surface) return;
     const Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return Convert(list, *surface);
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+      return Convert(list, *surface);
     patches.Begin({static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
     painter.Paint(list, patches);
     std::vector<SDL_Rect> changed;
-    for (const Area& area : patches.End()) changed.push_back({area.left, area.top, area.Width(), area.Height()});
+    for (const Area& area : patches.End())
+      changed.push_back({area.left, area.top, area.Width(), area.Height()});
     SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
   }
 
@@ -166,8 +168,8 @@ void Window::Forget() {
 }
 
 void Window::OpenUrl(const std::string& url) {
-  // SDL hands the link to the desktop's opener (xdg-open) as one argument, with no shell in between, and does not
-  // wait for it.
+  // SDL hands the link to the desktop's opener (xdg-open) as one argument, with no shell in between, and does
+  // not wait for it.
   if (SDL_OpenURL(url.c_str()) != 0) engine::LogWarning("A link could not be opened: {}", SDL_GetError());
 }
 

@@ -76,7 +76,8 @@ TEST_F(PainterTest, PatchesAddUpToTheWholeFrameAndAreNoLargerThanTheChange) {
   for (int frame = 0; frame < 300; ++frame) {
     for (int changes = 1 + any(frame % 10 ? 3 : 30); changes > 0; --changes) {
       const Affine place = Affine::Of({any(440) - 220.f, any(240) - 120.f}, any(2) * any(360), {1, 1});
-      items.insert(items.begin() + any(items.size() + 1), Item(sprites[any(5)], {14, 12}, place, {1, 1, 1, 0.8f}));
+      items.insert(items.begin() + any(items.size() + 1),
+                   Item(sprites[any(5)], {14, 12}, place, {1, 1, 1, 0.8f}));
       if (items.size() > 80) items.erase(items.begin() + any(items.size()));
       if (any(4) == 0) std::swap(items[any(items.size())], items[any(items.size())]);
     }
