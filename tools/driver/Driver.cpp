@@ -59,10 +59,10 @@ Driver::Driver(Host host, ManualClock& clock, const std::function<void()>& start
 
 Driver::~Driver() = default;
 
-void Driver::Step(int frames) {
+void Driver::Step(int frames, double secondsEach) {
   for (int i = 0; i < frames; ++i) {
-    clock_.Advance(kFrame);
-    if (!engine_.IsPaused()) engine_.Step(kFrame);
+    clock_.Advance(secondsEach);
+    if (!engine_.IsPaused()) engine_.Step(secondsEach);
   }
 }
 

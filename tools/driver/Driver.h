@@ -48,7 +48,7 @@ class Driver {
 
   // Time. While the game is paused the wall clock goes on, and no frame runs.
 
-  void Step(int frames = 1);
+  void Step(int frames = 1, double secondsEach = kFrame);
   void Wait(double seconds);
   // Moves the wall clock, either way, without frames.
   void MoveClock(double seconds) { clock_.Advance(seconds); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ui/PSUIManager.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScrollView.h"
 
@@ -31,7 +32,7 @@ bool Matches(const Object& object, std::string_view name) {
 
 bool TakesPresses(const Object& object) {
   return std::ranges::any_of(object.components(), [](const auto& component) {
-    return component->enabled() && dynamic_cast<const PointerHandler*>(component.get());
+    return component->enabled() && (component->role() == kPointerRole || component->role() == kControlRole);
   });
 }
 
@@ -64,6 +65,22 @@ std::vector<Widget> VisibleWidgets() {
     return true;
   });
   return widgets;
+}
+
+std::vector<Object*> ControlsWithin(Object& top) {
+  std::vector<Object*> controls;
+  Walk(top, [&](Object& object) {
+    if (TakesPresses(object)) controls.push_back(&object);
+    return true;
+  });
+  return controls;
+}
+
+Object* TopDialog() {
+  if (const auto sheets = ObjectsNamed("SandboxSheet"); !sheets.empty()) return sheets.front();
+  const auto* manager = FindByType<Dervanto::PSUIManager>();
+  const auto dialogs = manager ? manager->OpenDialogs() : std::vector<Dervanto::PSDialog*>();
+  return dialogs.empty() ? nullptr : &dialogs.back()->object();
 }
 
 Rect PixelRect(const Object& object) {

@@ -11,6 +11,10 @@ namespace tools {
 // The active objects that a name or a partial path stands for, topmost first.
 std::vector<engine::Object*> ObjectsNamed(std::string_view name);
 std::vector<Widget> VisibleWidgets();
+// The active objects from `top` down that take presses, whether or not a press could reach them now.
+std::vector<engine::Object*> ControlsWithin(engine::Object& top);
+// The topmost sandbox sheet, or else the topmost dialog; none when the screen is bare.
+engine::Object* TopDialog();
 
 // What can be seen of the object, in pixels from the top left.
 engine::Rect PixelRect(const engine::Object& object);

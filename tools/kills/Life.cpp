@@ -1,0 +1,146 @@
+#include "tools/kills/Life.h"
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <system_error>
+
+#include "platform/device/storage/DataDirectory.h"
+#include "platform/engine/MemoryHost.h"
+#include "platform/engine/Text.h"
+#include "tools/kills/Errands.h"
+#include "tools/stress/Stress.h"
+#include "tools/stress/WayBack.h"
+
+namespace tools {
+namespace {
+
+using namespace engine;
+
+constexpr double kLookEvery = 0.5;
+constexpr double kPatienceSeconds = 3;
+// For a player who has run out of coins before a payment brought the kill.
+constexpr int kMostRounds = 20;
+
+// The kernel sends it, so it falls wherever the process happens to be, also in the middle of a write.
+void KillAfter(std::chrono::microseconds delay) {
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGKILL;
+  const itimerspec when{.it_value = {delay.count() / 1'000'000, delay.count() % 1'000'000 * 1000 + 1}};
+  timer_t timer;
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) {
+    throw std::system_error(errno, std::generic_category(), "timer");
+  }
+}
+
+// The real store, with each commit told before and after.
+class WatchedStore : public PreferenceBackend {
+ public:
+  WatchedStore(PreferenceBackend& store, const Tell& tell) : store_(store), tell_(tell) {}
+
+  // Hears the start of each commit that changes the balance.
+  std::function<void()> onNewBalance;
+
+  PreferenceMap Load() override { return mirror_.stored = store_.Load(); }
+
+  void Commit(const PreferenceChanges& changes) override {
+    const auto before = StoredCoins(mirror_.stored);
+    mirror_.Commit(changes);
+    const auto after = StoredCoins(mirror_.stored);
+    tell_(fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1)));
+    if (onNewBalance && after != before) onNewBalance();
+    store_.Commit(changes);
+    tell_("saved");
+  }
+
+ private:
+  PreferenceBackend& store_;
+  const Tell& tell_;
+  MemoryPreferences mirror_;
+};
+
+bool TapWhenReady(Driver& driver, std::string_view name, double patience) {
+  for (double waited = 0; !driver.CanTap(name); waited += kLookEvery) {
+    if (waited >= patience) return false;
+    Idle(driver, kLookEvery);
+  }
+  driver.Tap(name);
+  return true;
+}
+
+void Run(const Errand& errand, Driver& driver, const Tell& tell) {
+  const auto tellBalance = [&] { tell(fmt::format("balance {}", driver.Coins())); };
+  ExpectProgress();
+  tell(fmt::format("errand {}", errand.name));
+  for (const std::string_view tap : errand.taps) {
+    tellBalance();
+    if (const auto seconds = ParseDouble(tap)) {
+      Idle(driver, *seconds);
+    } else if (tap.ends_with('?')) {
+      TapWhenReady(driver, tap.substr(0, tap.size() - 1), 0);
+    } else if (!TapWhenReady(driver, tap, kPatienceSeconds)) {
+      break;
+    }
+    Idle(driver, 1);
+  }
+  ReturnToLobby(driver);
+  tellBalance();
+}
+
+}  // namespace
+
+void Life::Live(const Tell& tell) const {
+  if (doom && !doom->aimed) KillAfter(doom->delay);
+
+  Dice dice(seed);
+  const device::DiskFolder assets = device::FindAssets();
+  device::DataDirectory data(folder);
+  WatchedStore store(data.preferences(), tell);
+  ManualClock clock(start);
+  SilentAudio audio;
+  RecordingDesktop desktop;
+  const auto log = [](LogLevel, std::string_view text) {
+    if (!text.starts_with("Exception in ")) return;
+    LogToStandardError(LogLevel::Error, text);
+    std::abort();
+  };
+  Driver driver({.clock = clock,
+                 .preferences = store,
+                 .data = data.files(),
+                 .assets = assets,
+                 .audio = audio,
+                 .desktop = desktop,
+                 .seed = seed,
+                 .log = log},
+                clock);
+
+  std::vector<Errand> errands(Rewards().begin(), Rewards().end());
+  errands.insert(errands.end(), Games().begin(), Games().end());
+  if (!buys) std::erase_if(errands, [](const Errand& errand) { return errand.name == "purchase"; });
+  if (doom) std::ranges::shuffle(errands, dice.source());
+  const auto run = [&](const Errand& errand) {
+    // The fewer times a reward comes, the more of them must be used.
+    const int odds = errand.per == Errand::Per::Player ? 2 : errand.per == Errand::Per::Day ? 3 : 8;
+    store.onNewBalance = [&, odds] {
+      if (doom && doom->aimed && dice.OneIn(odds)) KillAfter(doom->delay);
+    };
+    Run(errand, driver, tell);
+  };
+  run(Arrival());
+  for (const Errand& errand : errands) run(errand);
+  if (!doom) return;
+
+  for (int round = 0; round < kMostRounds; ++round) run(dice.Pick(Games()));
+  std::raise(SIGKILL);
+}
+
+std::size_t Digest(const PreferenceMap& stored) {
+  std::string text;
+  for (const auto& entry : stored) {
+    std::visit([&](const auto& value) { text += fmt::format("{}={}\n", entry.first, value); }, entry.second);
+  }
+  return std::hash<std::string>()(text);
+}
+
+}  // namespace tools

@@ -1,0 +1,40 @@
+// One life of the game on a real data folder, in a process that may be killed. It tells a journal of lines:
+//
+//   errand NAME            what the player does from now on
+//   saving DIGEST COINS    a commit begins, which will leave the store so
+//   saved                  it has ended
+//   balance COINS          what the game holds, between two frames
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Preferences.h"
+#include "tools/stress/Witness.h"
+
+namespace tools {
+
+// SIGKILL comes `delay` after the life's start or, when aimed, after the start of a commit of a new balance.
+struct Doom {
+  bool aimed;
+  std::chrono::microseconds delay;
+};
+
+struct Life {
+  std::string folder;
+  engine::Ticks start;
+  std::uint64_t seed;
+  bool buys;  // A purchase ends the offer of videos for good.
+  // Without one the player collects every reward and quits in good order.
+  std::optional<Doom> doom;
+
+  void Live(const Tell& tell) const;
+};
+
+// Tells one state of the store from another.
+std::size_t Digest(const engine::PreferenceMap& stored);
+
+}  // namespace tools

@@ -1,0 +1,123 @@
+// tarsivo-kills: kills the game at random moments of play on a real data folder, and checks after each kill
+// that the store opens, that no saved coin is lost and that no reward is paid twice.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/device/storage/DataDirectory.h"
+#include "tools/kills/Ledger.h"
+#include "tools/kills/Life.h"
+#include "tools/stress/Stress.h"
+
+namespace {
+
+using namespace tools;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+// Few enough sessions that the hourly bonus stays a newcomer's.
+constexpr int kDaysPerPlayer = 3;
+constexpr int kKillsPerDay = 7;
+constexpr engine::Ticks kDayApart = engine::kTicksPerDay * 5 / 4;
+
+class Trial {
+ public:
+  Trial(std::string folder, std::uint64_t seed) : folder_(std::move(folder)), dice_(seed) {}
+
+  void Run(std::int64_t kills) {
+    killsLeft_ = kills;
+    while (killsLeft_ > 0) RunPlayer();
+  }
+  const Tally& tally() const { return tally_; }
+
+ private:
+  // Each life of a day starts at the same time of the clock, so nothing that is collected falls due again.
+  void RunPlayer() {
+    fs::remove_all(folder_);
+    Ledger ledger(tally_);
+    for (int day = 0; day < kDaysPerPlayer && killsLeft_ > 0; ++day) {
+      if (day > 0) GrantAward(day);
+      for (int kill = 0; kill < kKillsPerDay && killsLeft_ > 0; ++kill, --killsLeft_) {
+        RunLife(ledger, day, ChooseDoom());
+      }
+      const auto began = steady_clock::now();
+      RunLife(ledger, day, std::nullopt);
+      wholeLife_ = duration_cast<microseconds>(steady_clock::now() - began);
+      ledger.CloseDay();
+    }
+  }
+
+  // Saving is a tiny part of the time, and where the danger lies, so most kills are aimed near it.
+  Doom ChooseDoom() {
+    if (dice_.OneIn(3)) return {false, duration_cast<microseconds>(wholeLife_ * dice_.Real(0, 1))};
+    return {true, microseconds(dice_.Int(0, dice_.OneIn(3) ? 2000 : 300))};
+  }
+
+  void GrantAward(int id) const {
+    device::DataDirectory data(folder_);
+    data.files().Write("remote-config.json",
+                       SupportAwardConfig(data.preferences().Load(), id, Arrival().coins));
+  }
+
+  void RunLife(Ledger& ledger, int day, std::optional<Doom> doom) {
+    const Life life{.folder = folder_,
+                    .start = *engine::ToTicks({2027, 1, 4, 12}) + day * kDayApart,
+                    .seed = dice_.source()(),
+                    .buys = day > 0,
+                    .doom = doom};
+    std::vector<std::string> journal;
+    const int status = Witness([&](const Tell& tell) { life.Live(tell); },
+                               [&](std::string_view line) { journal.emplace_back(line); });
+    try {
+      if (status != (doom ? 128 + SIGKILL : 0)) throw Failure(fmt::format("The game ended with {}", status));
+      const engine::PreferenceMap found = device::DataDirectory(folder_).preferences().Load();
+      if (fs::exists(folder_ + "/prefs.db.corrupt")) throw Failure("The store was found corrupt");
+      ledger.EnterLife(journal, found, doom.has_value());
+    } catch (const std::exception& error) {
+      fmt::print("{}\n", fmt::join(journal, "\n"));
+      throw Failure(
+          fmt::format("{}. The last life's journal is above, and its data are in {}", error.what(), folder_));
+    }
+  }
+
+  std::string folder_;
+  Dice dice_;
+  Tally tally_;
+  std::int64_t killsLeft_ = 0;
+  microseconds wholeLife_ = 100ms;
+};
+
+void Report(std::int64_t kills, const Tally& tally) {
+  fmt::print("Kills during each errand: {}\nPayments: {}\n", tally.killsByErrand, tally.paymentsByErrand);
+  fmt::print("Kills inside a commit: {} that lasted, {} that did not\n", tally.killsInCommitThatLasted,
+             tally.killsInCommitThatDidNot);
+  for (const Errand& reward : Rewards()) {
+    // A kill with its dialog open forfeits a reward that comes only once.
+    const bool forfeited = reward.per == Errand::Per::Player && tally.killsByErrand.contains(reward.name);
+    if (!tally.paymentsByErrand.contains(reward.name) && !forfeited) {
+      throw Failure(fmt::format("'{}' was never paid, so it was not tested: mend its taps", reward.name));
+    }
+  }
+  fmt::print("{} kills: every check held.\n", kills);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::int64_t seed = 1, kills = 1000;
+  const device::Program program{
+      "tarsivo-kills",
+      "Kills Tarsivo at random moments of play, in a scratch data folder, and audits the coins.",
+      {CountOption("--seed", "fixes the play, though not where each kill falls", seed),
+       CountOption("--kills", "how many kills", kills)}};
+  return program.Run(argc, argv, [&] {
+    std::string scratch = fs::temp_directory_path() / "tarsivo-kills-XXXXXX";
+    if (!mkdtemp(scratch.data())) throw Failure("No scratch folder can be made");
+    Trial trial(scratch + "/data", seed);
+    trial.Run(kills);
+    fs::remove_all(scratch);
+    Report(kills, trial.tally());
+  });
+}
