@@ -1,5 +1,7 @@
 #include "platform/engine/Lifecycle.h"
 
+#include <unordered_set>
+
 #include "platform/engine/Runtime.h"
 
 namespace engine {
@@ -99,10 +101,17 @@ void Lifecycle::AnnouncePause(Object& root, bool paused) {
 }
 
 void Lifecycle::AnnounceQuit(Object& root) {
-  std::vector<Component*> components;
-  Collect(root, false, components);
-  for (Component* component : components) {
-    if (component->created_) RunLogged(component, [&] { component->OnQuit(); });
+  // What one component builds as it settles its affairs must get the chance to settle its own.
+  std::unordered_set<Component*> told;
+  for (bool toldAny = true; std::exchange(toldAny, false);) {
+    WakeAdded();
+    std::vector<Component*> components;
+    Collect(root, false, components);
+    for (Component* component : components) {
+      if (!component->created_ || !told.insert(component).second) continue;
+      toldAny = true;
+      RunLogged(component, [&] { component->OnQuit(); });
+    }
   }
 }
 

@@ -77,7 +77,7 @@ void AdManager::InitializeAdNetworks() {
 }
 
 void AdManager::OnPause(bool paused) {
-  LogInfo("OnApplicationPause {}", FormatBool(paused));
+  LogInfo("OnApplicationPause: {}", FormatBool(paused));
   if (paused) {
     LogInfo("Leaving the application");
   } else {
@@ -103,9 +103,12 @@ void AdManager::DoReward() {
   if (const Callback reward = std::exchange(rewardCallback_, {})) reward();
 }
 
-void AdManager::DropPendingReward() {
-  // One that has been earned and only waits for its delay is the player's already.
+void AdManager::PayEarnedReward() {
   if (payout_.IsPending()) DoReward();
+}
+
+void AdManager::DropPendingReward() {
+  PayEarnedReward();
   rewardCallback_ = {};
 }
 

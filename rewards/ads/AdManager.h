@@ -53,6 +53,8 @@ class AdManager : public Component {
   bool IsRewardedAdAvailable(const std::string& name) const;
   bool CanDoubleDailyBonus() const { return true; }
   void DoReward();
+  // Runs a reward that has been earned and only waits for its delay.
+  void PayEarnedReward();
 
   // Interstitials, which only settled players who have never paid get to see.
 
@@ -85,6 +87,7 @@ class AdManager : public Component {
  private:
   void OnCreate() override;
   void OnPause(bool paused) override;
+  void OnQuit() override { PayEarnedReward(); }
 
   // Starts an advertisement in place of whatever was pending.
   void Present(services::AdUnit unit, const std::string& placementName, Callback reward = {});

@@ -45,6 +45,8 @@ void RewardedVideoButton::GiveReward() {
   if (!dialog) return;
   if (auto* award = dialog->object().Get<VideoAwardDialog>()) {
     ShowText(award->summaryLabel, fmt::format("You earned {} coins", kAmount));
+    if (award->watchAnotherButton)
+      award->watchAnotherButton->OnPress(*this, &RewardedVideoButton::WatchAnotherVideo);
   }
   PayOnCloseOrQuit(*dialog, StepOrPay(&RewardedVideoButton::onRewardClose));
 }
@@ -52,7 +54,7 @@ void RewardedVideoButton::GiveReward() {
 void RewardedVideoButton::onRewardClose() { CreditCoins(kAmount); }
 
 void OutOfCoinsDialog::Start() {
-  LogInfo("Out of coins dialog shown");
+  LogInfo("Start OutOfCoinsDialog");
   if (OwnDialog()) Ventrik::LogOutOfCoinsDialogShow(static_cast<int>(PSPlayer::Instance().GetLevel()), {});
 }
 

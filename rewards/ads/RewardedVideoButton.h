@@ -4,8 +4,10 @@
 #include <string>
 
 #include "framework/ui/PSDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/store/Catalog.h"
 
 namespace Dervanto {
 
@@ -36,6 +38,7 @@ class VideoAwardDialog : public DialogContent {
  public:
   Handle<Label> titleLabel;
   Handle<Label> summaryLabel;
+  Handle<Button> watchAnotherButton;  // Bound by the button that opens the dialog; may be none.
   bool isClosing = false;
 };
 
@@ -43,8 +46,8 @@ class VideoAwardDialog : public DialogContent {
 class OutOfCoinsDialog : public DialogContent {
  public:
   // Purchases are credited by the purchase manager.
-  void OnPurchaseComplete() {}
-  void OnPurchaseFailed() {}
+  void OnPurchaseComplete(const StoreProduct& /*product*/) {}
+  void OnPurchaseFailed(const StoreProduct* /*product*/, PurchaseFailure /*reason*/) {}
 
  private:
   void Start() override;

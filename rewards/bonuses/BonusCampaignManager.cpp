@@ -8,6 +8,7 @@
 #include "framework/core/Json.h"
 #include "framework/core/PrefsX.h"
 #include "framework/ui/Dialogs.h"
+#include "rewards/bonuses/OwedOnClose.h"
 
 namespace Dervanto {
 namespace {
@@ -66,7 +67,7 @@ void BonusCampaignManager::ShowBonusAwardMessage(const std::string& title, const
   GenericDialog* dialog = GenericDialog::Show(kPlacement, title, message);
   if (!dialog) return;
   if (bonusId) PerGame<OpenAwards>().byId[*bonusId] = dialog;
-  dialog->SetCloseDelegate([amount, bonusId] {
+  PayOnCloseOrQuit(*dialog->OwnDialog(), [amount, bonusId] {
     LogInfo("Closing reward dialog");
     const Preferences::Batch batch(Prefs());
     if (!bonusId || RecordAsUsed(*bonusId)) CreditCoins(amount);

@@ -17,8 +17,8 @@ class BonusCampaignManager : public Component {
  public:
   // Shows the award, or says that it has expired or been claimed. With an empty table it does nothing.
   static void ProcessBonusCampaign(const std::string& bonusId);
-  // The coins are credited when the message closes, and the id is recorded as used in the same flush. So a
-  // player who quits before that can follow the link again.
+  // The coins are credited when the message closes or the game quits, and the id is recorded as used in the
+  // same flush. So after a crash the link can be followed again.
   static void ShowBonusAwardMessage(const std::string& title, const std::string& message, std::int64_t amount,
                                     const std::optional<std::string>& bonusId = std::nullopt);
 };

@@ -38,6 +38,12 @@ int SettleAmount() {
   return amount;
 }
 
+void SkipTheWait() {
+  StoreTime(kNextHourlyBonusTimeKey, 0);
+  StoreTimeFromNow(kSpeedUpCooldownKey, Config::SpeedUpCoolDownTime);
+  Prefs().Flush();
+}
+
 struct ClaimedEvent : Event<BonusSystem::OnHourlyBonusClaimedDelegate> {};
 
 }  // namespace
@@ -56,6 +62,11 @@ BonusSystem::BonusState BonusSystem::ChooseState() const {
   return canAsk ? BonusState::WaitingForReview : BonusState::ReadyToCollect;
 }
 
+// The lobby's rate button opens the review prompt too, without telling this system.
+void BonusSystem::Update() {
+  if (currentState_ == BonusState::WaitingForReview && HasRated()) CompleteReview();
+}
+
 void BonusSystem::SetState(BonusState state) {
   if (state == currentState_) return;
   auto* attention = normalBonusButton
@@ -72,16 +83,17 @@ void BonusSystem::SetState(BonusState state) {
 }
 
 void BonusSystem::CollectBonus() {
-  StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
-  LocalNotificationManager::RescheduleHourlyBonusNotification();
+  // A button has restarted the timer already, and its reminder must not be scheduled and reported twice.
+  if (IsHourlyBonusReady()) {
+    StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
+    LocalNotificationManager::RescheduleHourlyBonusNotification();
+  }
   onHourlyBonusClaimed().Raise();
   EnableButtons();
 }
 
 void BonusSystem::CompleteSpeedUp() {
-  StoreTime(kNextHourlyBonusTimeKey, 0);
-  StoreTimeFromNow(kSpeedUpCooldownKey, Config::SpeedUpCoolDownTime);
-  Prefs().Flush();
+  SkipTheWait();
   EnableButtons();
 }
 
@@ -144,7 +156,9 @@ void BonusButton::AskForReview() {
 
 void BonusButton::OnSpeedUp() {
   if (auto* ads = AdManager::Instance()) {
-    ads->ShowRewarded(AdManager::PlacementName::SPEED_UP, Guard([this] { GiveReward(); }));
+    // A button that lies in a dialog may be gone when the reward arrives.
+    ads->ShowRewarded(AdManager::PlacementName::SPEED_UP,
+                      [button = Handle(this)] { button ? button->GiveReward() : SkipTheWait(); });
   }
 }
 
@@ -169,6 +183,8 @@ void DoubleBonusDialog::PayAndClose(int times) {
 }
 
 void DoubleBonusDialog::OnQuit() {
+  // A doubling that has just been earned comes first, whichever of the two hears of the quit first.
+  if (auto* ads = AdManager::Instance()) ads->PayEarnedReward();
   if (!std::exchange(paid_, true)) CreditCoins(Config::HourlyBonusAmount);
 }
 

@@ -38,6 +38,7 @@ class BonusSystem : public Component {
 
  private:
   void OnEnable() override { EnableButtons(); }
+  void Update() override;
   BonusState ChooseState() const;
 
   BonusState currentState_ = BonusState::None;

@@ -13,10 +13,15 @@ void WelcomeDialog::Start() {
 }
 
 void WelcomeDialog::OnCollect() {
-  if (std::exchange(paid_, true)) return;
-  CreditCoins(AppSpecificConstants::AppWelcomeAward);
+  if (!Pay()) return;
   GameSoundControl::PlayBonusCollect();
   CloseOwnDialog();
+}
+
+bool WelcomeDialog::Pay() {
+  if (std::exchange(paid_, true)) return false;
+  CreditCoins(AppSpecificConstants::AppWelcomeAward);
+  return true;
 }
 
 }  // namespace Dervanto

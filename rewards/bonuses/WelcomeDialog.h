@@ -1,4 +1,4 @@
-// The gift of a player's first visit.
+// The gift of a player's first visit. It is never offered again, so it is paid as well when the game quits.
 #pragma once
 
 #include "framework/ui/PSDialog.h"
@@ -20,6 +20,10 @@ class WelcomeDialog : public DialogContent {
   void Start() override;
 
  private:
+  void OnQuit() override { Pay(); }
+  // False when it has paid already.
+  bool Pay();
+
   bool paid_ = false;
 };
 

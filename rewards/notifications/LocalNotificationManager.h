@@ -3,8 +3,8 @@
 //
 // Three deployment settings, JSON texts that are empty as shipped, replace the built-in reminders:
 //
-//   "local_notifications_reengagement"  [{"time": 3600, "title": "", "message": "", "android_small_icon":
-//   ""}] "local_notifications_hourly_bonus"  one such object, without its time
+//   "local_notifications_reengagement"  a list of {"time", "title", "message", "android_small_icon"}
+//   "local_notifications_hourly_bonus"  one such object, without its time
 //   "local_notifications_daily_bonus"   the same
 #pragma once
 

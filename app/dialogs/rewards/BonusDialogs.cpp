@@ -37,10 +37,14 @@ Button& AddCollectButton(Object& parent, const Where& where) {
   return button;
 }
 
-Button& AddDoubleButton(Object& parent, const Where& where) {
-  Button& button = theme::TextButton(parent, "Double", "DOUBLE IT", where, Hue::Teal);
+Button& AddVideoButton(Object& parent, std::string name, std::string text, const Where& where) {
+  Button& button = theme::TextButton(parent, std::move(name), std::move(text), where, Hue::Teal);
   AddPictureAndSubtitle(button, "video", 46, "WATCH A VIDEO");
   return button;
+}
+
+Button& AddDoubleButton(Object& parent, const Where& where) {
+  return AddVideoButton(parent, "Double", "DOUBLE IT", where);
 }
 
 // A note in a corner beside the daily wheel.
@@ -160,7 +164,9 @@ void BuildVideoAwardDialog(Object& root) {
   dialog.summaryLabel = theme::Title(panel, "Summary", "Your reward", 44, kAmountPlace);
   theme::Text(panel, "Worth", WorthText(Config::VideoBonusAmount), 26, kWorthPlace);
   SoundsOnShowing(panel, "win_small");
-  theme::ClosesDialog(AddCollectButton(panel, ButtonAt(0, 280))).sound = "collect";
+  dialog.watchAnotherButton =
+      theme::ClosesDialog(AddVideoButton(panel, "WatchAnother", "ONE MORE", ButtonAt(-134, 252)));
+  theme::ClosesDialog(AddCollectButton(panel, ButtonAt(134, 252))).sound = "collect";
   theme::CloseButton(panel);
 }
 

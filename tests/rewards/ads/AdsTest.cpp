@@ -35,12 +35,50 @@ TEST_F(AdsTest, OnlyAVideoWatchedToItsEndPaysAndOnlyWhenItsAwardCloses) {
   EXPECT_EQ(Coins(), kStartingCoins + 20);
 
   WatchVideo("WatchVideo");
-  Restart();
+  WatchVideo("WatchAnother");
+  EXPECT_TRUE(log.Saw("RewardedVideoAdRewardedEvent placement Lobby_Watch_Another"));
+  EXPECT_EQ(Dialogs(), Names{"VideoAwardDialog"});
   EXPECT_EQ(Coins(), kStartingCoins + 40);
+  Restart();
+  EXPECT_EQ(Coins(), kStartingCoins + 60);
 
   PSPlayer::Instance().AddPurchase("any");
   Step();
   EXPECT_FALSE(Has("WatchVideo"));
+}
+
+TEST_F(AdsTest, QuittingTheMomentAVideoEndsKeepsItsReward) {
+  const auto quitAtTheReward = [&](std::string_view button) {
+    const std::int64_t before = Coins();
+    Tap(button);
+    WaitUntil([&] { return CanTap("Confirm"); });
+    EXPECT_EQ(Coins(), before);
+    Restart();
+    return Coins() - before;
+  };
+  Start();
+  EXPECT_EQ(quitAtTheReward("WatchVideo"), 20);
+
+  Open("DoubleBonusDialog");
+  EXPECT_EQ(quitAtTheReward("Double"), 400);
+
+  TapAndWait("DailyBonus");
+  Tap("Spin");
+  WaitUntil([&] { return CanTap("Double"); });
+  const std::int64_t total = std::stoll(Text("Total/Amount"));
+  EXPECT_EQ(quitAtTheReward("Double"), 2 * total);
+  EXPECT_FALSE(Has("DailyBonus"));
+}
+
+TEST_F(AdsTest, TheStartUpAdvertisementWaitsForALoadAndShowsOnce) {
+  StartVisit(4, 3);
+  AdManager::Instance()->ShowStartupInterstitialAd();
+  AdManager::Instance()->ShowStartupInterstitialAd();
+  Wait(1);
+  for (const Names& afterwards : {Names{"SandboxSheet"}, Names{}}) {
+    TapAndWait("Confirm");
+    EXPECT_EQ(Dialogs(), afterwards);
+  }
 }
 
 TEST_F(AdsTest, AServiceThatFailsOrStaysSilentBlocksNothing) {
@@ -170,6 +208,15 @@ TEST_F(PendingRewardTest, ALateOneAddsNothingToACollectedBonusButOutlivesItsButt
   Video().rewarded.Emit({});
   Wait(1);
   EXPECT_EQ(Coins(), kStartingCoins + 220);
+
+  Prefs().SetInt("app_rating", 5);
+  Tap("HourlyBonus");
+  Open("OutOfCoinsDialog");
+  Tap("OutOfCoinsDialog/HourlyBonus");
+  TapAndWait("Close");
+  Video().rewarded.Emit({});
+  Wait(1);
+  EXPECT_EQ(Text("HourlyBonus"), "COLLECT");
 }
 
 }  // namespace

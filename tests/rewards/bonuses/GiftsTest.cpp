@@ -26,6 +26,18 @@ TEST_F(WelcomeTest, TheFirstVisitPaysOnceAndLeadsToTheOfferWhichPayersAreSpared)
   EXPECT_EQ(Dialogs(), Names{});
 }
 
+TEST_F(WelcomeTest, QuittingWithTheGiftOpenOrClosingPaysItOnce) {
+  greetsAtStart = true;
+  for (const bool collects : {false, true}) {
+    Quit();
+    host.preferences.stored.clear();
+    Start();
+    if (collects) Tap("Collect");
+    Restart();
+    EXPECT_EQ(Coins(), kStartingCoins + 500) << collects;
+  }
+}
+
 class LinkAwardTest : public BonusTest {
  protected:
   const std::string longId = std::string(256, '7');
@@ -46,8 +58,6 @@ class LinkAwardTest : public BonusTest {
 TEST_F(LinkAwardTest, PaysOnceWhenItsMessageClosesAndSurvivesAQuit) {
   Start();
   Follow("42");
-  Restart();
-  Follow("42");
   Follow("42");
   EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
   EXPECT_TRUE(Shows("You've been awarded: 1000"));
@@ -60,8 +70,11 @@ TEST_F(LinkAwardTest, PaysOnceWhenItsMessageClosesAndSurvivesAQuit) {
   CloseDialogs();
   Follow("43");
   EXPECT_TRUE(Shows("Enjoy 250"));
-  CloseDialogs();
+  Tap("Close");
+  Restart();
   EXPECT_EQ(Coins(), kStartingCoins + 1250);
+  Follow("43");
+  EXPECT_TRUE(Shows("OFFER CLAIMED!"));
 }
 
 TEST_F(LinkAwardTest, BadLinksAndBadAwardsPayNothing) {

@@ -75,6 +75,15 @@ TEST_F(HourlyBonusTest, AsksForAReviewFromTheThirdVisitWhileTheTimerRuns) {
   EXPECT_EQ(LobbyState(), State::PromptSpeedup);
 }
 
+TEST_F(HourlyBonusTest, StopsAskingForAReviewThatWasGivenElsewhere) {
+  StartVisit(7);
+  Tap("HourlyBonus");
+  EXPECT_EQ(LobbyState(), State::WaitingForReview);
+  Prefs().SetInt("app_rating", 5);
+  Step();
+  EXPECT_EQ(LobbyState(), State::PromptSpeedup);
+}
+
 TEST_F(HourlyBonusTest, APlayerWhoRatedMaySkipTheWaitOnceADay) {
   host.preferences.stored["app_rating"] = std::int64_t{4};
   Start();

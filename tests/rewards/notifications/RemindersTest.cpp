@@ -30,9 +30,10 @@ TEST_F(RemindersTest, EachBonusHasOneReminderWhichArrivesWhenItIsReady) {
 
   StoreTimeFromNow(kNextDailyBonusTimeKey, 50'000);
   Tap("HourlyBonus");
-  expected.insert(expected.end(), {"86400", "7200"});
+  expected.insert(expected.end(), {"7200", "86400"});
   EXPECT_EQ(Identifiers(), expected);
-  const auto hourly = Scheduled().back();
+  EXPECT_EQ(log.Count("schedule hourly bonus notification"), 1);
+  const auto hourly = Scheduled()[4];
   EXPECT_EQ(hourly["intentData"], R"({ "type" : "HourlyBonus" , "identifier" : "7200" })");
   EXPECT_EQ(hourly["fireTime"], "2027-01-04T14:00:03Z");
 
