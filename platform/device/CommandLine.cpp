@@ -40,7 +40,8 @@ int Program::Run(int argc, char** argv, const std::function<void()>& body) const
     const std::size_t equals = word.find('=');
     const auto option = std::ranges::find(options, word.substr(0, equals), &Option::name);
     if (option == options.end()) return Refuse(*this, fmt::format("Unknown option '{}'", word));
-    const std::string value = equals != word.npos ? word.substr(equals + 1) : i + 1 < argc ? argv[++i] : "";
+    const bool valueFollows = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+    const std::string value = equals != word.npos ? word.substr(equals + 1) : valueFollows ? argv[++i] : "";
     if (value.empty() || !option->take(value)) {
       return Refuse(*this, fmt::format("{} needs {}, not '{}'", option->name, option->value, value));
     }

@@ -22,7 +22,7 @@ class DriverTest : public testing::GameTest {
     Picture(upper, "Lid", {}, At(-400, -100, 200, 80)).blocksInput = true;
     Object& rows = *List(upper, "List", {200, 60}, At(200, 0, 240, 200)).content;
     rows.name = "Rows";
-    for (int i = 0; i < 30; ++i) add(rows, "Row" + std::to_string(i), At(0, 0));
+    for (int i = 0; i < 30; ++i) add(rows, "Row" + std::to_string(i), At(0, 0)).interactable = i != 20;
   }
 
   std::string Refusal(std::string_view name) {
@@ -49,6 +49,8 @@ TEST_F(DriverTest, SaysWhyATapIsRefused) {
   EXPECT_TRUE(Refusal("Nothing").starts_with("Nothing is absent"));
   EXPECT_EQ(Refusal("Off"), "Upper/Off is disabled");
   EXPECT_EQ(Refusal("Under"), "Upper/Under is covered by Upper/Lid");
+  EXPECT_TRUE(Refusal("Row20").ends_with("is disabled"));
+  EXPECT_FALSE(Shows("Row20"));
   EXPECT_EQ(pressed, Names{});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/device/SdlImageCodec.h"
 #include "platform/device/SystemClock.h"
 #include "platform/device/storage/DataDirectory.h"
+#include "tests/support/DragAndDrop.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Process.h"
 
@@ -29,6 +30,7 @@ TEST(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
       {{game, "--fullscreen"}, "Unknown option '--fullscreen'"},
       {{game, "--size", "0x720"}, "--size needs WxH"},
       {{game, "--data-dir"}, "--data-dir needs DIR"},
+      {{game, "--data-dir", "--size=9x9"}, "--data-dir needs DIR"},
       {{game, "--data-dir", folder / "file/data"}, "can't be written"},
       {{game, "--data-dir=" + folder / "taken"}, "Another game"},
       {{stray, "--data-dir", folder / "data"}, "asset folder"},
@@ -100,6 +102,12 @@ class VirtualDisplay {
     EXPECT_EQ(click.Wait(), 0) << click.Errors();
   }
 
+  void DropOnGame(const char* type, const std::string& text) const {
+    Process search({"env", variable_, "xdotool", "search", "--name", "Tarsivo"});
+    ASSERT_EQ(search.Wait(), 0) << search.Errors();
+    DropOnWindow(variable_.substr(variable_.find(':')), std::stoul(search.Output()), type, text);
+  }
+
   // Allows for what is animated, and for the control under the pointer.
   bool Shows(const Bitmap& expected) const {
     const std::string dump = FileContents(folder_ / "Xvfb_screen0");
@@ -129,7 +137,7 @@ void PrintTo(const WindowCase& windowCase, std::ostream* out) { *out << windowCa
 
 class WindowTest : public GameTest, public WithParamInterface<WindowCase> {};
 
-TEST_P(WindowTest, ClicksTurnTheMusicOffWithNoSoundDeviceAndASignalQuits) {
+TEST_P(WindowTest, TakesClicksAndDroppedLinksWithNoSoundDeviceAndASignalQuits) {
   // A returning payer is met by no offer.
   host.clock.now = device::SystemClock().Utc();
   Start();
@@ -156,6 +164,10 @@ TEST_P(WindowTest, ClicksTurnTheMusicOffWithNoSoundDeviceAndASignalQuits) {
     display.Click(CenterOf(control));
     TapAndWait(control);
   }
+
+  // A browser's drag is a list of URIs.
+  display.DropOnGame("text/uri-list", "# comment\r\ntarsivo://dropped\r\n");
+  EXPECT_TRUE(Eventually([&] { return game.Errors().find("tarsivo://dropped\n") != std::string::npos; }));
 
   game.Signal(GetParam().signal);
   EXPECT_EQ(game.Wait(), 0) << game.Errors();

@@ -32,14 +32,17 @@ std::vector<Object*> Require(std::string_view name) {
 Object& RevealPressable(std::string_view name) {
   std::string error;
   for (Object* object : Require(name)) {
-    // A list behind a dialog stays where it is.
+    // A tap that is refused scrolls nothing: not a list behind a dialog, nor one to a disabled control.
     const auto* list = object->GetInParents<ScrollView>();
     const Object* overList = list ? HitTest(VisibleBounds(list->object()).Center()) : nullptr;
     const bool covered = overList && !overList->IsWithin(list->object());
-    if (!covered) Reveal(*object);
+    const auto* control = object->Get<Selectable>();
+    const bool disabled = list && control && !control->IsInteractable();
+    if (!covered && !disabled) Reveal(*object);
 
     std::string obstacle = ObstacleToPress(*object);
     if (obstacle.empty()) return *object;
+    if (disabled) obstacle = "is disabled";
     if (covered) obstacle = "is covered by " + overList->Path();
     // A label often shares the name of its button, and it is the button that the caller means.
     if (error.empty() || error.ends_with("takes no presses")) error = object->Path() + " " + obstacle;

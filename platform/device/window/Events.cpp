@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/device/Owned.h"
+#include "platform/device/window/X11Drop.h"
 #include "platform/engine/Text.h"
 #include "platform/ui/Input.h"
 
@@ -56,9 +57,15 @@ void OnFinger(const SDL_TouchFingerEvent& finger, const Window& window) {
   if (finger.type == SDL_FINGERUP) Input::Get().PointerUp(pixel, finger.fingerId);
 }
 
+std::string DroppedText(const SDL_DropEvent& drop) {
+  if (const Owned<char, SDL_free> text{drop.file}) return text.get();
+  SDL_Window* window = SDL_GetWindowFromID(drop.windowID);
+  return window ? TakeDroppedUri(*window) : "";
+}
+
 void OnDrop(const SDL_DropEvent& drop, engine::Engine& game) {
-  const Owned<char, SDL_free> text(drop.file);
-  const std::string_view link = engine::Trim(text ? text.get() : "");
+  const std::string text = DroppedText(drop);
+  const std::string_view link = engine::Trim(text);
   if (link.find("://") != link.npos) game.OpenDeepLink(std::string(link));
 }
 
@@ -102,6 +109,7 @@ WindowNews PumpEvents(const Window& window, engine::Engine& game) {
         break;
       case SDL_DROPTEXT:
       case SDL_DROPFILE:
+      case SDL_DROPCOMPLETE:
         OnDrop(event.drop, game);
         break;
     }
