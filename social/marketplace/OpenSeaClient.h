@@ -22,6 +22,8 @@ class OpenSeaClient : public Component {
   template <class Result>
   using Completion = std::function<void(const Result&)>;
 
+  static constexpr char kWalletAddressKey[] = "wallet_account_address";
+
   std::string OpenSeaBaseUrl = BaseAddress() + "assets?owner=";
   Assets fetchedAssets;  // In the order of arrival; none until something provides it.
 

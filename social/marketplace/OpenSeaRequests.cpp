@@ -202,7 +202,7 @@ Routine OpenSeaClient::ImportOpenSeaCollection(std::string accountAddress,
 
 Routine OpenSeaClient::ImportOpenSeaCollection() {
   EmptyHeldList();
-  const std::string wallet = Prefs().GetString("wallet_account_address");
+  const std::string wallet = Prefs().GetString(kWalletAddressKey);
   co_await ImportOpenSeaCollection(wallet, std::nullopt, nullptr, nullptr, nullptr);
 }
 
