@@ -27,14 +27,13 @@ void AddOkButton(Object& panel, std::string text = "OK") {
   theme::ClosesDialog(theme::MainButton(panel, "Ok", std::move(text), At(0, 60, 240, 64).From(kBottom)));
 }
 
-// The support id over the version.
+}  // namespace
+
 void AddIdentity(Object& panel, AboutDialog& about, float y) {
   Object& well = theme::Well(panel, "Identity", At(0, y, 520, 88));
   about.supportID = theme::Text(well, "SupportID", "", 22, At(0, 17, 490, 32));
   about.Version = theme::Caption(well, "Version", "", 21, At(0, -17, 490, 30));
 }
-
-}  // namespace
 
 void BuildGenericDialog(Object& root) {
   // The plate is sized for this title, and must take the longest that an opener writes.

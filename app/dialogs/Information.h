@@ -5,6 +5,11 @@
 
 namespace Dervanto {
 
+class AboutDialog;
+
+// The support id over the version, 520 by 88.
+void AddIdentity(Object& panel, AboutDialog& about, float y);
+
 void BuildGenericDialog(Object& root);
 void BuildAboutDialog(Object& root);
 void BuildTipsDialog(Object& root);

@@ -35,9 +35,9 @@ Object& AddAccountPopOver(Object& panel, SettingsDialog& dialog) {
   theme::Title(card, "Heading", "ACCOUNT", 32, At(0, 116, 340, 44));
   theme::ClosesDialog(theme::TextButton(card, "Logout", "LOG OUT", At(0, 44, 300, 56)))
       .OnPress(dialog, &SettingsDialog::OnAccountLogout);
-  theme::ClosesDialog(
-      theme::TextButton(card, "DeleteAccount", "DISCONNECT ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red))
-      .OnPress(dialog, &SettingsDialog::OnAccountDelete);
+  theme::OpensDialog(
+      theme::TextButton(card, "DeleteAccount", "DISCONNECT ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red),
+      "AccountDeleteConfirmationDialog", "settings");
   theme::LinkButton(card, "Back", "Back", At(0, -108))
       .OnPress(dialog, &SettingsDialog::OnCloseAccountPopOver);
   shade.object().SetActive(false);

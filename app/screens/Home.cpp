@@ -4,6 +4,7 @@
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
 #include "app/widgets/Emblems.h"
+#include "app/widgets/MenuTile.h"
 #include "app/widgets/Social.h"
 #include "app/widgets/StoreButtons.h"
 #include "framework/core/PSGameState.h"
@@ -14,18 +15,13 @@
 namespace Dervanto {
 namespace {
 
-// A picture over a word, in the next cell of the menu.
-Button& AddTile(Object& menu, std::string name, std::string text, std::string art, theme::Hue hue) {
-  Button& tile = theme::PlainButton(menu, std::move(name), theme::Face(hue, 20), At(0, 0));
-  theme::Icon(tile.object(), std::move(art), At(0, 18, 80, 80));
-  theme::Text(tile.object(), "Label", std::move(text), 22, At(0, 26, 140, 30).From(kBottom)).style.shadow = 2;
-  return tile;
+void AddDialogTile(Object& menu, std::string name, std::string text, std::string art, theme::Hue hue, std::string dialog) {
+  theme::OpensDialog(AddTile(menu, std::move(name), std::move(text), std::move(art), hue), std::move(dialog), "main_menu");
 }
 
 void AddSocialTiles(Object& menu) {
   using theme::Hue;
-  theme::OpensDialog(AddTile(menu, "FriendsButton", "FRIENDS", "friends", Hue::Blue), "FriendsDialog",
-                     "main_menu");
+  AddDialogTile(menu, "FriendsButton", "FRIENDS", "friends", Hue::Blue, "FriendsDialog");
   OpensGifts(AddTile(menu, "GiftsTile", "GIFTS", "gift", Hue::Teal));
 
   Button& ask = AddTile(menu, "AskButton", "ASK FRIENDS", "coins", Hue::Orange);
@@ -36,21 +32,24 @@ void AddSocialTiles(Object& menu) {
   ask.OnPress(benefit, &Roulette::FacebookBenefitButton::OnClick);
 
   SharesGame(AddTile(menu, "InviteButton", "INVITE", "mail", Hue::Pink));
-  theme::OpensDialog(AddTile(menu, "WinnersButton", "WINNERS", "crown", Hue::Red), "JackpotWinnersDialog",
-                     "main_menu");
+  AddDialogTile(menu, "WinnersButton", "WINNERS", "crown", Hue::Red, "JackpotWinnersDialog");
 }
 
 void AddMenu(Object& screen) {
-  Object& menu = AddObject(screen, "Menu", {At(360, -34, 492, 0), At(0, -360, 660, 0)});
+  Object& menu = AddObject(screen, "Menu", {At(360, -34, 492, 0), At(0, -330, 660, 0)});
   auto& grid = menu.Add<GridLayout>();
-  grid.cellSize = {152, 148};
-  grid.spacing = {16, 16};
+  grid.cellSize = {152, 134};
+  grid.spacing = {16, 14};
   grid.fitHeight = true;
 
+  AddDialogTile(menu, "ProfileButton", "PROFILE", "avatar", theme::Hue::Violet, "PlayerProfileDialog");
   OpensAchievements(AddTile(menu, "AchievementsButton", "ACHIEVEMENTS", "trophy", theme::Hue::Purple));
   AddSocialTiles(menu);
-  theme::OpensDialog(AddTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet), "TipsDialog",
-                     "main_menu");
+  AddDialogTile(menu, "ShareButton", "SHARE", "share", theme::Hue::Purple, "ShareDialog");
+  AddDialogTile(menu, "MoreGamesButton", "MORE GAMES", "dice", theme::Hue::Blue, "MoreGamesDialog");
+  AddDialogTile(menu, "TipsButton", "TIPS", "info", theme::Hue::Violet, "TipsDialog");
+  AddDialogTile(menu, "PlaySafeButton", "PLAY SAFE", "shield", theme::Hue::Violet, "ResponsiblePlayDialog");
+  AddDialogTile(menu, "SupportButton", "SUPPORT", "chat", theme::Hue::Violet, "SupportDialog");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "app/screens/Lobby.h"
 
+#include "app/dialogs/social/MoreGames.h"
 #include "app/screens/Hud.h"
 #include "app/screens/keno/KenoTab.h"
 #include "app/screens/poker/PokerTab.h"
-#include "app/theme/Theme.h"
+#include "app/theme/Dialog.h"
 #include "app/widgets/BonusButtons.h"
 #include "app/widgets/GameControls.h"
 #include "app/widgets/Social.h"
@@ -25,12 +26,14 @@ constexpr Where kDealPlace{At(521, 0, 190, 68), At(226, 50, 236, 76)};
 
 // In the top bar in landscape, and in a row of their own below it in portrait.
 constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
+constexpr Where kPromoPlace{At(456, -34, 152, 52).From(kTopLeft), At(296, -108, 52, 52).From(kTopLeft)};
 constexpr Where kGiftsPlace{At(-412, -34, 52, 52).From(kTopRight), At(-44, -106, 56, 56).From(kTopRight)};
 constexpr Where kRatePlace{At(-474, -34, 52, 52).From(kTopRight), At(-108, -106, 56, 56).From(kTopRight)};
 constexpr Where kCreditsPlace{At(0, -113, 240, 40).From(kTop), At(80, -106, 240, 40).From(kTop)};
 
 void AddProfile(Object& hud) {
   Object& profile = AddObject(hud, "Profile", kProfilePlace);
+  theme::OpensDialog(profile.Add<Button>(), "PlayerProfileDialog", "main_menu");
   AddAvatar(profile, At(28, 0, 54, 54).From(kLeft));
   ShowsDisplayName(theme::Text(profile, "DisplayName", "Guest", 21, At(30, 12, 168, 26), Align::Left));
 
@@ -48,6 +51,7 @@ Object& AddLobbyHud(const Scene& scene) {
   Button& home = theme::TextButton(hud.bar, "HomeButton", "HOME", At(58, 1, 92, 46).From(kLeft));
   home.OnPress(home.object().Add<MenuBackButton>(), &MenuBackButton::OnMenu);
   AddProfile(hud.root);
+  AddPromoCard(hud.root, kPromoPlace);
   AddRateButton(hud.root, kRatePlace);
   OpensGifts(theme::IconButton(hud.root, "GiftsButton", "gift", kGiftsPlace));
   return hud.root;

@@ -1,6 +1,7 @@
 #include "social/profile/PlayerProfileDialog.h"
 
 #include "Plugins/Ventrik/Ventrik.h"
+#include "framework/core/Cash.h"
 #include "framework/core/Coins.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/OptionalFields.h"
@@ -24,7 +25,7 @@ void PlayerProfileDialog::Start() {
   }
   ShowText(userLevel, std::to_string(player.GetLevel()));
   ShowText(memberSinceDate, player.GetPlayerCreationDate());
-  ShowText(userCash, "$" + FormatHundredths(CoinBalance()));
+  ShowText(userCash, "$" + FormatCash(CoinBalance()));
   ShowObject(facebookLoginContent, FacebookManager::IsLoggedIn());
   ShowObject(facebookInviteContent, !FacebookManager::IsLoggedIn());
   PopularPlayerStatistics();

@@ -103,9 +103,12 @@ Keyring::~Keyring() {
   shared_->closing = true;
   shared_->changed.notify_all();
   lock.unlock();
-  if (!stuck) return thread_.join();
-  Warn("it was still busy when the game quit");
-  thread_.detach();
+  if (stuck) {
+    Warn("it was still busy when the game quit");
+    thread_.detach();
+  } else {
+    thread_.join();
+  }
 }
 
 void Keyring::Store(const std::string& name, const std::string& secret) {

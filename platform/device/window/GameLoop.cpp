@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/device/window/Events.h"
+#include "platform/engine/Quit.h"
 
 namespace device {
 namespace {
@@ -31,7 +32,7 @@ void QuitOnSignals() {
 void RunGameLoop(engine::Engine& game, Window& window, Speakers& speakers) {
   engine::DrawList list;
   Clock::time_point last = Clock::now(), due = last;
-  while (!signalled) {
+  while (!signalled && !engine::IsQuitRequested()) {
     const WindowNews news = PumpEvents(window, game);
     if (news.closed) return;
     if (news.needsPainting) window.Forget();
