@@ -15,8 +15,10 @@
 namespace Dervanto {
 namespace {
 
-void AddDialogTile(Object& menu, std::string name, std::string text, std::string art, theme::Hue hue, std::string dialog) {
-  theme::OpensDialog(AddTile(menu, std::move(name), std::move(text), std::move(art), hue), std::move(dialog), "main_menu");
+void AddDialogTile(Object& menu, std::string name, std::string text, std::string art, theme::Hue hue,
+                   std::string dialog) {
+  theme::OpensDialog(AddTile(menu, std::move(name), std::move(text), std::move(art), hue), std::move(dialog),
+                     "main_menu");
 }
 
 void AddSocialTiles(Object& menu) {
@@ -69,7 +71,7 @@ void InstallHome(const Scene& scene) {
 
   AddMenu(screen);
   theme::Caption(screen, "PlayMoneyNote", "Played for fun. Coins have no cash value.", 18,
-                 At(0, 28, 600, 26).From(kBottom));
+                 {At(-270, 40, 600, 26).From(kBottom), At(0, 28, 600, 26).From(kBottom)});
 
   const HudParts hud = AddHud(scene, "HomeHud", "HOME");
   scene.AddState<MainState>(screen, hud.root);

@@ -48,7 +48,8 @@ int IsAbandoned(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 class Transfer {
  public:
   Transfer(Request request, std::chrono::milliseconds timeout)
-      : timeout_(timeout), response_(std::async(std::launch::async, &Transfer::Run, this, std::move(request))) {}
+      : timeout_(timeout),
+        response_(std::async(std::launch::async, &Transfer::Run, this, std::move(request))) {}
   // The future then waits for the thread, which looks at the flag every second at the latest.
   ~Transfer() { abandoned_ = true; }
 
@@ -92,7 +93,8 @@ class Transfer {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, IsAbandoned);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abandoned_);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) return {.error = curl_easy_strerror(code)};
+    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
+      return {.error = curl_easy_strerror(code)};
 
     long status = 0;
     char* location = nullptr;

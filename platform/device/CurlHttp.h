@@ -1,5 +1,6 @@
-// HTTP and HTTPS through libcurl, with certificates checked. Each request runs on a thread of its own, because
-// even libcurl's non-blocking interface can stall on a name look-up or on loading the trusted certificates.
+// HTTP and HTTPS through libcurl, with certificates checked. Each request runs on a thread of its own,
+// because even libcurl's non-blocking interface can stall on a name look-up or on loading the trusted
+// certificates.
 #pragma once
 
 #include <chrono>

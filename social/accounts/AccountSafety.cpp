@@ -27,11 +27,15 @@ void DeleteAndFlush(std::string_view key) {
 
 }  // namespace
 
-void ResponsiblePlayDialog::OpenResponsbilePlay() { OpenUrl(DefaultAppSpecificConstants::ResponsiblePlayUrl()); }
+void ResponsiblePlayDialog::OpenResponsbilePlay() {
+  OpenUrl(DefaultAppSpecificConstants::ResponsiblePlayUrl());
+}
 
 void SelfBanRequestDialog::OnSuspendButtonClicked() { Open(confirmSuspendDialog, "self_ban_request"); }
 
-void ConfirmSuspendDialog::OnCreate() { suspendButton->OnPress(*this, &ConfirmSuspendDialog::OnSuspendAccountClicked); }
+void ConfirmSuspendDialog::OnCreate() {
+  suspendButton->OnPress(*this, &ConfirmSuspendDialog::OnSuspendAccountClicked);
+}
 
 void ConfirmSuspendDialog::OnSuspendAccountClicked() {
   const bool confirmed = Trim(ToUpper(input->text())) == "SUSPEND";

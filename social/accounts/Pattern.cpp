@@ -34,9 +34,10 @@ bool MatchesPattern(std::string_view pattern, std::string_view text) {
   const std::string source = SpellOutWordCharacters(std::string(pattern));
   int error = 0;
   PCRE2_SIZE errorOffset = 0;
-  const auto code = Own(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.c_str()), source.size(),
-                                      PCRE2_UTF | PCRE2_ANCHORED | PCRE2_ENDANCHORED, &error, &errorOffset, nullptr),
-                        pcre2_code_free);
+  const auto code =
+      Own(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.c_str()), source.size(),
+                        PCRE2_UTF | PCRE2_ANCHORED | PCRE2_ENDANCHORED, &error, &errorOffset, nullptr),
+          pcre2_code_free);
   if (!code) throw std::invalid_argument("Not a regular expression: " + source);
 
   const auto limits = Own(pcre2_match_context_create(nullptr), pcre2_match_context_free);

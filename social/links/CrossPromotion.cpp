@@ -20,7 +20,8 @@ void CrossPromoView::Start() {
   }
   if (adNotice) adNotice->object().SetActive(true);
   UpdateView();
-  Ventrik::LogCrossPromoNativeShow(Utility::GetAppIdentifierString(currentPromoViewIdentifier), kCardPlacement);
+  Ventrik::LogCrossPromoNativeShow(Utility::GetAppIdentifierString(currentPromoViewIdentifier),
+                                   kCardPlacement);
   Invoke(kRefreshSeconds, [this] { UpdateView(); });
 }
 
@@ -35,7 +36,8 @@ void CrossPromoView::SetImageForIdentifier(ZorbelCasinoIdentifier identifier) {
 }
 
 void CrossPromoView::ClickPromo() {
-  Ventrik::LogCrossPromoNativeClick(Utility::GetAppIdentifierString(currentPromoViewIdentifier), kCardPlacement);
+  Ventrik::LogCrossPromoNativeClick(Utility::GetAppIdentifierString(currentPromoViewIdentifier),
+                                    kCardPlacement);
   Utility::OpenStorePageForApp(currentPromoViewIdentifier, kCardPlacement);
 }
 

@@ -22,7 +22,8 @@ std::string AssetFile(const std::string& contractAddress, const std::string& tok
 
 // `record` stays none for a missing or blank file. False for one that can't be read.
 template <class Record>
-bool Load(const std::string& path, std::optional<Record> (*read)(std::string_view), std::optional<Record>& record) {
+bool Load(const std::string& path, std::optional<Record> (*read)(std::string_view),
+          std::optional<Record>& record) {
   if (!DataFolder().Exists(path)) return true;
   try {
     const std::optional<std::string> text = DataFolder().Read(path);
@@ -79,7 +80,8 @@ void MigrateEarlierStore() {
   if (!DataFolder().Exists(kEarlierStore)) return;
   std::optional<RootObject> store;
   if (!Load(kEarlierStore, ReadRootObject, store)) {
-    if (!DataFolder().Rename(kEarlierStore, kEarlierStoreSetAside)) LogError("Can't set {} aside", kEarlierStore);
+    if (!DataFolder().Rename(kEarlierStore, kEarlierStoreSetAside))
+      LogError("Can't set {} aside", kEarlierStore);
     return;
   }
   if (store && store->AssetCount() > 0 && !AddToCache(*store->assets)) return;

@@ -22,8 +22,8 @@ Routine Send(std::string url, services::Http::Response* response);
 
 // Fetches an address below the base address and reads the answer. On a failure `record` stays none.
 template <class Record>
-Routine Download(std::string address, std::optional<Record> (*read)(std::string_view), OpenSeaClient::Failure onFailed,
-                 std::optional<Record>* record) {
+Routine Download(std::string address, std::optional<Record> (*read)(std::string_view),
+                 OpenSeaClient::Failure onFailed, std::optional<Record>* record) {
   if (!IsOnline()) co_return Tell(onFailed, "No internet connection available.");
   if (address.empty()) co_return Tell(onFailed, "URL is invalid.");
   services::Http::Response response;

@@ -52,7 +52,8 @@ std::map<std::string, std::string> OpenSeaClient::GetCollectionURLs() {
   for (const AssetRef& asset : client ? client->HeldAssets() : AssetList{}) {
     const auto& collection = asset->collection;
     if (GetAssetDataWithID(asset->id) != asset || !collection || Trim(collection->name).empty()) continue;
-    pictures.emplace(collection->name, Trim(collection->image_url).empty() ? asset->image_url : collection->image_url);
+    pictures.emplace(collection->name,
+                     Trim(collection->image_url).empty() ? asset->image_url : collection->image_url);
   }
   return pictures;
 }

@@ -50,10 +50,12 @@ class OpenSeaClient : public Component {
   // Their callbacks never run.
   static void CancelOperations();
   // One batch of at most 20 tokens; nothing is held.
-  static void FetchAssets(Texts tokenIDs, Texts contractAddresses, Completion<AssetList> onComplete, Failure onFailure);
+  static void FetchAssets(Texts tokenIDs, Texts contractAddresses, Completion<AssetList> onComplete,
+                          Failure onFailure);
 
   // Replace the held assets with those of one account, or of several. A list fails only when all of it does.
-  void FetchAssets(std::string accountAddress, Progress onProgress, Completion<Assets> onComplete, Failure onFailed);
+  void FetchAssets(std::string accountAddress, Progress onProgress, Completion<Assets> onComplete,
+                   Failure onFailed);
   void FetchAssets(Texts addresses, Progress onProgress, Completion<Assets> onComplete, Failure onFailed);
   Assets GetFetchedAssets() const { return fetchedAssets; }
 
@@ -71,7 +73,8 @@ class OpenSeaClient : public Component {
   // These leave the held assets alone.
 
   // The first page only.
-  void FetchAssetsInCollection(std::string collection, int limit, Completion<RootObject> onComplete, Failure onFailed);
+  void FetchAssetsInCollection(std::string collection, int limit, Completion<RootObject> onComplete,
+                               Failure onFailed);
   void FetchAssetsInCollection(std::string collection, Progress onProgress, Completion<RootObject> onComplete,
                                Failure onFailed);
   void DownloadCollectionStats(std::string collection, Completion<OpenSeaCollectionStatsRoot> onComplete,
@@ -86,9 +89,10 @@ class OpenSeaClient : public Component {
 
   Routine RunInitialization();
   // Leaves `page` none when it fails.
-  Routine FetchOwnerPage(std::string account, int offset, std::optional<std::string> contract, Failure onError,
-                         std::optional<AssetList>* page);
-  Routine FetchAccount(std::string account, Progress onProgress, Completion<Assets> onComplete, Failure onFailed);
+  Routine FetchOwnerPage(std::string account, int offset, std::optional<std::string> contract,
+                         Failure onError, std::optional<AssetList>* page);
+  Routine FetchAccount(std::string account, Progress onProgress, Completion<Assets> onComplete,
+                       Failure onFailed);
   Routine FetchAccounts(Texts accounts, Progress onProgress, Completion<Assets> onComplete, Failure onFailed);
 
   // Made to exist.

@@ -59,13 +59,14 @@ Routine DownloadOne(std::string address, std::optional<Record> (*read)(std::stri
   if (record) Tell(onComplete, *record);
 }
 
-Routine PageCollection(std::string slug, OpenSeaClient::Progress onProgress, Completion<RootObject> onComplete,
-                       Failure onFailed) {
+Routine PageCollection(std::string slug, OpenSeaClient::Progress onProgress,
+                       Completion<RootObject> onComplete, Failure onFailed) {
   RootObject gathered;
   Paging paging(kAssetsPerPage);
   for (bool more = true; more;) {
     std::optional<RootObject> page;
-    co_await Download(CollectionPageAddress(slug, paging.offset(), kAssetsPerPage), ReadRootObject, onFailed, &page);
+    co_await Download(CollectionPageAddress(slug, paging.offset(), kAssetsPerPage), ReadRootObject, onFailed,
+                      &page);
     if (!page) co_return;
     gathered.AddAssets(page->assets);
     Tell(onProgress, gathered.AssetCount());
@@ -101,8 +102,8 @@ void OpenSeaClient::FetchAssets(Texts tokenIDs, Texts contractAddresses, Complet
   }
 }
 
-void OpenSeaClient::FetchAssets(std::string accountAddress, Progress onProgress, Completion<Assets> onComplete,
-                                Failure onFailed) {
+void OpenSeaClient::FetchAssets(std::string accountAddress, Progress onProgress,
+                                Completion<Assets> onComplete, Failure onFailed) {
   if (Trim(accountAddress).empty()) return Tell(onFailed, kInvalidAddress);
   StartRoutine(FetchAccount(accountAddress, onProgress, onComplete, onFailed));
 }
@@ -147,8 +148,8 @@ Routine OpenSeaClient::FetchAssets(std::string accountAddress, int offset,
 Routine OpenSeaClient::FetchOwnerPage(std::string account, int offset, std::optional<std::string> contract,
                                       Failure onError, std::optional<AssetList>* page) {
   const std::string filter = contract ? "&asset_contract_address=" + PercentEncode(*contract) : "";
-  const std::string url =
-      fmt::format("{}{}{}&limit={}&offset={}", OpenSeaBaseUrl, PercentEncode(account), filter, kAssetsPerPage, offset);
+  const std::string url = fmt::format("{}{}{}&limit={}&offset={}", OpenSeaBaseUrl, PercentEncode(account),
+                                      filter, kAssetsPerPage, offset);
   services::Http::Response response;
   co_await Send(url, &response);
   if (response.error) {
@@ -185,8 +186,9 @@ Routine OpenSeaClient::FetchOwnerPage(std::string account, int offset, std::opti
 }
 
 Routine OpenSeaClient::ImportOpenSeaCollection(std::string accountAddress,
-                                               std::optional<std::string> collectionAddress, Progress onProgress,
-                                               Completion<Assets> onComplete, Failure onFailed) {
+                                               std::optional<std::string> collectionAddress,
+                                               Progress onProgress, Completion<Assets> onComplete,
+                                               Failure onFailed) {
   if (Trim(accountAddress).empty()) co_return Tell(onFailed, kInvalidAddress);
   HeldList();
   Paging paging(kAssetsPerPage);
@@ -206,9 +208,10 @@ Routine OpenSeaClient::ImportOpenSeaCollection() {
   co_await ImportOpenSeaCollection(wallet, std::nullopt, nullptr, nullptr, nullptr);
 }
 
-void OpenSeaClient::FetchAssetsInCollection(std::string collection, int limit, Completion<RootObject> onComplete,
-                                            Failure onFailed) {
-  StartRoutine(DownloadOne(CollectionPageAddress(collection, 0, limit), ReadRootObject, onComplete, onFailed));
+void OpenSeaClient::FetchAssetsInCollection(std::string collection, int limit,
+                                            Completion<RootObject> onComplete, Failure onFailed) {
+  StartRoutine(
+      DownloadOne(CollectionPageAddress(collection, 0, limit), ReadRootObject, onComplete, onFailed));
 }
 
 void OpenSeaClient::FetchAssetsInCollection(std::string collection, Progress onProgress,
@@ -216,7 +219,8 @@ void OpenSeaClient::FetchAssetsInCollection(std::string collection, Progress onP
   StartRoutine(PageCollection(collection, onProgress, onComplete, onFailed));
 }
 
-void OpenSeaClient::DownloadCollectionStats(std::string collection, Completion<OpenSeaCollectionStatsRoot> onComplete,
+void OpenSeaClient::DownloadCollectionStats(std::string collection,
+                                            Completion<OpenSeaCollectionStatsRoot> onComplete,
                                             Failure onFailed) {
   // Encoding leaves dots as they are, and these two would lead to another path.
   const bool leavesPath = collection == "." || collection == "..";
@@ -225,7 +229,8 @@ void OpenSeaClient::DownloadCollectionStats(std::string collection, Completion<O
 }
 
 void OpenSeaClient::DownloadOwnedCollectionsStats(std::string address,
-                                                  Completion<OpenSeaOwnedCollectionsRoot> onComplete, Failure onFailed) {
+                                                  Completion<OpenSeaOwnedCollectionsRoot> onComplete,
+                                                  Failure onFailed) {
   StartRoutine(PageOwnedCollections(address, onComplete, onFailed));
 }
 

@@ -10,8 +10,9 @@ namespace Dervanto {
 class OpenSeaUtility {
  public:
   // Collections whose animations are web pages, and those of them that take input.
-  static constexpr const char* HTMLAssets[] = {"27-Bit Digital", "AlgoRhythms", "Alt Man", "Chromie Squiggle",
-      "CyberKong VX", "DystoPunk VX", "MoonCat", "Paper Armada", "Stipple Sunsets"};
+  static constexpr const char* HTMLAssets[] = {"27-Bit Digital",   "AlgoRhythms",  "Alt Man",
+                                               "Chromie Squiggle", "CyberKong VX", "DystoPunk VX",
+                                               "MoonCat",          "Paper Armada", "Stipple Sunsets"};
   static constexpr const char* HTMLInputs[] = {"Chromie Squiggle"};
 
   // Its own name, or else its contract's.

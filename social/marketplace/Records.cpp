@@ -31,7 +31,8 @@ void OpenSeaOwnedCollectionsRoot::AddCollections(const std::vector<OpenSeaOwnedC
 
 std::int64_t OpenSeaOwnedCollectionsRoot::AssetCount() const {
   std::int64_t total = 0;
-  for (const auto& [stats, owned] : collections) total += owned < 2 || stats.num_owners > stats.count ? 1 : owned;
+  for (const auto& [stats, owned] : collections)
+    total += owned < 2 || stats.num_owners > stats.count ? 1 : owned;
   return total;
 }
 

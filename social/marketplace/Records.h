@@ -27,7 +27,8 @@ struct OpenSeaTrait {
 
 struct OpenSeaAsset {
   std::int64_t id = 0;
-  std::string token_id, background_color, image_url, animation_url, name, external_link, permalink, description;
+  std::string token_id, background_color, image_url, animation_url, name, external_link, permalink,
+      description;
   std::optional<OpenSeaAssetContract> asset_contract;
   std::optional<OpenSeaCollection> collection;
   std::vector<OpenSeaTrait> traits;

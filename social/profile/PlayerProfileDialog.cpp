@@ -62,7 +62,8 @@ void PlayerProfileDialog::OnCopyUserId() { CopyToClipboard(PSPlayer::Instance().
 void PlayerProfileDialog::CopyToClipboard(const std::string& text) { GetHost().desktop.SetClipboard(text); }
 
 void PlayerProfileDialog::OnAvatarEditClick() {
-  if (PSUIManager* manager = PSUIManager::Instance()) manager->OpenCustomDialog<PlayerAvatarDialog>("profile");
+  if (PSUIManager* manager = PSUIManager::Instance())
+    manager->OpenCustomDialog<PlayerAvatarDialog>("profile");
 }
 
 void PlayerProfileDialog::OnEditNickname() {

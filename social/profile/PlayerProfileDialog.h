@@ -1,5 +1,5 @@
-// The player's profile, and a tab of video poker statistics. All but the statistics is read once, on the first
-// frame. Any field may be left unset.
+// The player's profile, and a tab of video poker statistics. All but the statistics is read once, on the
+// first frame. Any field may be left unset.
 #pragma once
 
 #include <string>

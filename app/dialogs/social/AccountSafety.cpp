@@ -21,7 +21,8 @@ Object& NoticePanel(Object& root, std::string title, float height, std::string a
 Button& AddChoice(Object& panel, std::string name, std::string text) {
   theme::ClosesDialog(theme::TextButton(panel, "Cancel", "CANCEL", At(-165, 66, 190, 62).From(kBottom)));
   theme::CloseButton(panel);
-  return theme::TextButton(panel, std::move(name), std::move(text), At(105, 66, 310, 62).From(kBottom), theme::Hue::Red);
+  return theme::TextButton(panel, std::move(name), std::move(text), At(105, 66, 310, 62).From(kBottom),
+                           theme::Hue::Red);
 }
 
 template <class Action>
@@ -33,15 +34,18 @@ Button& AddDisconnect(Object& panel) {
 }  // namespace
 
 void BuildResponsiblePlayDialog(Object& root) {
-  Object& panel = NoticePanel(root, "RESPONSIBLE PLAY", 550, "heart", "Keep it fun",
-                              "Coins have no cash value, and winning here does not mean winning with real money. "
-                              "Set yourself limits of time and spending, and take a break when you need one.");
+  Object& panel =
+      NoticePanel(root, "RESPONSIBLE PLAY", 550, "heart", "Keep it fun",
+                  "Coins have no cash value, and winning here does not mean winning with real money. "
+                  "Set yourself limits of time and spending, and take a break when you need one.");
   auto& dialog = root.Add<ResponsiblePlayDialog>();
   AddIdentity(panel, dialog, -102);
-  theme::TextButton(panel, "ReadMore", "READ OUR ADVICE", At(-135, 66, 250, 62).From(kBottom), theme::Hue::Blue)
+  theme::TextButton(panel, "ReadMore", "READ OUR ADVICE", At(-135, 66, 250, 62).From(kBottom),
+                    theme::Hue::Blue)
       .OnPress(dialog, &ResponsiblePlayDialog::OpenResponsbilePlay);
-  theme::OpensDialog(theme::TextButton(panel, "TakeABreak", "TAKE A BREAK", At(135, 66, 250, 62).From(kBottom)),
-                     "SelfBanRequestDialog", "responsible_play");
+  theme::OpensDialog(
+      theme::TextButton(panel, "TakeABreak", "TAKE A BREAK", At(135, 66, 250, 62).From(kBottom)),
+      "SelfBanRequestDialog", "responsible_play");
   theme::CloseButton(panel);
 }
 
@@ -51,7 +55,8 @@ void BuildSelfBanRequestDialog(Object& root) {
                               "The game does not lock itself in the meantime.");
   auto& dialog = root.Add<SelfBanRequestDialog>();
   dialog.confirmSuspendDialog = Template::Named("ConfirmSuspendDialog");
-  AddChoice(panel, "RequestSuspension", "ASK FOR A SUSPENSION").OnPress(dialog, &SelfBanRequestDialog::OnSuspendButtonClicked);
+  AddChoice(panel, "RequestSuspension", "ASK FOR A SUSPENSION")
+      .OnPress(dialog, &SelfBanRequestDialog::OnSuspendButtonClicked);
 }
 
 void BuildConfirmSuspendDialog(Object& root) {
@@ -61,7 +66,8 @@ void BuildConfirmSuspendDialog(Object& root) {
   auto& dialog = root.Add<ConfirmSuspendDialog>();
   dialog.bannedPlayerDialog = Template::Named("BannedPlayerDialog");
   dialog.input = theme::Field(panel, "Word", "Type the word here", At(0, 194).From(kBottom));
-  Label& error = theme::Text(panel, "WrongWord", "That is not the word SUSPEND.", 23, At(0, 136, 520, 32).From(kBottom));
+  Label& error =
+      theme::Text(panel, "WrongWord", "That is not the word SUSPEND.", 23, At(0, 136, 520, 32).From(kBottom));
   error.color = theme::kAlert;
   error.object().SetActive(false);
   dialog.errorValidation = error.object();
@@ -71,11 +77,12 @@ void BuildConfirmSuspendDialog(Object& root) {
 void BuildBannedPlayerDialog(Object& root) {
   Object& panel = NoticePanel(root, "ONE MORE STEP", 490, "mail", "Send the e-mail to finish",
                               "Support will suspend your account when your message reaches them. "
-                              "Closing this quits the game. Take care of yourself.");
+                              "Closing this quits the game.");
   auto& dialog = root.Add<BannedPlayerDialog>();
   theme::MainButton(panel, "Quit", "QUIT THE GAME", At(0, 122, 360, 66).From(kBottom), theme::Hue::Red)
       .OnPress(dialog, &BannedPlayerDialog::OnBannedPlayerClose);
-  theme::ClosesDialog(theme::LinkButton(panel, "ClearSuspend", "I changed my mind and won't send it", At(0, 50, 400, 44).From(kBottom)))
+  theme::ClosesDialog(theme::LinkButton(panel, "ClearSuspend", "I changed my mind and won't send it",
+                                        At(0, 50, 400, 44).From(kBottom)))
       .OnPress(dialog, &BannedPlayerDialog::OnClearSuspend);
   theme::CornerButton(panel).OnPress(dialog, &BannedPlayerDialog::OnBannedPlayerClose);
 }
@@ -88,8 +95,9 @@ void BuildAccountDeleteConfirmationDialog(Object& root) {
 }
 
 void BuildWalletDisconnectConfirmationDialog(Object& root) {
-  Object& panel = NoticePanel(root, "YOUR WALLET", 440, "wallet", "Disconnect your wallet?",
-                              "The game forgets the wallet's address, if it has one. Nothing in the wallet itself changes.");
+  Object& panel = NoticePanel(
+      root, "YOUR WALLET", 440, "wallet", "Disconnect your wallet?",
+      "The game forgets the wallet's address, if it has one. Nothing in the wallet itself changes.");
   root.Add<WalletDisconnectConfirmationDialog>().acceptButton = AddDisconnect<DisconnectWalletButton>(panel);
 }
 

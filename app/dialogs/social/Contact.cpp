@@ -13,10 +13,11 @@ void BuildSupportDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "SUPPORT", {600, 540});
   theme::Icon(panel, "chat", At(0, 164, 96, 96));
   theme::Title(panel, "Heading", "How can we help?", 36, At(0, 86, 520, 46));
-  theme::Paragraph(panel, "Blurb",
-                   "Tell us what happened. Your mail app opens with your support ID and a few facts about this device "
-                   "filled in.",
-                   23, At(0, 14, 510, 90));
+  theme::Paragraph(
+      panel, "Blurb",
+      "Tell us what happened. Your mail app opens with your support ID and a few facts about this device "
+      "filled in.",
+      23, At(0, 14, 510, 90));
   AddIdentity(panel, root.Add<AboutDialog>(), -88);
   Button& write = theme::MainButton(panel, "WriteToSupport", "WRITE TO US", At(0, 70, 320, 68).From(kBottom));
   write.OnPress(write.object().Add<SupportButon>(), &SupportButon::SendSupportEmail);

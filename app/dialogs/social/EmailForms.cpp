@@ -24,7 +24,8 @@ void FinishForm(Object& panel, Form& form) {
   theme::Caption(panel, "Note", "E-mail accounts are not available yet.", 22, At(0, -76, 500, 30).From(kTop));
   form.statusLabel = theme::Text(panel, "Status", "", 23, At(0, 178, 510, 32).From(kBottom));
   form.statusLabel->color = theme::kGold;
-  form.closeBtn = theme::ClosesDialog(theme::TextButton(panel, "Back", "BACK", At(-170, 114, 160, 60).From(kBottom)));
+  form.closeBtn =
+      theme::ClosesDialog(theme::TextButton(panel, "Back", "BACK", At(-170, 114, 160, 60).From(kBottom)));
   theme::CloseButton(panel);
 }
 
@@ -38,9 +39,10 @@ void BuildLoginDialog(Object& root) {
   form.emailField = AddField(panel, "Email", "E-mail address", "mail", 88);
   form.passwordField = AddPasswordField(panel, "Password", "Password", 18);
   form.signInBtn = theme::MainButton(panel, "SignIn", "SIGN IN", kSubmit);
-  form.forgotPasswordBtn = theme::LinkButton(panel, "ForgotPassword", "Forgot your password?", At(-130, 44).From(kBottom));
-  form.registerBtn =
-      theme::OpensDialog(theme::LinkButton(panel, "Register", "Create an account", At(130, 44).From(kBottom)), "RegisterDialog");
+  form.forgotPasswordBtn =
+      theme::LinkButton(panel, "ForgotPassword", "Forgot your password?", At(-130, 44).From(kBottom));
+  form.registerBtn = theme::OpensDialog(
+      theme::LinkButton(panel, "Register", "Create an account", At(130, 44).From(kBottom)), "RegisterDialog");
   FinishForm(panel, form);
 }
 
@@ -52,7 +54,8 @@ void BuildRegisterDialog(Object& root) {
   form.passwordField = AddPasswordField(panel, "Password", "Password", 18);
   form.confirmPasswordField = AddPasswordField(panel, "ConfirmPassword", "The password again", -52);
   form.registerBtn = theme::MainButton(panel, "Register", "SIGN UP", kSubmit);
-  Button& signIn = theme::LinkButton(panel, "SignIn", "I already have an account", At(0, 44, 300, 44).From(kBottom));
+  Button& signIn =
+      theme::LinkButton(panel, "SignIn", "I already have an account", At(0, 44, 300, 44).From(kBottom));
   form.loginBtn = theme::OpensDialog(theme::ClosesDialog(signIn), "LoginDialog");
   FinishForm(panel, form);
 }

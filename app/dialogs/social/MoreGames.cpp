@@ -21,14 +21,19 @@ struct Listing {
 };
 
 constexpr Listing kListings[] = {
-    {App::Blackjack, "Blackjack", "Beat the dealer", Hue::Teal, "suit_spade", "21", &MoreGamesDialog::DownloadBlackjack},
-    {App::Roulette, "Roulette", "Red or black?", Hue::Red, "wheel_icon", "", &MoreGamesDialog::DownloadRoulette},
+    {App::Blackjack, "Blackjack", "Beat the dealer", Hue::Teal, "suit_spade", "21",
+     &MoreGamesDialog::DownloadBlackjack},
+    {App::Roulette, "Roulette", "Red or black?", Hue::Red, "wheel_icon", "",
+     &MoreGamesDialog::DownloadRoulette},
     {App::Craps, "Craps", "Roll the dice", Hue::Blue, "dice", "", &MoreGamesDialog::DownloadCraps},
     {App::Slots, "Slots", "Spin the reels", Hue::Purple, "ball_gold", "777", &MoreGamesDialog::DownloadSlots},
-    {App::VideoPoker, "Video Poker", "Chase the royal", Hue::Orange, "joker", "", &MoreGamesDialog::DownloadVideoPoker},
-    {App::Solitaire, "Solitaire", "Clear the table", Hue::Pink, "suit_heart", "A", &MoreGamesDialog::DownloadSolitaire},
+    {App::VideoPoker, "Video Poker", "Chase the royal", Hue::Orange, "joker", "",
+     &MoreGamesDialog::DownloadVideoPoker},
+    {App::Solitaire, "Solitaire", "Clear the table", Hue::Pink, "suit_heart", "A",
+     &MoreGamesDialog::DownloadSolitaire},
     {App::Bingo, "Bingo", "Fill your card", Hue::Blue, "ball_red", "B7", &MoreGamesDialog::DownloadBingo},
-    {App::PartnerGame, "Partner's Pick", "From our partner", Hue::Violet, "star", "", &MoreGamesDialog::DownloadPartnerGame},
+    {App::PartnerGame, "Partner's Pick", "From our partner", Hue::Violet, "star", "",
+     &MoreGamesDialog::DownloadPartnerGame},
 };
 
 Sprite AppPicture(const Listing& listing) {
@@ -43,10 +48,12 @@ Sprite AppPicture(const Listing& listing) {
 }
 
 // Gives the cell, with the app's picture and its button in it.
-Object& AddCell(Object& grid, MoreGamesDialog& dialog, const Listing& listing, Placement picture, Placement button) {
+Object& AddCell(Object& grid, MoreGamesDialog& dialog, const Listing& listing, Placement picture,
+                Placement button) {
   Object& cell = theme::Well(grid, listing.name, At(0, 0));
   theme::Picture(cell, "Picture", AppPicture(listing), picture);
-  theme::TextButton(cell, std::string("Get ") + listing.name, "GET", button, Hue::Blue).OnPress(dialog, listing.download);
+  theme::TextButton(cell, std::string("Get ") + listing.name, "GET", button, Hue::Blue)
+      .OnPress(dialog, listing.download);
   return cell;
 }
 
@@ -63,7 +70,8 @@ Object& AddGrid(Object& panel, std::string name, Vec2 cellSize) {
 void BuildMoreGamesDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "MORE GAMES", {680, 628});
   auto& dialog = root.Add<MoreGamesDialog>();
-  theme::Caption(panel, "Note", "Each button opens the game's page in the store.", 22, At(0, -70, 560, 30).From(kTop));
+  theme::Caption(panel, "Note", "Each button opens the game's page in the store.", 22,
+                 At(0, -70, 560, 30).From(kTop));
 
   dialog.horizontal = AddGrid(panel, "Horizontal", {150, 246});
   dialog.vertical = AddGrid(panel, "Vertical", {310, 118});
@@ -90,7 +98,8 @@ void AddPromoCard(Object& parent, const Where& where) {
     view.identifiers.push_back(listing.app);
     view.promoImages.push_back(AppPicture(listing));
   }
-  view.promoImage = theme::Picture(card, "Picture", AppPicture(featured), {At(26, 0, 44, 44).From(kLeft), Fill()});
+  view.promoImage =
+      theme::Picture(card, "Picture", AppPicture(featured), {At(26, 0, 44, 44).From(kLeft), Fill()});
 
   Object& words = AddObject(card, "Words", Fill(56, 4, 8, 4));
   theme::Caption(words, "Try", "ALSO TRY", 15, theme::Band(0.55f, 1, 0), Align::Left);

@@ -80,7 +80,8 @@ void BuildStatisticsPage(Object& page, PlayerProfileDialog& dialog) {
   theme::Text(page, "Heading", "YOUR VIDEO POKER RECORD", 24, At(0, 152, kRowWidth, 32));
   dialog.roundsPlayedValue = AddStatistic(page, "HandsPlayed", "HANDS PLAYED", "joker", {-148, 32});
   dialog.totalWinsValue = AddStatistic(page, "TotalWins", "TOTAL WINS", "trophy", {148, 32});
-  dialog.mostConsecutiveWinsValue = AddStatistic(page, "WinsInARow", "MOST WINS IN A ROW", "flame", {-148, -168});
+  dialog.mostConsecutiveWinsValue =
+      AddStatistic(page, "WinsInARow", "MOST WINS IN A ROW", "flame", {-148, -168});
   dialog.biggestWinValue = AddStatistic(page, "BiggestWin", "BIGGEST WIN", "coins", {148, -168});
 
   dialog.statsCell = Template("StatisticsCell", BuildStatisticsCell);
@@ -104,9 +105,8 @@ void BuildPlayerProfileDialog(Object& root) {
   Toggle& profile = theme::Tab(panel, "ProfileTab", "PROFILE", tabs, At(-148, 208, 284, 54));
   Toggle& statistics = theme::Tab(panel, "StatisticsTab", "STATISTICS", tabs, At(148, 208, 284, 54));
   profile.SetOn(true);
-  statistics.onValueChanged.Listen(dialog, [&dialog](bool on) {
-    on ? dialog.OnStatisticsClick() : dialog.OnProfileClick();
-  });
+  statistics.onValueChanged.Listen(
+      dialog, [&dialog](bool on) { on ? dialog.OnStatisticsClick() : dialog.OnProfileClick(); });
   theme::CloseButton(panel);
 }
 

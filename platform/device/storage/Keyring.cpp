@@ -21,8 +21,9 @@ const SecretSchema kSchema{.name = "tarsivo.Credential",
 
 // Straight to standard error: the game's log belongs to the main thread and to a running game.
 void Warn(std::string_view reason) {
-  engine::LogToStandardError(engine::LogLevel::Warning,
-                             fmt::format("No keyring answers, so a login lasts only for this run: {}", reason));
+  engine::LogToStandardError(
+      engine::LogLevel::Warning,
+      fmt::format("No keyring answers, so a login lasts only for this run: {}", reason));
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ Keyring::Keyring(engine::Folder& data, std::chrono::milliseconds patience)
 Keyring::~Keyring() {
   if (!thread_.joinable()) return;
   std::unique_lock lock(shared_->mutex);
-  shared_->changed.wait_for(lock, kQuitPatienceFactor * patience_, [this] { return !shared_->HasUnsavedChanges(); });
+  shared_->changed.wait_for(lock, kQuitPatienceFactor * patience_,
+                            [this] { return !shared_->HasUnsavedChanges(); });
   const bool stuck = !shared_->jobs.empty();
   shared_->closing = true;
   shared_->changed.notify_all();
@@ -154,7 +156,8 @@ void Keyring::Forget(const std::string& name) {
 }
 
 void Keyring::SaveItemIds() {
-  if (!data_.Write(kItemIdsFile, nlohmann::json(itemIds_).dump(2))) engine::LogWarning("Can't write {}", kItemIdsFile);
+  if (!data_.Write(kItemIdsFile, nlohmann::json(itemIds_).dump(2)))
+    engine::LogWarning("Can't write {}", kItemIdsFile);
 }
 
 }  // namespace device
