@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Few enough sessions that the hourly bonus stays a newcomer's.
 constexpr int kDaysPerPlayer = 3;
-constexpr int kKillsPerDay = 7;
+constexpr int kKillsPerDay = 4;
 constexpr engine::Ticks kDayApart = engine::kTicksPerDay * 5 / 4;
 
 class Trial {
