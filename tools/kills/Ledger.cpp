@@ -11,12 +11,13 @@ namespace tools {
 
 Ledger::Ledger(Tally& tally) : tally_(tally), saved_{Digest({}), -1} {}
 
-void Ledger::EnterLife(const std::vector<std::string>& journal, const engine::PreferenceMap& found,
+void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& found,
                        bool killed) {
   errand_ = &Arrival();
   State next{};
   bool saving = false;
-  for (const std::string& line : journal) {
+  std::istringstream lines{std::string(journal)};
+for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string kind;
     words >> kind;

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/engine/Preferences.h"
 #include "tools/kills/Errands.h"
@@ -27,7 +26,7 @@ class Ledger {
 
   // `found` is what the store held afterwards. It must be what the last commit left, or the whole of one that
   // had begun.
-  void EnterLife(const std::vector<std::string>& journal, const engine::PreferenceMap& found, bool killed);
+  void EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed);
   // After a life that collected all there was: what no kill can cost the player must have been paid in full.
   void CloseDay();
 

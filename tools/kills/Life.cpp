@@ -34,10 +34,10 @@ void KillAfter(std::chrono::microseconds delay) {
   }
 }
 
-// The real store, with each commit told before and after.
+// The real store, with each commit noted before and after.
 class WatchedStore : public PreferenceBackend {
  public:
-  WatchedStore(PreferenceBackend& store, const Tell& tell) : store_(store), tell_(tell) {}
+  WatchedStore(PreferenceBackend& store, Journal& journal) : store_(store), journal_(journal) {}
 
   // Hears the start of each commit that changes the balance.
   std::function<void()> onNewBalance;
@@ -48,15 +48,15 @@ class WatchedStore : public PreferenceBackend {
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
     const auto after = StoredCoins(mirror_.stored);
-    tell_(fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1)));
+    journal_.Add(fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1)));
     if (onNewBalance && after != before) onNewBalance();
     store_.Commit(changes);
-    tell_("saved");
+    journal_.Add("saved");
   }
 
  private:
   PreferenceBackend& store_;
-  const Tell& tell_;
+  Journal& journal_;
   MemoryPreferences mirror_;
 };
 
@@ -69,12 +69,12 @@ bool TapWhenReady(Driver& driver, std::string_view name, double patience) {
   return true;
 }
 
-void Run(const Errand& errand, Driver& driver, const Tell& tell) {
-  const auto tellBalance = [&] { tell(fmt::format("balance {}", driver.Coins())); };
+void Run(const Errand& errand, Driver& driver, Journal& journal) {
+  const auto noteBalance = [&] { journal.Add(fmt::format("balance {}", driver.Coins())); };
   ExpectProgress();
-  tell(fmt::format("errand {}", errand.name));
+  journal.Add(fmt::format("errand {}", errand.name));
   for (const std::string_view tap : errand.taps) {
-    tellBalance();
+    noteBalance();
     if (const auto seconds = ParseDouble(tap)) {
       Idle(driver, *seconds);
     } else if (tap.ends_with('?')) {
@@ -85,18 +85,18 @@ void Run(const Errand& errand, Driver& driver, const Tell& tell) {
     Idle(driver, 1);
   }
   ReturnToLobby(driver);
-  tellBalance();
+  noteBalance();
 }
 
 }  // namespace
 
-void Life::Live(const Tell& tell) const {
+void Life::Live(Journal& journal) const {
   if (doom && !doom->aimed) KillAfter(doom->delay);
 
   Dice dice(seed);
   const device::DiskFolder assets = device::FindAssets();
   device::DataDirectory data(folder);
-  WatchedStore store(data.preferences(), tell);
+  WatchedStore store(data.preferences(), journal);
   ManualClock clock(start);
   SilentAudio audio;
   RecordingDesktop desktop;
@@ -125,7 +125,7 @@ void Life::Live(const Tell& tell) const {
     store.onNewBalance = [&, odds] {
       if (doom && doom->aimed && dice.OneIn(odds)) KillAfter(doom->delay);
     };
-    Run(errand, driver, tell);
+    Run(errand, driver, journal);
   };
   run(Arrival());
   for (const Errand& errand : errands) run(errand);

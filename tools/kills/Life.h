@@ -1,4 +1,4 @@
-// One life of the game on a real data folder, in a process that may be killed. It tells a journal of lines:
+// One life of the game on a real data folder, in a process that may be killed. It keeps a journal of these lines:
 //
 //   errand NAME            what the player does from now on
 //   saving DIGEST COINS    a commit begins, which will leave the store so
@@ -13,7 +13,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Preferences.h"
-#include "tools/stress/Witness.h"
+#include "tools/stress/Journal.h"
 
 namespace tools {
 
@@ -31,7 +31,7 @@ struct Life {
   // Without one the player collects every reward and quits in good order.
   std::optional<Doom> doom;
 
-  void Live(const Tell& tell) const;
+  void Live(Journal& journal) const;
 };
 
 // Tells one state of the store from another.

@@ -67,16 +67,15 @@ class Trial {
                     .seed = dice_.source()(),
                     .buys = day > 0,
                     .doom = doom};
-    std::vector<std::string> journal;
-    const int status = Witness([&](const Tell& tell) { life.Live(tell); },
-                               [&](std::string_view line) { journal.emplace_back(line); });
+    Journal journal;
+const int status = RunInChild([&] { life.Live(journal); });
     try {
       if (status != (doom ? 128 + SIGKILL : 0)) throw Failure(fmt::format("The game ended with {}", status));
       const engine::PreferenceMap found = device::DataDirectory(folder_).preferences().Load();
       if (fs::exists(folder_ + "/prefs.db.corrupt")) throw Failure("The store was found corrupt");
-      ledger.EnterLife(journal, found, doom.has_value());
+      ledger.EnterLife(journal.Text(), found, doom.has_value());
     } catch (const std::exception& error) {
-      fmt::print("{}\n", fmt::join(journal, "\n"));
+      fmt::print("{}", journal.Text());
       throw Failure(
           fmt::format("{}. The last life's journal is above, and its data are in {}", error.what(), folder_));
     }

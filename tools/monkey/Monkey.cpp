@@ -37,8 +37,8 @@ constexpr int kPastDays[] = {0, 1, 4, 20, 400};
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed, Coverage& coverage, Tell record)
-    : dice_(seed), coverage_(coverage), record_(std::move(record)) {
+Monkey::Monkey(std::uint64_t seed, Coverage& coverage, Journal& script)
+    : dice_(seed), coverage_(coverage), script_(script) {
   playground_.onComplaint = [this](std::string_view text) { coverage_.CountComplaint(text); };
 }
 

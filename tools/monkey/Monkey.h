@@ -7,14 +7,14 @@
 #include "tools/monkey/Coverage.h"
 #include "tools/monkey/Playground.h"
 #include "tools/stress/Stress.h"
-#include "tools/stress/Witness.h"
+#include "tools/stress/Journal.h"
 
 namespace tools {
 
 class Monkey {
  public:
-  // `record` hears each line before it is run.
-  Monkey(std::uint64_t seed, Coverage& coverage, Tell record);
+  // Each line goes into `script` before it is run.
+  Monkey(std::uint64_t seed, Coverage& coverage, Journal& script);
 
   // Starts the game as a player of some kind, does that many things, checks the game and quits it.
   void Play(std::int64_t actions);
@@ -23,7 +23,7 @@ class Monkey {
   template <class... Args>
   void Do(fmt::format_string<Args...> format, Args&&... args) {
     const std::string line = fmt::format(format, std::forward<Args>(args)...);
-    record_(line);
+    script_.Add(line);
     playground_.Run(line);
   }
 
@@ -63,7 +63,7 @@ class Monkey {
 
   Dice dice_;
   Coverage& coverage_;
-  Tell record_;
+  Journal& script_;
   // By the kind of control. A player who shuns some and loves others goes deeper than one who likes all
   // alike.
   std::map<std::string, double> tastes_;

@@ -11,27 +11,21 @@ using namespace tools;
 
 // Each player starts afresh, which keeps the script of a failure short.
 constexpr std::int64_t kActionsPerPlayer = 1000;
-constexpr std::string_view kNewPlayer = "# A new player";
 
 void Explore(std::int64_t seed, std::int64_t actions) {
-  std::string script;
-  const int status = Witness(
-      [&](const Tell& tell) {
+  Journal script;
+  const int status = RunInChild([&] {
         Dice seeds(seed);
         Coverage coverage;
         for (std::int64_t left = actions; left > 0; left -= kActionsPerPlayer) {
-          tell(kNewPlayer);
-          Monkey(seeds.source()(), coverage, tell).Play(std::min(left, kActionsPerPlayer));
+          script.Clear();
+          Monkey(seeds.source()(), coverage, script).Play(std::min(left, kActionsPerPlayer));
         }
         std::cout << coverage.Report();
-      },
-      [&](std::string_view line) {
-        if (line == kNewPlayer) script.clear();
-        script.append(line) += '\n';
       });
   if (status == 0) return fmt::print("{} actions from seed {}: every check held.\n", actions, seed);
 
-  std::cout << script << std::flush;
+  std::cout << script.Text() << std::flush;
   throw Failure(fmt::format(
       "The game {}. The script on standard output repeats it: save it and use --replay.",
       status > 128 ? fmt::format("crashed or hung ({})", strsignal(status - 128)) : "failed as told above"));
