@@ -11,13 +11,12 @@ namespace tools {
 
 Ledger::Ledger(Tally& tally) : tally_(tally), saved_{Digest({}), -1} {}
 
-void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& found,
-                       bool killed) {
+void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed) {
   errand_ = &Arrival();
   State next{};
   bool saving = false;
   std::istringstream lines{std::string(journal)};
-for (std::string line; std::getline(lines, line);) {
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string kind;
     words >> kind;

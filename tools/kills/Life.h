@@ -1,4 +1,5 @@
-// One life of the game on a real data folder, in a process that may be killed. It keeps a journal of these lines:
+// One life of the game on a real data folder, in a process that may be killed. It keeps a journal of these
+// lines:
 //
 //   errand NAME            what the player does from now on
 //   saving DIGEST COINS    a commit begins, which will leave the store so

@@ -68,7 +68,7 @@ class Trial {
                     .buys = day > 0,
                     .doom = doom};
     Journal journal;
-const int status = RunInChild([&] { life.Live(journal); });
+    const int status = RunInChild([&] { life.Live(journal); });
     try {
       if (status != (doom ? 128 + SIGKILL : 0)) throw Failure(fmt::format("The game ended with {}", status));
       const engine::PreferenceMap found = device::DataDirectory(folder_).preferences().Load();

@@ -42,6 +42,12 @@ std::string Disagreement(std::int64_t coins, const PreferenceMap& stored) {
 }  // namespace
 
 void CheckAtRest(Driver& driver, const PreferenceMap& stored) {
+  if (TimeScale() == 0) {
+    // The social network's sheets stop the game's time, and with it the read-outs.
+    if (driver.Find("SandboxSheet")) return;
+    Idle(driver, kLookEvery);
+    if (TimeScale() == 0) throw Failure("The game's time stands still");
+  }
   double unchanged = 0, agreed = 0;
   for (double waited = 0; waited < kPatienceSeconds && agreed < kAgreeSeconds; waited += kLookEvery) {
     const std::int64_t before = driver.Coins();

@@ -11,10 +11,21 @@ namespace {
 constexpr std::size_t kLongestComplaint = 70;
 
 // Nothing that a player does opens these, so they are not missed.
-constexpr std::string_view kDormantDialogs[] = {
-    "AchievementToastDialog", "AddFriendDialog",    "AdminDialog",       "FreeSpinsCompleteDialog",
-    "LastChanceOfferDialog",  "LevelUpDialog",      "MailDialog",        "NewPlayerOfferDialog",
-    "PlayerAvatarDialog",     "SpecialOfferDialog", "ToastNotification", "VentrikEventTestDialog"};
+constexpr std::string_view kDormantDialogs[] = {"AchievementToastDialog",
+                                                "AddFriendDialog",
+                                                "AdminDialog",
+                                                "FreeSpinsCompleteDialog",
+                                                "LastChanceOfferDialog",
+                                                "LevelUpDialog",
+                                                "LoginDialog",
+                                                "MailDialog",
+                                                "NewPlayerOfferDialog",
+                                                "PlayerAvatarDialog",
+                                                "RegisterDialog",
+                                                "SpecialOfferDialog",
+                                                "ToastNotification",
+                                                "VentrikEventTestDialog",
+                                                "WalletDisconnectConfirmationDialog"};
 
 std::string Section(std::string_view title, const Coverage::Counts& counts,
                     std::string_view separator = ", ") {

@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "platform/engine/Quit.h"
 #include "platform/ui/TextField.h"
 
 namespace tools {
@@ -48,6 +49,7 @@ void Monkey::Play(std::int64_t actions) {
   for (std::int64_t i = 0; i < actions; ++i) {
     ExpectProgress();
     Act();
+    if (engine::IsQuitRequested()) Start();
     coverage_.Look(playground_.driver());
   }
   CheckLobby();

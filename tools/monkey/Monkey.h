@@ -6,8 +6,8 @@
 
 #include "tools/monkey/Coverage.h"
 #include "tools/monkey/Playground.h"
-#include "tools/stress/Stress.h"
 #include "tools/stress/Journal.h"
+#include "tools/stress/Stress.h"
 
 namespace tools {
 

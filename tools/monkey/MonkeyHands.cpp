@@ -134,7 +134,10 @@ void Monkey::TurnWheel() {
 
 void Monkey::Type() {
   if (dice_.OneIn(3)) return Do("key {}", dice_.Pick(kKeys));
-  Do("type {}", dice_.Pick(kTexts));
+  if (dice_.OneIn(2)) return Do("type {}", dice_.Pick(kTexts));
+  // The one word that a dialog asks for.
+  Do("type suspend");
+  Do("key enter");
 }
 
 }  // namespace tools

@@ -15,14 +15,14 @@ constexpr std::int64_t kActionsPerPlayer = 1000;
 void Explore(std::int64_t seed, std::int64_t actions) {
   Journal script;
   const int status = RunInChild([&] {
-        Dice seeds(seed);
-        Coverage coverage;
-        for (std::int64_t left = actions; left > 0; left -= kActionsPerPlayer) {
-          script.Clear();
-          Monkey(seeds.source()(), coverage, script).Play(std::min(left, kActionsPerPlayer));
-        }
-        std::cout << coverage.Report();
-      });
+    Dice seeds(seed);
+    Coverage coverage;
+    for (std::int64_t left = actions; left > 0; left -= kActionsPerPlayer) {
+      script.Clear();
+      Monkey(seeds.source()(), coverage, script).Play(std::min(left, kActionsPerPlayer));
+    }
+    std::cout << coverage.Report();
+  });
   if (status == 0) return fmt::print("{} actions from seed {}: every check held.\n", actions, seed);
 
   std::cout << script.Text() << std::flush;

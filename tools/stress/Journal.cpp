@@ -59,7 +59,8 @@ int RunInChild(const std::function<void()>& body) {
   const pid_t child = fork();
   if (child == 0) BeTheChild(body);
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child < 0 || waitpid(child, &status, 0) < 0)
+    throw std::system_error(errno, std::generic_category(), "fork");
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -19,7 +19,7 @@ constexpr double kStepSeconds = 0.5;
 constexpr double kPatienceSeconds = 240;
 
 // In the order in which they are tried. A screen's later ones end the round that holds its first back.
-constexpr std::string_view kOutOfDialog[] = {"Cancel", "Close", "Collect", "Ok", "Spin"};
+constexpr std::string_view kOutOfDialog[] = {"ClearSuspend", "Cancel", "Close", "Collect", "Ok", "Spin"};
 constexpr std::string_view kOutOfScreen[] = {"CardRoomButton", "MenuButton", "DealButton", "StartButton",
                                              "Card1"};
 

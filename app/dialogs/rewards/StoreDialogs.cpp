@@ -145,6 +145,9 @@ void BuildPurchaseCompleteDialog(Object& root) {
   balance.ResourceName = "coin";
   balance.labelPrefix = "$";
   balance.TextLabel = theme::CoinAmount(panel, At(0, -96, 500, 72));
+  // A bonus may still be on its way.
+  panel.Add<PSHud>().ResourceDisplays.push_back(balance);
+  panel.Add<HUD>();
 }
 
 void BuildPurchaseFailureDialog(Object& root) {

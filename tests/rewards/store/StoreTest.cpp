@@ -1,5 +1,6 @@
 // Buying coins, by real taps.
 #include "app/sandbox/SandboxPurchasing.h"
+#include "framework/core/Coins.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/ui/Input.h"
 #include "rewards/progress/VIPController.h"
@@ -52,6 +53,15 @@ TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
   EXPECT_TRUE(PSPlayer::Instance().IsPayer());
   EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 2);
   EXPECT_FLOAT_EQ(PSPlayer::GetPurchaseAverage(), 2.99f);
+}
+
+TEST_F(StoreTest, TheThankYouFollowsABalanceThatIsStillChanging) {
+  OpenStore();
+  Tap("Package0");
+  TapAndWait("Confirm");
+  CreditCoins(200);
+  Wait(1);
+  EXPECT_EQ(Text("PurchaseCompleteDialog/Amount"), "$122.00");
 }
 
 TEST_F(StoreTest, WhateverHappensMeanwhileOnlyAConfirmedPurchaseIsCreditedAndOnce) {
