@@ -2,6 +2,7 @@
 
 #include "app/dialogs/social/MoreGames.h"
 #include "app/screens/Hud.h"
+#include "app/screens/Stretch.h"
 #include "app/screens/keno/KenoTab.h"
 #include "app/screens/poker/PokerTab.h"
 #include "app/theme/Dialog.h"
@@ -18,18 +19,18 @@ namespace Dervanto {
 namespace {
 
 // The bottom bar: one row in landscape, two in portrait.
-constexpr Where kBetPlace{At(-531, 0, 170, 68), At(-248, 50, 192, 76)};
-constexpr Where kDailyBonusPlace{At(-320, 0, 208, 68), At(-236, -48, 216, 88)};
-constexpr Where kHourlyBonusPlace{At(0, 0, 340, 78), At(116, -48, 456, 88)};
-constexpr Where kVideoPlace{At(310, 0, 190, 68), At(-22, 50, 232, 76)};
-constexpr Where kDealPlace{At(521, 0, 190, 68), At(226, 50, 236, 76)};
+constexpr Where kBetPlace = AcrossScreen(At(-531, 0, 170, 68), At(-248, 50, 192, 76));
+constexpr Where kDailyBonusPlace = AcrossScreen(At(-320, 0, 208, 68), At(-236, -48, 216, 88));
+constexpr Where kHourlyBonusPlace = AcrossScreen(At(0, 0, 340, 78), At(116, -48, 456, 88));
+constexpr Where kVideoPlace = AcrossScreen(At(310, 0, 190, 68), At(-22, 50, 232, 76));
+constexpr Where kDealPlace = AcrossScreen(At(521, 0, 190, 68), At(226, 50, 236, 76));
 
 // In the top bar in landscape, and in a row of their own below it in portrait.
 constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
 constexpr Where kPromoPlace{At(456, -34, 152, 52).From(kTopLeft), At(296, -108, 52, 52).From(kTopLeft)};
 constexpr Where kGiftsPlace{At(-412, -34, 52, 52).From(kTopRight), At(-44, -106, 56, 56).From(kTopRight)};
 constexpr Where kRatePlace{At(-474, -34, 52, 52).From(kTopRight), At(-108, -106, 56, 56).From(kTopRight)};
-constexpr Where kCreditsPlace{At(0, -113, 240, 40).From(kTop), At(80, -106, 240, 40).From(kTop)};
+constexpr Where kCreditsPlace{At(570, -113, 204, 48).From(kTopLeft), At(-258, -106, 224, 46).From(kTopRight)};
 
 void AddProfile(Object& hud) {
   Object& profile = AddObject(hud, "Profile", kProfilePlace);
@@ -59,10 +60,12 @@ Object& AddLobbyHud(const Scene& scene) {
 
 void AddTabs(Object& screen) {
   auto& tabs = screen.Add<ToggleGroup>();
-  Toggle& kenoTab = theme::Tab(screen, "KenoTab", "KENO", tabs,
-                               {At(124, -113, 200, 54).From(kTopLeft), At(-175, -170, 338, 56).From(kTop)});
-  Toggle& pokerTab = theme::Tab(screen, "PokerTab", "VIDEO POKER", tabs,
-                                {At(346, -113, 220, 54).From(kTopLeft), At(175, -170, 338, 56).From(kTop)});
+  Toggle& kenoTab =
+      theme::Tab(screen, "KenoTab", "KENO", tabs,
+                 {At(124, -113, 200, 54).From(kTopLeft), Across(At(-175, -170, 338, 56).From(kTop), 720)});
+  Toggle& pokerTab =
+      theme::Tab(screen, "PokerTab", "VIDEO POKER", tabs,
+                 {At(346, -113, 220, 54).From(kTopLeft), Across(At(175, -170, 338, 56).From(kTop), 720)});
 
   Object& keno = AddObject(screen, "Keno");
   Object& kenoPage = AddObject(keno, "KenoPage", {Fill(24, 152, 24, 118), Fill(16, 272, 16, 222)});
@@ -98,7 +101,8 @@ void InstallLobby(const Scene& scene) {
   AddBonusBar(screen);
 
   Object& hud = AddLobbyHud(scene);
-  AddCreditsDisplay(screen, hud, kCreditsPlace, Align::Center);
+  Object& credits = theme::Well(screen, "CreditsBox", kCreditsPlace);
+  AddCreditsDisplay(credits, hud, Fill(14, 9, 14, 9), Align::Center);
 
   auto& state = scene.AddState<VideoPokerMenuState>(screen, hud);
   scene.gameManager.Get<PSGameStateManager>()->defaultGameState = state;

@@ -107,7 +107,7 @@ void AddPayTable(KenoPaytableView& card, const KenoLayout& layout) {
   theme::Caption(rows, "PaysHeading", "PAYS", 20, Share(0.67f, 0, 0.28f, 0.1f), Align::Right);
   for (int i = 0; i < kPayRows; ++i) card.winRows.push_back(AddPayRow(rows, i));
 
-  Object& note = theme::Well(rows, "NoPays", Share(0, 0.11f, 1, 0.68f));
+  Object& note = theme::Well(rows, "NoPays", Share(0, 0.11f, 1, layout.noteHeight));
   AddBall(note, "Ball", Art{"ball_gold"}, "?", At(0, 46, 76, 76));
   theme::Paragraph(note, "Note", "Pick numbers to see what they pay", 23, At(0, -42, 200, 70)).color =
       theme::kMuted;
@@ -212,7 +212,8 @@ KenoPaytableView& AddKenoCard(Object& table, const KenoMode& mode, const KenoLay
   card.hitLabel = theme::Text(root, "Hit", "HIT 0", 25, layout.hit, alone ? Align::Right : Align::Center);
   if (!alone) {
     card.pickImage = ColoredBall(CardColor(index));
-    AddBall(root, "CardBall", card.pickImage, CardLetter(index), layout.badge).style.font = Font::Title;
+    Object& spot = AddObject(root, "CardSpot", layout.badge);
+    AddBall(spot, "CardBall", card.pickImage, CardLetter(index), At(0, 0, 130, 130)).style.font = Font::Title;
   }
   if (mode.extra == KenoMode::Extra::FourTimesLastBall) AddFourTimesMarks(card);
   return card;

@@ -1,6 +1,7 @@
 #include "app/screens/keno/KenoControls.h"
 
 #include "app/screens/Hud.h"
+#include "app/screens/Stretch.h"
 #include "app/screens/keno/KenoBalls.h"
 #include "app/screens/keno/KenoLayout.h"
 #include "app/widgets/GameControls.h"
@@ -15,7 +16,7 @@ namespace {
 // portrait.
 Where CardButtonSlot(int index) {
   const auto slot = static_cast<float>(index);
-  return {At(-230 + 166 * slot, 0, 152, 68), At(-261 + 174 * slot, 54, 164, 72)};
+  return AcrossScreen(At(-230 + 166 * slot, 0, 152, 68), At(-261 + 174 * slot, 54, 164, 72));
 }
 
 // A button that raises its event through a component of that type.
@@ -28,7 +29,7 @@ Button& AddControl(Object& parent, std::string name, std::string text, const Whe
 
 Button& AddStartButton(Object& bar) {
   Button& button =
-      theme::MainButton(bar, "StartButton", "Spin", {At(496, 0, 240, 80), At(214, -44, 258, 96)});
+      theme::MainButton(bar, "StartButton", "Spin", AcrossScreen(At(496, 0, 240, 80), At(214, -44, 258, 96)));
   Object& object = button.object();
   auto& spin = object.Add<SpinButton>();
   spin.buttonLabel = theme::LabelOf(button);
@@ -112,9 +113,10 @@ Object& AddKenoHud(const Scene& scene, KenoScene& keno, const KenoMode& mode) {
   keno.menuButton = AddMenuButton(hud.bar);
 
   Object& bar = theme::BottomBar(hud.root);
-  keno.betControlButton = AddBetPerCreditButton(bar, {At(-551, 0, 130, 68), At(-281, -44, 124, 84)});
+  keno.betControlButton =
+      AddBetPerCreditButton(bar, AcrossScreen(At(-551, 0, 130, 68), At(-281, -44, 124, 84)));
   keno.betAmount = BetAmountLabelOf(*keno.betControlButton);
-  keno.speedButton = AddSpeedButton(bar, {At(-396, 0, 152, 68), At(-139, -44, 140, 84)});
+  keno.speedButton = AddSpeedButton(bar, AcrossScreen(At(-396, 0, 152, 68), At(-139, -44, 140, 84)));
   keno.eraseButton = AddControl(bar, "Erase", "ERASE", CardButtonSlot(0), &EraseButton::OnClick);
   keno.quikPickButton =
       AddControl(bar, "QuickPick", "QUICK PICK", CardButtonSlot(1), &QuikPickButton::OnClick);
@@ -125,9 +127,10 @@ Object& AddKenoHud(const Scene& scene, KenoScene& keno, const KenoMode& mode) {
   keno.startButton = AddStartButton(bar);
 
   // The top bar has no room for it in portrait.
-  keno.hotColdButton = AddControl(hud.root, "HotCold", "HOT / COLD",
-                                  {At(202, -33, 140, 46).From(kTopLeft), At(8, 62, 134, 84).From(kBottom)},
-                                  &HotColdButton::OnMenuClick);
+  keno.hotColdButton =
+      AddControl(hud.root, "HotCold", "HOT / COLD",
+                 {At(202, -33, 140, 46).From(kTopLeft), Across(At(8, 62, 134, 84).From(kBottom), 720)},
+                 &HotColdButton::OnMenuClick);
   return hud.root;
 }
 

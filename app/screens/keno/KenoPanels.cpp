@@ -52,8 +52,11 @@ KenoBonusSpinView& AddBonusPanel(Object& table, const Where& where) {
 KenoBallTray& AddBallTray(Object& table, const Where& where) {
   constexpr float kBall = 46;
   Object& panel = theme::Panel(table, "BallTray", where);
-  Object& inside = AddObject(panel, "Balls", Fill(0, 3, 0, 0));
-  inside.Add<Clip>();
+  // The rack keeps its shape, so the balls' places hold however the window turns.
+  Object& window = AddObject(panel, "Window", Fill(0, 3, 0, 0));
+  window.Add<Clip>();
+  Object& inside = AddObject(window, "Balls", At(0, 0, kKenoTraySize.x - 10, kKenoTraySize.y - 3));
+  inside.Add<FitToParent>().maxZoom = 2;
 
   auto& tray = panel.Add<KenoBallTray>();
   tray.bottomPaytable = inside;
@@ -94,7 +97,9 @@ HotColdPopup& AddHotColdPanel(Object& table, const Where& where, bool wide) {
   Object& panel = image.object();
   panel.SetActive(false);
   auto& popup = panel.Add<HotColdPopup>();
-  Object& lists = AddObject(panel, "Lists", Fill(4));
+  Object& lists = AddObject(AddObject(panel, "Room", Fill(4, 4, 4, wide ? 4 : 52)), "Lists",
+                            wide ? At(0, 0, 432, 296) : At(0, 0, 244, 314));
+  lists.Add<FitToParent>().maxZoom = 1.5f;
   popup.hotLabels = AddNumberList(lists, true, wide);
   popup.coldLabels = AddNumberList(lists, false, wide);
   image.blocksInput = true;
@@ -113,9 +118,9 @@ void AddRulePlate(Object& table, KenoScene& keno, const KenoMode& mode, const Wh
   Object& plate = theme::Picture(table, "Rule", theme::Face(mode.hue, 12), where).object();
   const char* emblem = mode.extra == Extra::FourTimesLastBall ? "4x" : "10";
   AddBall(plate, "Emblem", Art{"ball_gold"}, emblem,
-          {At(31, 0, 48, 48).From(kLeft), At(0, 36, 48, 48).Zoomed(1.35f)});
-  theme::Paragraph(plate, "RuleText", rule, 22, {Fill(58, 6, 6, 6), Fill(20, 80, 20, 10)}).style.shadow =
-      1.5f;
+          {At(31, 0, 48, 48).From(kLeft), At(0, 0, 48, 48).From({0.5f, 0.72f}).Zoomed(1.35f)});
+  theme::Paragraph(plate, "RuleText", rule, 22, {Fill(58, 6, 6, 6), Share(0, 0.52f, 1, 0.42f, {40, 0})})
+      .style.shadow = 1.5f;
   // In landscape the plate lies on the last two pay rows, which only the classic mode can need.
   if (mode.extra == Extra::None)
     table.Add<Orientation>([&plate](bool landscape) { plate.SetActive(!landscape); });

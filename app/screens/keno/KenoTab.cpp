@@ -4,6 +4,7 @@
 #include "app/screens/keno/KenoLayout.h"
 #include "app/screens/keno/KenoModes.h"
 #include "app/theme/Effects.h"
+#include "app/widgets/GameTile.h"
 #include "games/keno/lobby/KenoButton.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 
@@ -17,39 +18,37 @@ Placement TileCell(int index, int columns) {
 }
 
 void AddTileBalls(Object& tile, const KenoMode& mode, int index) {
-  Object& group = AddObject(
-      tile, "Balls", {At(-96, 0, 10, 10).From(kRight), At(-82, -90, 10, 10).From(kTopRight).Zoomed(0.86f)});
-  AddBall(group, "White", Art{"ball_white"}, mode.tileBalls[1], At(48, 56, 56, 56));
-  AddBall(group, "Red", Art{"ball_red"}, mode.tileBalls[2], At(-72, 58, 44, 44));
+  // The balls grow into whatever room the text leaves them.
+  Object& room = AddObject(tile, "BallRoom", {Fill(210, 14, 18, 14), Fill(112, 16, 16, 96)});
+  Object& group = AddObject(room, "Balls", At(0, 0, 172, 168).From(kTopRight).Pivot(kTopRight));
+  group.Add<FitToParent>().maxZoom = 1.35f;
+  AddBall(group, "White", Art{"ball_white"}, mode.tileBalls[1], At(57, 54, 56, 56));
+  AddBall(group, "Red", Art{"ball_red"}, mode.tileBalls[2], At(-63, 56, 44, 44));
   theme::Picture(group, "Shadow", Box{.top = Color::Hex(0x000000, 0.28f), .radius = 62},
-                 At(0, -20, 122, 122));
-  AddBall(group, "Gold", Art{"ball_gold"}, mode.tileBalls[0], At(0, -12, 124, 124));
-  theme::Sparkle(group, At(-38, 30), 1 + 0.7f * static_cast<float>(index));
+                 At(9, -22, 122, 122));
+  AddBall(group, "Gold", Art{"ball_gold"}, mode.tileBalls[0], At(9, -14, 124, 124));
+  theme::Sparkle(group, At(-29, 28), 1 + 0.7f * static_cast<float>(index));
 }
 
 // Gives the tag that names the high-roller room's least bet.
 Object& AddTile(Object& tiles, KenoButton& launcher, const KenoMode& mode, int index) {
-  Box face = theme::Face(mode.hue, 22);
-  face.border = theme::kGold;
-  face.borderWidth = 2.5f;
-  face.gloss = 0.12f;
-  Button& button = theme::PlainButton(tiles, mode.gameName, face, {TileCell(index, 3), TileCell(index, 2)});
+  Button& button = AddGameTile(tiles, mode.gameName, mode.hue, {TileCell(index, 3), TileCell(index, 2)});
   button.sound = "select";
-  button.look.pressedScale = 0.98f;
   button.OnPress(launcher, [&launcher, &mode] { launcher.PlayKenoInChosenRoom(mode.gameName); });
 
   Object& tile = button.object();
   AddTileBalls(tile, mode, index);
-  const auto line = [](float y, float width, float height) { return At(24, y, width, height).Pivot(kLeft); };
-  const auto lines = [line](float landscapeY, float portraitY, float width, float height) {
-    return Where{line(landscapeY, width, height).From(kLeft),
-                 line(portraitY, width + 56, height).From(kBottomLeft)};
+  const auto lines = [](float y, float width, float height) {
+    const auto line = [=](float extra) {
+      return At(24, y, width + extra, height).Pivot(kLeft).From(kBottomLeft);
+    };
+    return Where{line(0), line(56)};
   };
-  theme::Title(tile, "Game", "KENO", 24, lines(20, 122, 70, 30), Align::Left);
-  theme::Title(tile, "Mode", mode.title, 44, lines(-22, 82, 206, 52), Align::Left).color = Color::White();
-  theme::Text(tile, "Slogan", mode.slogan, 22, lines(-70, 36, 220, 30), Align::Left);
+  theme::Title(tile, "Game", "KENO", 24, lines(122, 70, 30), Align::Left);
+  theme::Title(tile, "Mode", mode.title, 44, lines(82, 206, 52), Align::Left).color = Color::White();
+  theme::Text(tile, "Slogan", mode.slogan, 22, lines(36, 220, 30), Align::Left);
 
-  Object& tag = theme::Well(tile, "HighRollerTag", FromCorner(16, 16, 138, 34));
+  Object& tag = theme::Well(tile, "HighRollerTag", At(85, -33, 138, 34).From(kTopLeft));
   theme::Icon(tag, "crown", At(22, 0, 26, 26).From(kLeft));
   theme::Text(tag, "Minimum", FormatBet(KenoButton::kHighRollerBet) + " AND UP", 19, Fill(38, 2, 8, 2))
       .color = theme::kGold;

@@ -20,17 +20,17 @@ struct HandStyle {
   float textSize;
 };
 
-constexpr HandStyle kLargeHand{{840, 256}, CardScale::Full,     kCardSize, 164, 16, At(0, -98, 440, 48),
+constexpr HandStyle kLargeHand{{868, 256}, CardScale::Full,     kCardSize, 164, 16, At(0, -98, 440, 48),
                                24,         At(0, -98, 410, 44), 34};
 constexpr HandStyle kMediumHand{
-    {258, 95}, CardScale::Compact, kCompactCardSize, 49, 14, At(0, -31, 224, 26), 13, At(0, -31, 210, 26),
+    {266, 95}, CardScale::Compact, kCompactCardSize, 49, 14, At(0, -31, 224, 26), 13, At(0, -31, 210, 26),
     20};
-constexpr HandStyle kSmallHand{{125, 40}, CardScale::Compact,   {23, 28.5f}, 23.6f,
+constexpr HandStyle kSmallHand{{128, 40}, CardScale::Compact,   {23, 28.5f}, 23.6f,
                                4.5f,      At(0, 0, 122, 39.5f), 3,           At(0, -14.6f, 118, 14),
                                11};
 
 const HandStyle& StyleFor(int hands) {
-  return hands <= 3 ? kLargeHand : hands <= 25 ? kMediumHand : kSmallHand;
+  return hands <= 5 ? kLargeHand : hands <= 25 ? kMediumHand : kSmallHand;
 }
 
 void BuildHand(Object& root, const HandStyle& style) {

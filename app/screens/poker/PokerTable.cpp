@@ -1,6 +1,7 @@
 #include "app/screens/poker/PokerTable.h"
 
 #include "app/screens/Hud.h"
+#include "app/screens/Stretch.h"
 #include "app/screens/poker/AdvisorPanel.h"
 #include "app/screens/poker/CardWidgets.h"
 #include "app/screens/poker/Paytables.h"
@@ -90,11 +91,11 @@ void AddButtons(Object& canvas, const TableLayout& layout, VideoPokerScene& tabl
   const float height = layout.barHeight.x * 0.375f + 29;
   const float upright = layout.barHeight.y;
   const auto upper = [&](float x, float width, float portraitX) {
-    return Where{At(x, -1, width, height), At(portraitX, upright * 0.24f, 163, upright * 0.35f + 2)};
+    return AcrossScreen(At(x, -1, width, height), At(portraitX, upright * 0.24f, 163, upright * 0.35f + 2));
   };
   const auto lower = [&](float x, float width, float extraHeight, float portraitX, float portraitWidth) {
-    return Where{At(x, -1, width, height + extraHeight),
-                 At(portraitX, upright * -0.22f, portraitWidth, upright * 0.42f)};
+    return AcrossScreen(At(x, -1, width, height + extraHeight),
+                        At(portraitX, upright * -0.22f, portraitWidth, upright * 0.42f));
   };
 
   AddBetPerCreditButton(bar, upper(-541, 150, -262));

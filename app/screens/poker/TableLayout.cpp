@@ -1,5 +1,7 @@
 #include "app/screens/poker/TableLayout.h"
 
+#include "app/screens/Stretch.h"
+
 namespace Dervanto {
 namespace {
 
@@ -13,9 +15,9 @@ constexpr Placement High(float x, float top, float width, float height) {
 constexpr Placement Hand(float y, float zoom) {
   return Low(0, y, kTableHandSize.x, kTableHandSize.y).Zoomed(zoom);
 }
-// Of a fixed width, and as tall as the felt less its margins.
-constexpr Placement Upright(float width, float top, float bottom) {
-  return {kBottom, kTop, kCenter, {0, (bottom - top) / 2}, {width, -top - bottom}};
+// As tall as the felt less its margins.
+constexpr Placement Upright(float x, float width, float top, float bottom) {
+  return {kBottom, kTop, kCenter, {x, (bottom - top) / 2}, {width, -top - bottom}};
 }
 
 constexpr TableLayout kOneHand{
@@ -23,12 +25,12 @@ constexpr TableLayout kOneHand{
     .tableHand = {Hand(120, 0.92f), Hand(212, 0.845f)},
     .winTitle = {Low(0, 244, 400, 38), Low(0, 358, 380, 48)},
     .flashingInfo = {Low(0, 206, 0, 0), Low(0, 304, 0, 0)},
-    .bet = {Low(-512, 54, 216, 44), Low(-250, 50, 180, 44)},
-    .win = {Low(-512, 140, 230, 60), Low(-12, 50, 250, 56)},
-    .credits = {Low(512, 54, 216, 44), Low(235, 50, 210, 44)},
+    .bet = AcrossScreen(Low(-512, 54, 216, 44), Low(-250, 50, 180, 44)),
+    .win = AcrossScreen(Low(-512, 140, 230, 60), Low(-12, 50, 250, 56)),
+    .credits = AcrossScreen(Low(512, 54, 216, 44), Low(235, 50, 210, 44)),
     .advice = {Low(540, 140, 150, 56), Low(279, 358, 130, 52)},
     .portraitStyle = Low(-279, 358, 130, 52),
-    .paytable = {Upright(1088, 8, 270), Upright(688, 20, 412)},
+    .paytable = AcrossScreen(Upright(0, 1088, 6, 266), Upright(0, 688, 20, 412)),
 };
 
 constexpr TableLayout kFewHands{
@@ -36,14 +38,14 @@ constexpr TableLayout kFewHands{
     .tableHand = {Hand(104, 0.8f), Hand(176, 0.845f)},
     .winTitle = {Low(0, 213, 380, 34), Low(0, 304, 380, 44)},
     .flashingInfo = {Low(0, 76, 0, 0), Low(0, 148, 0, 0)},
-    .bet = {Low(-490, 50, 260, 44), Low(-250, 36, 180, 44)},
-    .win = {Low(-490, 130, 260, 60), Low(-12, 36, 250, 56)},
-    .credits = {Low(490, 50, 260, 44), Low(235, 36, 210, 44)},
+    .bet = AcrossScreen(Low(-490, 50, 260, 44), Low(-250, 36, 180, 44)),
+    .win = AcrossScreen(Low(-490, 130, 260, 60), Low(-12, 36, 250, 56)),
+    .credits = AcrossScreen(Low(490, 50, 260, 44), Low(235, 36, 210, 44)),
     .advice = {Low(545, 130, 150, 56), Low(279, 304, 130, 48)},
     .portraitStyle = Low(-279, 304, 130, 48),
-    .paytable = {High(-490, 14, 276, 316), High(-175, 14, 338, 212)},
-    .rightPaytable = {High(490, 14, 276, 316), High(175, 14, 338, 212)},
-    .extraHands = {Upright(696, 6, 234), Fill(6, 234, 6, 334)},
+    .paytable = AcrossScreen(Upright(-490, 276, 16, 218), High(-175, 14, 338, 212)),
+    .rightPaytable = AcrossScreen(Upright(490, 276, 16, 218), High(175, 14, 338, 212)),
+    .extraHands = {Across(Upright(0, 696, 10, 232), 1280), Fill(10, 234, 10, 334)},
 };
 
 constexpr TableLayout kCrowd{
@@ -51,14 +53,14 @@ constexpr TableLayout kCrowd{
     .tableHand = {Hand(72, 0.56f), Hand(118, 0.62f)},
     .winTitle = {Low(0, 151, 300, 28), Low(0, 213, 380, 38)},
     .flashingInfo = {Low(0, 56, 0, 0).Zoomed(0.75f), Low(0, 100, 0, 0).Zoomed(0.85f)},
-    .bet = {Low(-306, 36, 136, 36), Low(-250, 22, 180, 38)},
-    .win = {Low(-308, 104, 128, 52), Low(-12, 22, 250, 42)},
-    .credits = {Low(306, 36, 136, 36), Low(235, 22, 210, 38)},
+    .bet = AcrossScreen(Low(-306, 36, 136, 36), Low(-250, 22, 180, 38)),
+    .win = AcrossScreen(Low(-308, 104, 128, 52), Low(-12, 22, 250, 42)),
+    .credits = AcrossScreen(Low(306, 36, 136, 36), Low(235, 22, 210, 38)),
     .advice = {Low(308, 104, 128, 48), Low(285, 213, 126, 44)},
     .portraitStyle = Low(-285, 213, 126, 44),
-    .paytable = {Low(-509, 84, 250, 162), High(-177, 8, 346, 170)},
-    .rightPaytable = {Low(509, 84, 250, 162), High(177, 8, 346, 170)},
-    .extraHands = {Fill(8, 2, 8, 172), Fill(4, 182, 4, 238)},
+    .paytable = AcrossScreen(Low(-509, 84, 250, 162), High(-177, 8, 346, 170)),
+    .rightPaytable = AcrossScreen(Low(509, 84, 250, 162), High(177, 8, 346, 170)),
+    .extraHands = {Fill(8, 5, 8, 172), Fill(4, 182, 4, 238)},
 };
 
 }  // namespace
