@@ -41,8 +41,9 @@ std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* targ
   return count;
 }
 
-int IsAbandoned(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<std::atomic<bool>*>(flag)->load();
+CURLM* NewMultiHandle() {
+  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+  return curl_multi_init();
 }
 
 class Transfer {
@@ -50,8 +51,11 @@ class Transfer {
   Transfer(Request request, std::chrono::milliseconds timeout)
       : timeout_(timeout),
         response_(std::async(std::launch::async, &Transfer::Run, this, std::move(request))) {}
-  // The future then waits for the thread, which looks at the flag every second at the latest.
-  ~Transfer() { abandoned_ = true; }
+  // The future then waits for the thread.
+  ~Transfer() {
+    abandoned_ = true;
+    curl_multi_wakeup(multi_.get());
+  }
 
   bool IsDone() const { return response_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   Response TakeResponse() { return response_.get(); }
@@ -90,10 +94,8 @@ class Transfer {
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a name look-up.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, IsAbandoned);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abandoned_);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // Leaves no connection for the main thread to close.
+    if (const CURLcode code = Perform(curl); code != CURLE_OK)
       return {.error = curl_easy_strerror(code)};
 
     long status = 0;
@@ -105,7 +107,23 @@ class Transfer {
     return response;
   }
 
+  // Unlike curl_easy_perform, this can be woken, so quitting waits for no server.
+  CURLcode Perform(CURL* curl) {
+    constexpr int kLongestSleepMs = 1000;
+    CURLM* multi = multi_.get();
+    int running = 0, unread = 0;
+    curl_multi_add_handle(multi, curl);
+    while (!abandoned_ && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+      if (curl_multi_poll(multi, nullptr, 0, kLongestSleepMs, nullptr) != CURLM_OK) break;
+    }
+    const CURLMsg* ending = curl_multi_info_read(multi, &unread);
+    const CURLcode code = ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi, curl);
+    return code;
+  }
+
   const std::chrono::milliseconds timeout_;
+  const Owned<CURLM, curl_multi_cleanup> multi_{NewMultiHandle()};
   std::atomic<bool> abandoned_ = false;
   std::future<Response> response_;  // Last, so that its thread starts after, and ends before, the rest.
 };

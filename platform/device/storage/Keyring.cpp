@@ -99,6 +99,8 @@ Keyring::Keyring(engine::Folder& data, std::chrono::milliseconds patience)
 Keyring::~Keyring() {
   if (!thread_.joinable()) return;
   std::unique_lock lock(shared_->mutex);
+  // A start that fails ends here at once, with a sound keyring still in the middle of its answer.
+  shared_->changed.wait_until(lock, readDeadline_, [this] { return !shared_->IsFetching(); });
   shared_->changed.wait_for(lock, kQuitPatienceFactor * patience_,
                             [this] { return !shared_->HasUnsavedChanges(); });
   const bool stuck = !shared_->jobs.empty();

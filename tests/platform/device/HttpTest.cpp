@@ -38,14 +38,30 @@ TEST_F(HttpTest, FramesGoOnWhileTheServerThinksAndASilentOneTimesOut) {
   EXPECT_EQ(Await().error, "Timeout was reached");
 
   Send(server.Origin());
-  Restart();  // Quitting abandons the request.
-  Send(server.Origin());
   Step(60);
   EXPECT_FALSE(answer);
   release.set_value();
   const Http::Response response = Await();
   EXPECT_EQ(std::tuple(response.error, response.status, response.body),
             std::tuple(std::nullopt, 404, "late"));
+}
+
+TEST_F(HttpTest, QuittingDoesNotWaitForASilentServer) {
+  constexpr int kRequests = 5;
+  std::promise<void> release;
+  std::atomic<int> waiting = 0;
+  LocalServer server([&waiting, released = release.get_future().share()](auto&, auto&) {
+    ++waiting;
+    released.wait_for(90s);
+    --waiting;
+  });
+  for (int i = 0; i < kRequests; ++i) Send(server.Origin(), 1h);
+  EXPECT_TRUE(Eventually([&] { return Step(), waiting == kRequests; }));
+  Restart();
+  EXPECT_EQ(waiting, kRequests);
+  release.set_value();
+  Step(3);
+  EXPECT_FALSE(answer);
 }
 
 TEST_F(HttpTest, RedirectsKeepTheHeadersOnTheirOwnServerAndStayOnTheWeb) {

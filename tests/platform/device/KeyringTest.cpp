@@ -89,6 +89,12 @@ TEST_F(KeyringTest, ASecretLastsFromRunToRunUntilItIsDeleted) {
   EXPECT_EQ(Play({}, "another-player").token, "none");
   ExpectNoFileHoldsTheSecret();
 
+  const auto quitAtOnce = [&](Keyring&) {
+    device::DiskFolder files(folder / "data");
+    const Keyring unread(files, patience);
+  };
+  EXPECT_EQ(Play(quitAtOnce, "another-player").errors, "") << "a fetch under way is no stuck keyring";
+
   std::filesystem::copy(folder / "data", folder / "backup");
   EXPECT_EQ(Play({}, "backup").token, kSecret);
   EXPECT_EQ(Play(LogOut).token, "none");
