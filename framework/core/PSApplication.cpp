@@ -10,6 +10,7 @@
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
 #include "framework/ui/PSUIManager.h"
+#include "platform/engine/Host.h"
 #include "platform/services/OnlineServices.h"
 
 namespace Dervanto {
@@ -151,6 +152,8 @@ void PSApplication::OnBackendLogin() {
 void PSApplication::SaveProfileToPrefs() { PSPlayer::Instance().Save(); }
 
 std::string PSApplication::buildNumber() { return EngineConfig::buildNumber(); }
+
+std::string PSApplication::FullVersion() { return GetHost().version + "." + buildNumber(); }
 
 std::string PSApplication::getTestDataString() {
   return R"({

@@ -24,6 +24,8 @@ class PSApplication : public Component {
   static void SaveProfileToPrefs();
   // Empty when the build has none.
   static std::string buildNumber();
+  // The version, a dot and the build number.
+  static std::string FullVersion();
   // A sample of the remote configuration's "user_support_awards".
   static std::string getTestDataString();
 

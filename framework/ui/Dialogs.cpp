@@ -18,8 +18,6 @@ namespace {
 
 using Constants = DefaultAppSpecificConstants;
 
-std::string FullVersion() { return GetHost().version + "." + PSApplication::buildNumber(); }
-
 void ShowStoredSwitch(const Handle<Toggle>& toggle, const char* key) {
   if (toggle) toggle->SetOnWithoutNotify(PrefsX::GetBool(key, true));
 }
@@ -44,7 +42,7 @@ GenericDialog* GenericDialog::Show(const std::string& placementName, std::string
 }
 
 void SettingsDialog::Start() {
-  ShowText(versionLabel, "v" + FullVersion());
+  ShowText(versionLabel, "v" + PSApplication::FullVersion());
   ShowStoredSwitch(musicCheckbox, Constants::PreferenceGameMusicName);
   ShowStoredSwitch(soundCheckbox, Constants::PreferenceGameSoundName);
 
@@ -78,7 +76,7 @@ void SettingsDialog::openRatingsURL() {
 
 void AboutDialog::Start() {
   ShowText(supportID, "Support ID: " + PSPlayer::Instance().GetUserID());
-  ShowText(Version, "Version " + FullVersion());
+  ShowText(Version, "Version " + PSApplication::FullVersion());
 }
 
 void TermsOfServiceDialog::Start() {

@@ -95,8 +95,7 @@ class Transfer {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);  // Leaves no connection for the main thread to close.
-    if (const CURLcode code = Perform(curl); code != CURLE_OK)
-      return {.error = curl_easy_strerror(code)};
+    if (const CURLcode code = Perform(curl); code != CURLE_OK) return {.error = curl_easy_strerror(code)};
 
     long status = 0;
     char* location = nullptr;

@@ -23,6 +23,14 @@ Routine Send(std::string url, Http::Response* response) {
   *response = std::move(**answer);
 }
 
+std::string WithoutApiKey(std::string text) {
+  const std::string key = DefaultAppSpecificConstants::OpenSeaAPIKey();
+  for (std::size_t at = 0; !key.empty() && (at = text.find(key, at)) != text.npos; at += key.size()) {
+    text.replace(at, key.size(), key.size(), '*');
+  }
+  return text;
+}
+
 Routine FetchTokenBatch(OpenSeaClient::Texts tokenIds, OpenSeaClient::Texts contractAddresses,
                         OpenSeaClient::Completion<AssetList> onComplete, OpenSeaClient::Failure onFailure) {
   if (!IsOnline()) co_return Tell(onFailure, "Unable to connect to the internet.");

@@ -10,8 +10,9 @@ namespace Dervanto::marketplace {
 inline constexpr std::size_t kBatchSize = 20;
 inline constexpr char kRequestFailed[] = "There was an error processing the request, please try again later.";
 
+// By value, so that a callback may clear the held assets that it is being told of.
 template <class Callback, class Value>
-void Tell(const Callback& callback, const Value& value) {
+void Tell(const Callback& callback, Value value) {
   if (callback) callback(value);
 }
 
@@ -19,6 +20,8 @@ bool IsOnline();
 
 // With the API key in its header.
 Routine Send(std::string url, services::Http::Response* response);
+// For logging an answer: a refusal may quote the key that it refuses.
+std::string WithoutApiKey(std::string text);
 
 // Fetches an address below the base address and reads the answer. On a failure `record` stays none.
 template <class Record>

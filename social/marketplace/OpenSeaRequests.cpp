@@ -170,7 +170,7 @@ Routine OpenSeaClient::FetchOwnerPage(std::string account, int offset, std::opti
   }
   if (!root->assets) {
     HeldList();
-    LogInfo("There was an issue parsing downloaded data, result: {}", response.body);
+    LogInfo("There was an issue parsing downloaded data, result: {}", WithoutApiKey(response.body));
     co_return Tell(onError, response.body);
   }
 

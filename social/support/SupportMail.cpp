@@ -1,6 +1,6 @@
 #include "Plugins/Ventrik/Core/Device.h"
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/EngineConfig.h"
+#include "framework/core/PSApplication.h"
 #include "framework/core/PSPlayer.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Text.h"
@@ -18,7 +18,7 @@ std::string Report() {
   const auto* device = Service<services::DeviceInfo>();
   const std::pair<const char*, std::string> lines[] = {
       {"Bundle", kProductName},
-      {"Version", GetHost().version + "." + EngineConfig::buildNumber()},
+      {"Version", PSApplication::FullVersion()},
       {"Platform", std::string(Kelmar::PlatformName())},
       {"Store", "Google"},
       {"User ID", player.GetUserID()},

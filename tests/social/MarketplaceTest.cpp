@@ -128,7 +128,7 @@ TEST_F(MarketplaceTest, BadAnswersFailOnceWithTheirReason) {
       {"<html>", 200, "<html>", "The text is not valid JSON"},
       {deep, 200, deep, "The text is not valid JSON"},
       {"[1]", 200, "[1]", "The JSON is not an object"},
-      {R"({"detail":"slow down"})", 429, R"({"detail":"slow down"})", kTryAgain},
+      {R"({"detail":"the-key is unknown"})", 401, R"({"detail":"the-key is unknown"})", kTryAgain},
   };
   for (const auto& [body, status, ownerFailure, downloadFailure] : cases) {
     Serve({body}, status);
@@ -171,7 +171,11 @@ TEST_F(MarketplaceTest, AListOfAddressesReportsOnceAndCancellingNever) {
   Serve({Page(0, 1)});
   client->FetchAssets("a", nullptr, held, failed);
   Client::CancelOperations();
-  client->FetchAssets(Texts{"b", "c", "d"}, nullptr, held, failed);
+  const auto clearFirst = [this](const Client::Assets& root) {
+    Client::ClearCache();
+    held(root);
+  };
+  client->FetchAssets(Texts{"b", "c", "d"}, nullptr, clearFirst, failed);
   EXPECT_EQ(Outcome(), "1");
 }
 
