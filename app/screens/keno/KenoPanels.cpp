@@ -1,6 +1,7 @@
 #include "app/screens/keno/KenoPanels.h"
 
 #include "app/screens/keno/KenoBalls.h"
+#include "app/widgets/Celebration.h"
 #include "games/keno/controls/KenoButtons.h"
 #include "games/keno/scene/KenoCelebration.h"
 
@@ -32,7 +33,7 @@ std::vector<Handle<Label>> AddNumberList(Object& panel, bool hot, bool wide) {
 }
 
 Label& AddBonusFigure(Object& panel, std::string name, std::string caption, float left) {
-  theme::Text(panel, "Caption", std::move(caption), 20, Share(left, 0.08f, 0.5f, 0.36f, {18, 0}));
+  theme::Text(panel, "Caption", std::move(caption), 20, Share(left, 0.08f, 0.5f, 0.36f, {24, 0}));
   return theme::Title(panel, std::move(name), "0", 60, Share(left, 0.4f, 0.5f, 0.54f, {10, 0}));
 }
 
@@ -135,32 +136,8 @@ void AddCelebration(Object& table, KenoScene& keno, Object& winBox, const Where&
   celebration.bonusSound = root.Add<AudioSource>("bonus");
   celebration.consolationSound = root.Add<AudioSource>("coin");
 
-  Image& rays = theme::Icon(root, "rays", At(0, 0, 560, 560));
-  rays.color = theme::kGold.WithAlpha(0);
-  auto& coins = AddObject(root, "Coins", At(0, -40, 0, 0)).Add<WinCelebration>();
-  coins.coin = Art{"coin"};
-  coins.sparkle = Art{"sparkle"};
-  coins.rays = rays;
-  coins.pulse = {winBox};
-  coins.smallSound = root.Add<AudioSource>("win_small");
-  coins.bigSound = root.Add<AudioSource>("win_big");
-  coins.jackpotSound = root.Add<AudioSource>("jackpot");
-  celebration.coins = coins;
-
-  const Box face{.top = theme::kViolet,
-                 .bottom = theme::kNight,
-                 .radius = 30,
-                 .border = theme::kGold,
-                 .borderWidth = 4,
-                 .gloss = 0.08f,
-                 .shadow = 6};
-  Object& banner = theme::Picture(root, "Banner", face, At(0, 0, 440, 150)).object();
-  celebration.headline = theme::Title(banner, "Headline", "", 62, At(0, 24, 390, 76));
-  celebration.detail = theme::Text(banner, "Detail", "", 34, At(0, -38, 390, 44));
-  for (const float side : {-1.f, 1.f})
-    theme::Icon(banner, "star", At(side * 212, 62, 64, 64)).object().transform.rotation = -side * 16;
-  banner.SetActive(false);
-  celebration.banner = banner;
+  celebration.coins = AddWinCelebration(root, AddWinRays(root, 560), At(0, -40), At(0, 0));
+  celebration.coins->pulse = {winBox};
 
   keno.roundWon.Listen(celebration, &KenoCelebration::OnRoundWon);
   keno.bonusStarted.Listen(celebration, &KenoCelebration::OnBonusStarted);

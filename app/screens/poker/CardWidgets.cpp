@@ -20,8 +20,8 @@ struct HandStyle {
   float textSize;
 };
 
-constexpr HandStyle kLargeHand{{868, 256}, CardScale::Full,     kCardSize, 164, 16, At(0, -98, 440, 48),
-                               24,         At(0, -98, 410, 44), 34};
+constexpr HandStyle kLargeHand{{868, 256}, CardScale::Full,     kCardSize, 164, 16, At(0, -96, 580, 58),
+                               29,         At(0, -96, 540, 54), 45};
 constexpr HandStyle kMediumHand{
     {266, 95}, CardScale::Compact, kCompactCardSize, 49, 14, At(0, -31, 224, 26), 13, At(0, -31, 210, 26),
     20};

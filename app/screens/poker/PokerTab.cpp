@@ -54,25 +54,30 @@ void AddHeading(Object& content, VariantFamily family) {
   }
 }
 
-// The list holds headings, each on a line of its own, and tiles, which share the width of their rows.
+// The list holds headings, each on a line of its own, and tiles, which share the width of their rows. A short
+// row is centred under its heading.
 void ArrangeList(Object& content, float viewWidth) {
   const Vec2 tile = ScreenIsLandscape() ? kLandscapeVariantTile : kPortraitVariantTile;
   const float width = viewWidth - kGap;  // The scroll bar is at the right.
   const int columns = std::max(1, static_cast<int>((width + kGap) / (tile.x + kGap)));
   const float pitch = (width + kGap) / static_cast<float>(columns);
-  float bottom = 0;
-  int column = 0;
-  for (Object* child : content.Children()) {
-    const bool isTile = child->Get<Button>() != nullptr;
-    if (!isTile) column = 0;
-    if (column == 0) bottom += isTile ? tile.y + kGap : kHeadingHeight;
-    const Placement where = isTile ? At(pitch * (static_cast<float>(column) + 0.5f) - kGap / 2,
-                                        kGap + tile.y / 2 - bottom, pitch - kGap, tile.y)
-                                   : At(width / 2, kHeadingHeight / 2 - bottom, width - 4, kHeadingHeight);
-    Place(*child, where.From(kTopLeft));
-    if (isTile) column = (column + 1) % columns;
+  const auto isTile = [&content](int i) {
+    return i < content.ChildCount() && content.Child(i).Get<Button>();
+  };
+
+  float top = 0;
+  for (int first = 0; first < content.ChildCount();) {
+    const Vec2 size = isTile(first) ? Vec2{pitch - kGap, tile.y} : Vec2{width - 4, kHeadingHeight};
+    int count = 1;
+    while (count < columns && isTile(first) && isTile(first + count)) ++count;
+    for (int i = 0; i < count; ++i) {
+      const float x = width / 2 + pitch * static_cast<float>(2 * i - count + 1) / 2;
+      Place(content.Child(first + i), At(x, -top - size.y / 2, size.x, size.y).From(kTopLeft));
+    }
+    top += size.y + (isTile(first) ? kGap : 0);
+    first += count;
   }
-  content.transform.sizeDelta.y = bottom;
+  content.transform.sizeDelta.y = top;
 }
 
 void AddVariants(Object& page) {

@@ -6,6 +6,7 @@
 #include "app/screens/poker/CardWidgets.h"
 #include "app/screens/poker/Paytables.h"
 #include "app/theme/Dialog.h"
+#include "app/widgets/Celebration.h"
 #include "app/widgets/GameControls.h"
 #include "framework/core/AppSpecificConstants.h"
 
@@ -45,24 +46,16 @@ void AddBanners(Object& felt, const TableLayout& layout, VideoPokerScene& table)
 
 // The rays lie behind the cards, and the coins fly over everything on the felt.
 void AddCelebration(Object& felt, Image& rays, const TableLayout& layout, VideoPokerScene& table) {
-  Object& fountain = AddObject(felt, "Celebration", layout.winTitle);
-  auto& celebration = fountain.Add<WinCelebration>();
-  celebration.coin = Art{"coin"};
-  celebration.sparkle = Art{"sparkle"};
-  celebration.rays = rays;
-  celebration.pulse = {table.winTitleLabel->object().parent(), table.currentWinLabel->object()};
-  celebration.smallSound = fountain.Add<AudioSource>("win_small");
-  celebration.bigSound = fountain.Add<AudioSource>("win_big");
-  celebration.jackpotSound = fountain.Add<AudioSource>("jackpot");
-  table.celebration = celebration;
+  const Where& aboveTheHand = table.HandsPlayed() == 1 ? layout.paytable : layout.extraHands;
+  table.celebration = AddWinCelebration(felt, rays, layout.winTitle, aboveTheHand);
+  table.celebration->pulse = {table.winTitleLabel->object().parent(), table.currentWinLabel->object()};
 }
 
 void AddFelt(Object& canvas, const HudParts& hud, const TableLayout& layout, VideoPokerScene& table) {
   Object& felt = AddObject(canvas, "Felt",
                            {Fill(0, theme::kTopBarHeight, 0, layout.barHeight.x),
                             Fill(0, theme::kTopBarHeight, 0, layout.barHeight.y)});
-  Image& rays = theme::Icon(AddObject(felt, "RaysHolder", layout.tableHand), "rays", At(0, 0, 1100, 1100));
-  rays.color = theme::kGold.WithAlpha(0);
+  Image& rays = AddWinRays(AddObject(felt, "RaysHolder", layout.tableHand), 1100);
 
   table.paytableView = AddPaytable(felt, layout, table.HandsPlayed());
   BuildExtraHands(AddObject(felt, "Hands", layout.extraHands), table);

@@ -2,8 +2,6 @@
 // never holds the game up.
 #pragma once
 
-#include <string>
-
 #include "games/videopoker/views/WinCelebration.h"
 
 namespace Dervanto {
@@ -11,21 +9,12 @@ namespace Dervanto {
 class KenoCelebration : public Component {
  public:
   Handle<WinCelebration> coins;
-  Handle<Object> banner;  // Hidden at rest.
-  Handle<Label> headline;
-  Handle<Label> detail;
   Handle<AudioSource> bonusSound;
   Handle<AudioSource> consolationSound;  // For a round that pays less than it cost.
 
   void OnRoundWon(int credits, int creditsBet);
   void OnBonusStarted(int freeRounds);
   void OnBonusEnded(int credits);
-
- private:
-  void OnDisable() override { showing_.Complete(); }
-  void ShowBanner(std::string headlineText, std::string detailText, double seconds);
-
-  Sequence showing_;
 };
 
 }  // namespace Dervanto

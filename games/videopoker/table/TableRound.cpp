@@ -187,7 +187,8 @@ void VideoPokerScene::Pay() {
   if (lastWinTotal_ > 0) {
     PlayerInventory().Add("coin", lastWinTotal_);
     ShowCreditsWon(total.credits);
-    if (celebration) celebration->Play(WinCelebration::SizeOf(lastWinTotal_, stake_.Cost(), total.jackpot));
+    const auto size = WinCelebration::SizeOf(lastWinTotal_, stake_.Cost(), total.jackpot);
+    if (celebration) celebration->Announce(size, total.credits);
   }
   VideoPokerStats::AddRoundPlayed(lastWinTotal_, HandsPlayed(), game.gameName);
   PSApplication::SaveProfileToPrefs();

@@ -49,6 +49,12 @@ void WinCelebration::Play(Size size) {
       .SetLoops(2 * beats, LoopType::Yoyo);
 }
 
+void WinCelebration::Announce(Size size, std::int64_t credits) {
+  Play(size);
+  if (size == Size::Big) banner->ShowCredits("BIG WIN!", credits, 1.1);
+  if (size == Size::Jackpot) banner->ShowCredits("HUGE WIN!", credits, 3);
+}
+
 void WinCelebration::Stop() {
   KillTweens(*this);
   object().DestroyChildren();

@@ -1,10 +1,11 @@
-// The sound and the fountain of coins that greet a win, both in proportion to it.
+// The sound, the fountain of coins and the banner that greet a win, all in proportion to it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "framework/core/Dervanto.h"
+#include "games/videopoker/views/CelebrationBanner.h"
 #include "platform/engine/Audio.h"
 #include "platform/ui/Graphics.h"
 
@@ -21,11 +22,14 @@ class WinCelebration : public Component {
   Sprite sparkle;
   Handle<Image> rays;                 // Transparent at rest; turns and glows for a big win.
   std::vector<Handle<Object>> pulse;  // These swell and settle.
+  Handle<CelebrationBanner> banner;
   Handle<AudioSource> smallSound;
   Handle<AudioSource> bigSound;
   Handle<AudioSource> jackpotSound;
 
   void Play(Size size);
+  // Plays, and names a big win on the banner.
+  void Announce(Size size, std::int64_t credits);
   void Stop();
 
  private:

@@ -173,7 +173,11 @@ TEST_F(TableTest, TheJackpotIsPaidAndResetInOneSave) {
     savesOfTheWin += changes.contains("currency_lowBits");
   };
   HoldAll();
-  Play();
+  Tap("DealButton");
+  Wait(1.5);
+  EXPECT_EQ(Text("Headline"), "HUGE WIN!");
+  EXPECT_EQ(Text("Detail"), "200,005 CREDITS");
+  WaitUntil([] { return table().dealButton->interactable; }, 60);
   host.preferences.onCommit = nullptr;
 
   EXPECT_EQ(savesOfTheWin, 1);
