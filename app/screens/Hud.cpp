@@ -41,7 +41,7 @@ HudParts AddHud(const Scene& scene, std::string name, std::string title, HudKind
   root.Add<HUD>();
 
   Label& heading =
-      theme::Title(bar, "ScreenTitle", std::move(title), 28, {At(0, 0, 500, 44), Fill(130, 5, 384, 7)});
+      theme::Title(bar, "ScreenTitle", std::move(title), 28, {At(0, 0, 500, 44), Fill(136, 7, 388, 9)});
   const char* placement = kind == HudKind::Menu ? "main_menu" : "game_screen";
   Button& buy =
       theme::TextButton(bar, "BuyCoins", "BUY", At(-103, 1, 68, 46).From(kRight), theme::Hue::Green);

@@ -30,7 +30,7 @@ constexpr TableLayout kOneHand{
     .credits = AcrossScreen(Low(512, 54, 216, 44), Low(235, 50, 210, 44)),
     .advice = AcrossScreen(Low(540, 140, 150, 56), Low(279, 358, 130, 52)),
     .portraitStyle = Across(Low(-279, 358, 130, 52), 720),
-    .paytable = AcrossScreen(Upright(0, 1088, 6, 266), Upright(0, 688, 20, 412)),
+    .paytable = AcrossScreen(Upright(0, 1088, 5, 265), Upright(0, 688, 20, 412)),
 };
 
 constexpr TableLayout kFewHands{
