@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the packages that are missing, then builds.
 # Usage: scripts/build.sh FOLDER TARGET [CMAKE OPTION]...
+# MORE_PACKAGES may name a further list of packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=$1 target=$2
@@ -12,7 +13,7 @@ install_missing_packages() {
     return
   fi
   local missing=() as_root=() package
-  for package in $(sed 's/#.*//' scripts/packages.txt); do
+  for package in $(sed 's/#.*//' scripts/packages.txt ${MORE_PACKAGES:-}); do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *ii* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
