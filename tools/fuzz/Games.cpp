@@ -151,10 +151,11 @@ void SocialAnswers(std::string_view input) {
   const std::vector<Field> fields = FieldsOf(input);
   Rig rig;
   const auto logInAndCollect = [&] {
-    rig.Start([&] {
-      app::StartGame();
-      Provide<services::SocialNetwork>(std::make_shared<ScriptedNetwork>(fields));
-    });
+    rig.Start();
+    // Only now, since the game's own network has to outlive the requests that start-up makes of it.
+    const auto network = std::make_shared<ScriptedNetwork>(fields);
+    Provide<services::SocialNetwork>(network);
+    network->Initialize([] {}, {});
     rig.Settle();
     rig.Try({"Settings", "Login", "Confirm"});
     rig.Settle();
