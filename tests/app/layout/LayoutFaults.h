@@ -1,0 +1,15 @@
+// Finds what a player would see as broken in the layout of a screen or a dialog.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace testing {
+
+// A line for each control or text from `top` down that is outside the window, too small, cut short or on top
+// of another. It measures in pixels, so the window must be of a design size, and the object at rest.
+std::vector<std::string> LayoutFaults(const engine::Object& top);
+
+}  // namespace testing

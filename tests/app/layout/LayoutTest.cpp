@@ -1,0 +1,134 @@
+#include "app/screens/keno/KenoModes.h"
+#include "app/theme/Dialog.h"
+#include "games/videopoker/variants/Catalogue.h"
+#include "tests/app/layout/LayoutFaults.h"
+#include "tests/app/social/SocialTest.h"
+#include "tools/driver/Inspect.h"
+
+namespace Dervanto {
+namespace {
+
+class LayoutTest : public testing::SocialTest {
+ protected:
+  // Turns the window with the object showing, and turns it back.
+  std::string FaultsInBothOrientations(Handle<Object> top) {
+    std::string report;
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}}) {
+      Resize(width, height);
+      Step(3);
+      for (const std::string& fault : testing::LayoutFaults(*top))
+        report += fmt::format("{}x{}: {}\n", width, height, fault);
+    }
+    return report;
+  }
+
+  // Checks the topmost dialog, on each of its tabs, and leaves it.
+  std::string FaultsOfDialog() {
+    const Handle<Object> dialog = tools::TopDialog();
+    if (!dialog) return "No dialog is open";
+    std::string report = FaultsInBothOrientations(dialog);
+    Names tabs;
+    for (const Object* control : tools::ControlsWithin(*dialog)) {
+      if (control->name.ends_with("Tab")) tabs.push_back(control->name);
+    }
+    for (const std::string& tab : tabs) {
+      TapAndWait(tab, 0.5);
+      report += FaultsInBothOrientations(dialog);
+    }
+    return report + (Leave(dialog) ? "" : dialog->name + " has no way out\n");
+  }
+
+  // A toast leaves by itself.
+  bool Leave(Handle<Object> dialog) {
+    const Names waysOut{"ClearSuspend", "Cancel", "Close", "Collect"};
+    for (int tries = 0; dialog && tries < 6; ++tries) {
+      const auto wayOut = std::ranges::find_if(waysOut, [&](const auto& name) { return CanTap(name); });
+      if (wayOut != waysOut.end()) Tap(*wayOut);
+      Wait(1);
+    }
+    return !dialog;
+  }
+
+  void CheckEveryTemplate() {
+    for (const std::string& name : driver().DialogTemplates()) {
+      SCOPED_TRACE(name);
+      Open(name);
+      EXPECT_EQ(FaultsOfDialog(), "");
+      CloseDialogs();
+    }
+  }
+
+  void CheckScreen() { EXPECT_EQ(FaultsInBothOrientations(Root()), "") << Screen(); }
+
+  void CheckGame(std::string_view tile) {
+    TapAndWait(tile);
+    ASSERT_NE(Screen(), "Lobby");
+    CheckScreen();
+    TapAndWait("MenuButton");
+    CloseDialogs();
+  }
+
+};
+
+TEST_F(LayoutTest, EveryDialogFitsAndHasAWayOut) {
+  Begin();
+  CheckEveryTemplate();
+  BeginLoggedIn();  // Which fills the lists.
+  CheckEveryTemplate();
+}
+
+TEST_F(LayoutTest, EverySandboxSheetFitsAndHasAWayOut) {
+  Begin();
+  for (const Names& way : {Names{"WatchVideo"}, {"BuyCoins", "Package0"}, {"Settings", "Login"}}) {
+    for (const std::string& name : way) TapAndWait(name);
+    ASSERT_EQ(Dialogs().back(), "SandboxSheet");
+    EXPECT_EQ(FaultsOfDialog(), "");
+    CloseDialogs();
+  }
+}
+
+TEST_F(LayoutTest, EveryScreenFits) {
+  Begin();
+  CheckScreen();
+  for (const KenoMode& mode : KenoModes()) CheckGame(mode.gameName);
+  TapAndWait("PokerTab");
+  CheckScreen();
+  for (const char* hands : {"1", "3", "5", "10", "25", "50", "100"}) {
+    Tap("PokerTab");
+    Tap(hands);
+    CheckGame(AllVariants().front().templateName);
+  }
+  Tap("PokerTab");
+  Tap("1");
+  for (const VariantInfo& variant : AllVariants()) {  // Each has its own pay table.
+    Tap("PokerTab");
+    CheckGame(variant.templateName);
+  }
+  TapAndWait("HomeButton");
+  CloseDialogs();
+  CheckScreen();
+}
+
+TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
+  Begin();
+  RegisterTemplate("Faulty", [](Object& root) {
+    Object& panel = theme::DialogPanel(root, "FAULTY", {600, 600});
+    theme::TextButton(panel, "Wide", "", At(400, 0));
+    theme::TextButton(panel, "Low", "", At(0, 200, 160, 40));
+    theme::TextButton(panel, "Under", "", At(0, 100));
+    theme::TextButton(panel, "Over", "", At(140, 100));
+    theme::Text(panel, "Cut", std::string(200, 'x'), 24, At(0, 0, 200, 30));
+    theme::Text(panel, "Tiny", std::string(40, 'x'), 24, At(0, -60, 200, 30));
+    theme::Text(panel, "First", "Words", 24, At(0, -120));
+    theme::Text(panel, "Second", "Words", 24, At(30, -130));
+  });
+  Open("Faulty");
+  const std::string report = FaultsOfDialog();
+  for (const char* fault : {"Wide is not wholly in view", "Low is only 40 high", "Over overlaps Under",
+                            "Cut is cut short", "Tiny had to shrink", "Second overlaps First", "no way out"}) {
+    EXPECT_TRUE(report.find(fault) != report.npos) << fault << " is not in:\n" << report;
+  }
+}
+
+}  // namespace
+}  // namespace Dervanto
