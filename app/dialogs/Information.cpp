@@ -23,9 +23,6 @@ constexpr Tip kTips[] = {
     {"wheel_icon", "Spin every day", "Come back each day to earn bigger daily bonuses."},
 };
 
-void AddOkButton(Object& panel, std::string text = "OK") {
-  theme::ClosesDialog(theme::MainButton(panel, "Ok", std::move(text), At(0, 60, 240, 64).From(kBottom)));
-}
 
 }  // namespace
 
@@ -37,26 +34,27 @@ void AddIdentity(Object& panel, AboutDialog& about, float y) {
 
 void BuildGenericDialog(Object& root) {
   // The plate is sized for this title, and must take the longest that an opener writes.
-  Object& panel = theme::DialogPanel(root, "A message for you", {580, 360});
+  Object& panel = theme::DialogPanel(root, "A MESSAGE FOR YOU", {580, 430});
   auto& dialog = root.Add<GenericDialog>();
   dialog.titleLabel = panel.FindChild("Title")->Get<Label>();
+  theme::Emblem(panel, Art{"notice"});
   dialog.summaryLabel =
-      theme::Paragraph(panel, "Summary", "There is nothing new just now.", 30, At(0, 22, 500, 176));
-  AddOkButton(panel);
+      theme::Paragraph(panel, "Summary", "There is nothing new just now.", 30, Fill(40, 176, 40, 108));
+  theme::OkButton(panel);
   theme::CloseButton(panel);
 }
 
 void BuildAboutDialog(Object& root) {
-  Object& panel = theme::DialogPanel(root, "ABOUT", {600, 540});
-  theme::Icon(panel, "crown", At(0, 166, 84, 84));
-  theme::Title(panel, "GameName", "TARSIVO", 60, At(0, 92, 420, 72));
-  theme::Sparkle(panel, At(132, 112));
+  Object& panel = theme::DialogPanel(root, "ABOUT", {600, 550});
+  theme::Emblem(panel, Art{"crown"});
+  theme::Title(panel, "GameName", "TARSIVO", 60, At(0, 70, 420, 72));
+  theme::Sparkle(panel, At(132, 90));
   theme::Paragraph(
       panel, "Blurb",
       "Keno and video poker, for play money only. Coins have no cash value, and no real money can be won.",
-      23, At(0, 10, 510, 84));
-  AddIdentity(panel, root.Add<AboutDialog>(), -94);
-  theme::OpensDialog(theme::TextButton(panel, "ReviewTerms", "REVIEW THE TERMS", At(0, -202, 280, 56)),
+      23, At(0, -4, 510, 70));
+  AddIdentity(panel, root.Add<AboutDialog>(), -106);
+  theme::OpensDialog(theme::TextButton(panel, "ReviewTerms", "REVIEW THE TERMS", theme::AtFoot()),
                      "TermsOfServiceDialog");
   theme::CloseButton(panel);
 }
@@ -72,29 +70,30 @@ void BuildTipsDialog(Object& root) {
     theme::Text(row, "Text", tip.text, 21, Fill(88, 40, 14, 8), Align::Left);
     y -= 88;
   }
-  AddOkButton(panel, "GOT IT");
+  theme::OkButton(panel, "GOT IT");
   theme::CloseButton(panel);
 }
 
 void BuildTermsOfServiceDialog(Object& root) {
-  Object& panel = theme::DialogPanel(root, "OUR TERMS", {600, 520});
+  Object& panel = theme::DialogPanel(root, "OUR TERMS", {600, 620});
   auto& dialog = root.Add<TermsOfServiceDialog>();
-  theme::Icon(panel, "shield", At(0, 152, 88, 88));
+  theme::Emblem(panel, Art{"shield"});
   dialog.subTitle =
-      theme::Paragraph(panel, "SubTitle", "Please take a moment to read these", 28, At(0, 68, 520, 68));
+      theme::Paragraph(panel, "SubTitle", "Please take a moment to read these", 28, At(0, 102, 520, 64));
   dialog.subTitle->color = theme::kGold;
 
-  const auto link = [&](std::string name, std::string text, float x, void (TermsOfServiceDialog::*open)()) {
-    theme::TextButton(panel, std::move(name), std::move(text), At(x, -8, 172, 52)).OnPress(dialog, open);
+  const auto link = [&](std::string name, std::string text, float y, void (TermsOfServiceDialog::*open)()) {
+    Button& button = theme::TextButton(panel, std::move(name), std::move(text), At(0, y, 400, 52));
+    theme::Icon(button.OnPress(dialog, open).object(), "arrow_right", At(-28, 0, 22, 22).From(kRight));
   };
-  link("PrivacyPolicy", "Privacy Policy", -182, &TermsOfServiceDialog::OpenPrivacyPolicy);
-  link("TermsOfService", "Terms of Service", 0, &TermsOfServiceDialog::OpenTermsOfService);
-  link("ResponsiblePlay", "Responsible Play", 182, &TermsOfServiceDialog::OpenResponsiblePlay);
+  link("PrivacyPolicy", "PRIVACY POLICY", 38, &TermsOfServiceDialog::OpenPrivacyPolicy);
+  link("TermsOfService", "TERMS OF SERVICE", -24, &TermsOfServiceDialog::OpenTermsOfService);
+  link("ResponsiblePlay", "RESPONSIBLE PLAY", -86, &TermsOfServiceDialog::OpenResponsiblePlay);
 
   theme::Paragraph(panel, "Consent",
                    "By accepting, you agree to the Terms of Service and the Privacy Policy.", 23,
-                   At(0, -100, 460, 70));
-  theme::MainButton(panel, "Accept", "ACCEPT", At(0, 64).From(kBottom))
+                   At(0, -163, 460, 66));
+  theme::MainButton(panel, "Accept", "ACCEPT", theme::AtFoot())
       .OnPress(dialog, &TermsOfServiceDialog::OnAccept);
   theme::CloseButton(panel);
 }
@@ -120,19 +119,19 @@ void BuildPaytableDialog(Object& root) {
     y -= 50;
   }
   theme::Paragraph(panel, "Note",
-                   "Pays are in credits. Every other game shows its own pay table while you play.", 21,
-                   At(0, -268, 520, 56))
+                   "Pays are in credits.\nEvery other game shows its own pay table while you play.", 21,
+                   At(0, -270, 520, 56))
       .color = theme::kMuted;
   theme::CloseButton(panel);
 }
 
 void BuildAdminDialog(Object& root) {
-  Object& panel = theme::DialogPanel(root, "ADMIN", {600, 440});
+  Object& panel = theme::DialogPanel(root, "ADMIN", {600, 450});
   root.Add<AdminDialog>();
-  theme::Icon(panel, "gear", At(0, 118, 72, 72));
-  theme::Text(panel, "Note", "Quote these when you report a problem.", 26, At(0, 46, 520, 40));
-  AddIdentity(panel, root.Add<AboutDialog>(), -42);
-  AddOkButton(panel);
+  theme::Emblem(panel, Art{"gear"});
+  theme::Text(panel, "Note", "Quote these when you report a problem.", 26, At(0, 24, 520, 40));
+  AddIdentity(panel, root.Add<AboutDialog>(), -56);
+  theme::OkButton(panel);
   theme::CloseButton(panel);
 }
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/Settings.h"
 
 #include "app/theme/Dialog.h"
+#include "app/theme/Palette.h"
 #include "framework/ui/Buttons.h"
 #include "framework/ui/Dialogs.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 using Extensions = std::vector<std::function<void(const SettingsParts&)>>;
 
-constexpr Vec2 kEntrySize{180, 52};
+constexpr Vec2 kEntrySize{180, 90};
 
 Toggle& AddSwitch(Object& well, std::string name, std::string art, float y) {
   theme::Icon(well, std::move(art), At(42, y, 36, 36).From(kLeft));
@@ -31,14 +32,14 @@ Object& AddAccountPopOver(Object& panel, SettingsDialog& dialog) {
   Image& shade = theme::Picture(panel, "AccountPopOver",
                                 Box{.top = theme::kNight.WithAlpha(0.85f), .radius = 26}, Fill(3));
   shade.blocksInput = true;
-  Object& card = theme::Panel(shade.object(), "Card", At(0, 0, 400, 320));
+  Object& card = theme::Picture(shade.object(), "Card", theme::PanelFace(22, theme::kGold, 2), At(0, 0, 400, 320)).object();
   theme::Title(card, "Heading", "ACCOUNT", 32, At(0, 116, 340, 44));
   theme::ClosesDialog(theme::TextButton(card, "Logout", "LOG OUT", At(0, 44, 300, 56)))
       .OnPress(dialog, &SettingsDialog::OnAccountLogout);
   theme::OpensDialog(
       theme::TextButton(card, "DeleteAccount", "DISCONNECT ACCOUNT", At(0, -28, 300, 56), theme::Hue::Red),
       "AccountDeleteConfirmationDialog", "settings");
-  theme::LinkButton(card, "Back", "Back", At(0, -108))
+  theme::TextButton(card, "Back", "BACK", At(0, -100, 300, 56))
       .OnPress(dialog, &SettingsDialog::OnCloseAccountPopOver);
   shade.object().SetActive(false);
   return shade.object();
@@ -46,8 +47,11 @@ Object& AddAccountPopOver(Object& panel, SettingsDialog& dialog) {
 
 }  // namespace
 
-Button& SettingsParts::AddEntry(std::string name, std::string text) const {
-  return theme::TextButton(entries, std::move(name), std::move(text), At(0, 0, kEntrySize.x, kEntrySize.y));
+Button& SettingsParts::AddEntry(std::string name, std::string text, std::string art) const {
+  Button& button = theme::PlainButton(entries, std::move(name), theme::Face(theme::Hue::Violet), At(0, 0));
+  theme::Icon(button.object(), std::move(art), At(0, 15, 44, 44));
+  theme::Text(button.object(), "Label", std::move(text), 22, Fill(10, 55, 10, 7)).style.shadow = 2;
+  return button;
 }
 
 void ExtendSettings(std::function<void(const SettingsParts&)> extension) {
@@ -71,18 +75,18 @@ void BuildSettingsDialog(Object& root) {
   theme::TextButton(*dialog.accountArea, "Account", "ACCOUNT", SettingsParts::kLoginButton)
       .OnPress(dialog, &SettingsDialog::OnOpenAccountPopOver);
 
-  ScrollView& list = theme::List(panel, "Entries", kEntrySize, At(0, -124, 572, 188), {10, 10});
+  ScrollView& list = theme::List(panel, "Entries", kEntrySize, At(0, -125, 572, 198), {10, 10});
   const SettingsParts parts{*dialog.loginArea, *list.content};
-  theme::OpensDialog(parts.AddEntry("Tips", "TIPS"), "TipsDialog")
+  theme::OpensDialog(parts.AddEntry("Tips", "TIPS", "bulb"), "TipsDialog")
       .OnPress(dialog, &SettingsDialog::OnClickTips);
-  theme::OpensDialog(parts.AddEntry("Paytable", "PAY TABLE"), "PaytableDialog");
-  theme::OpensDialog(parts.AddEntry("About", "ABOUT"), "AboutDialog");
-  parts.AddEntry("Rate", "RATE US").OnPress(dialog, &SettingsDialog::openRatingsURL);
+  theme::OpensDialog(parts.AddEntry("Paytable", "PAY TABLE", "coins"), "PaytableDialog");
+  theme::OpensDialog(parts.AddEntry("About", "ABOUT", "notice"), "AboutDialog");
+  parts.AddEntry("Rate", "RATE US", "star").OnPress(dialog, &SettingsDialog::openRatingsURL);
   for (const auto& extension : PerGame<Extensions>()) extension(parts);
 
-  theme::LinkButton(panel, "Privacy", "Privacy Policy", At(-200, -250, 160, 44)).object().Add<PrivacyLink>();
-  theme::LinkButton(panel, "Terms", "Terms of Service", At(-20, -250, 180, 44)).object().Add<TermsLink>();
-  dialog.versionLabel = theme::Caption(panel, "Version", "", 20, At(180, -250, 190, 30), Align::Right);
+  theme::LinkButton(panel, "Privacy", "Privacy Policy", At(-190, -252, 180, 44)).object().Add<PrivacyLink>();
+  theme::LinkButton(panel, "Terms", "Terms of Service", At(0, -252, 180, 44)).object().Add<TermsLink>();
+  dialog.versionLabel = theme::Caption(panel, "Version", "", 20, At(190, -252, 180, 30));
 
   dialog.accountPopOver = AddAccountPopOver(panel, dialog);
   panel.FindChild("Plate")->SetAsLastSibling();  // Clear of the pop-over's shade.

@@ -1,7 +1,7 @@
 // The settings dialog, and the room that it keeps for other features:
 //
 //   ExtendSettings([](const SettingsParts& settings) {
-//     theme::OpensDialog(settings.AddEntry("MoreGames", "MORE GAMES"), "MoreGamesDialog");
+//     theme::OpensDialog(settings.AddEntry("MoreGames", "MORE GAMES", "dice"), "MoreGamesDialog");
 //   });
 #pragma once
 
@@ -20,8 +20,8 @@ struct SettingsParts {
   Object& loginArea;  // Shown to a player who is not logged in.
   Object& entries;
 
-  // One more button in the grid, which scrolls once it holds more than nine.
-  Button& AddEntry(std::string name, std::string text) const;
+  // One more button in the grid, which scrolls once it holds more than six.
+  Button& AddEntry(std::string name, std::string text, std::string art) const;
 };
 
 void BuildSettingsDialog(Object& root);

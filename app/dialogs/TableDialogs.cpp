@@ -68,13 +68,12 @@ void BuildBetDenomSelectDialog(Object& root) {
 
   const auto addChip = [&](int coins, std::string text, Vec2 center, theme::Hue hue) -> Button& {
     Box face = theme::Face(hue, 45);
-    face.border = theme::kCream;
-    face.borderWidth = 4;
     face.gloss = 0;
     Button& button =
         theme::PlainButton(panel, fmt::format("Bet{}", coins), face, At(center.x, center.y, 90, 90));
     button.sound = "bet";
-    theme::Text(button.object(), "Label", std::move(text), 32, Fill(10)).style.shadow = 2;
+    theme::Icon(button.object(), "chip_rim", Fill());
+    theme::Text(button.object(), "Label", std::move(text), 30, Fill(17)).style.shadow = 2;
     dialog.amountButtons.push_back(button);
     dialog.amountButtonValues.push_back(coins);
     return button;
@@ -91,15 +90,15 @@ void BuildBetDenomSelectDialog(Object& root) {
         .OnPress(dialog, [&dialog, dollars] { dialog.setBetDollars(dollars); });
   }
   dialog.currentMark = AddChosenMark(panel, 50);
-  theme::Caption(panel, "Note", "It holds for keno and for video poker.", 21, At(0, -162, 560, 30));
+  theme::Caption(panel, "Note", "Applies to both keno and video poker.", 21, At(0, -162, 560, 30));
   theme::CloseButton(panel);
 }
 
 void BuildCustomizeDialog(Object& root) {
-  Object& panel = theme::DialogPanel(root, "TABLE STYLE", {670, 580});
+  Object& panel = theme::DialogPanel(root, "TABLE STYLE", {670, 560});
   auto& dialog = root.Add<CustomizeDialog>();
 
-  ToggleGroup& backs = AddChoiceRow(panel, "CardBacks", "CARD BACK", 128, 92);
+  ToggleGroup& backs = AddChoiceRow(panel, "CardBacks", "CARD BACK", 122, 92);
   const std::vector<CardSprite> pictures = CardBacks();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [name, sprite] = pictures[i];
@@ -112,7 +111,7 @@ void BuildCustomizeDialog(Object& root) {
   }
   dialog.cardBackGroup = backs;
 
-  ToggleGroup& colors = AddChoiceRow(panel, "TableColors", "TABLE COLOUR", -12, 64);
+  ToggleGroup& colors = AddChoiceRow(panel, "TableColors", "TABLE COLOUR", -14, 64);
   for (std::size_t i = 0; i < kTableColors.size(); ++i) {
     const auto& [name, color] = kTableColors[i];
     const Box cloth{.bottom = Color::Hex(0xa0a0a0), .radius = 12};
@@ -125,14 +124,14 @@ void BuildCustomizeDialog(Object& root) {
   }
   dialog.backgroundColorGroup = colors;
 
-  theme::Text(panel, "SpeedCaption", "Deal speed", 26, At(-220, -116, 160, 36), Align::Left);
-  dialog.dealSpeedSetting = theme::StepSlider(panel, "DealSpeed", 0, 3, At(10, -116, 310, 48));
+  Object& play = theme::Well(panel, "Play", At(0, 106, 600, 152).From(kBottom));
+  theme::Text(play, "SpeedCaption", "Deal speed", 26, At(-210, 35, 136, 36), Align::Left);
+  dialog.dealSpeedSetting = theme::StepSlider(play, "DealSpeed", 0, 3, At(10, 35, 290, 48));
   dialog.dealSpeedSetting->onValueChanged.Listen(dialog, &CustomizeDialog::OnDealSpeedSelect);
-  dialog.dealSpeedValueLabel =
-      theme::Title(panel, "DealSpeedValue", "", 26, At(238, -116, 124, 36), Align::Right);
+  dialog.dealSpeedValueLabel = theme::Title(play, "DealSpeedValue", "", 26, At(224, 35, 120, 36));
 
   dialog.doubleUpGameSetting =
-      theme::Switch(panel, "DoubleUpSetting", "Offer double-up after a win", At(0, -204, 600, 56));
+      theme::Switch(play, "DoubleUpSetting", "Offer double-up after a win", At(0, -35, 556, 56));
   dialog.doubleUpGameSetting->onValueChanged.Listen(dialog, &CustomizeDialog::OnDoubleUpGameSetting);
   theme::CloseButton(panel);
 }

@@ -7,14 +7,15 @@ namespace Dervanto {
 namespace {
 
 // Edged in gold, to stand out from the panels that it covers.
+constexpr Box kCardFace{.top = theme::kViolet,
+                        .bottom = theme::kInk,
+                        .radius = 20,
+                        .border = theme::kGold,
+                        .borderWidth = 2.5f,
+                        .shadow = 5};
+
 Object& AddCard(Object& parent, std::string name, const Where& where) {
-  const Box face{.top = theme::kViolet,
-                 .bottom = theme::kInk,
-                 .radius = 20,
-                 .border = theme::kGold,
-                 .borderWidth = 2.5f,
-                 .shadow = 5};
-  return theme::Picture(parent, std::move(name), face, where).object();
+  return theme::Picture(parent, std::move(name), kCardFace, where).object();
 }
 
 CanvasGroup& AddHiddenGroup(Object& object) {
@@ -26,18 +27,31 @@ CanvasGroup& AddHiddenGroup(Object& object) {
 
 }  // namespace
 
+Where ToastPlace(float roomBelow) {
+  constexpr float kTopEdge = -theme::kTopBarHeight - 10;
+  const float height = kToastHeight + roomBelow;
+  return {At(8, kTopEdge, 284, height).From(kTopLeft).Pivot(kTopLeft),
+          At(0, kTopEdge, 540, height).From(kTop).Pivot(kTop)};
+}
+
+Image& DressToast(Object& card, ToastNotification& toast, std::string title, float roomAtRight) {
+  card.Add<Image>(kCardFace);
+  toast.titleLabel = theme::Title(card, "Title", std::move(title), 27,
+                                  {Fill(68, 10, 8 + roomAtRight, 52), Fill(108, 14, 16 + roomAtRight, 56)}, Align::Left);
+  toast.titleLabel->style.wrap = true;
+  toast.messageLabel = theme::Paragraph(card, "Message", "", 23,
+                                        {Fill(16, 62, 12, 6), Fill(108, 54, 16, 10)}, Align::Left);
+  return theme::Picture(card, "Badge", Art{"trophy"},
+                        {At(37, -35, 46, 46).From(kTopLeft), At(56, 0, 72, 72).From(kLeft)});
+}
+
 void BuildToastNotification(Object& root) {
   PSDialog& dialog = theme::MakeDialog(root);
   dialog.isModal = false;
   dialog.OpenStartScreenAnchor = dialog.OpenEndScreenAnchor = dialog.CloseEndScreenAnchor =
       UIScreenAnchor::None;
-  Place(root, At(0, -theme::kTopBarHeight - 60, 480, 96).From(kTop));
-
-  Object& card = AddCard(root, "Card", Fill());
-  theme::Icon(card, "trophy", At(54, 0, 64, 64).From(kLeft));
-  auto& toast = root.Add<ToastNotification>();
-  toast.titleLabel = theme::Title(card, "Title", "Notice", 28, Fill(104, 12, 16, 46), Align::Left);
-  toast.messageLabel = theme::Text(card, "Message", "", 23, Fill(104, 50, 16, 12), Align::Left);
+  Place(root, ToastPlace());
+  DressToast(AddObject(root, "Card"), root.Add<ToastNotification>(), "Notice");
 }
 
 void BuildToastPanel(Object& root) {

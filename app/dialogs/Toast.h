@@ -2,8 +2,20 @@
 #pragma once
 
 #include "framework/core/Dervanto.h"
+#include "platform/ui/Ui.h"
 
 namespace Dervanto {
+
+class ToastNotification;
+
+inline constexpr float kToastHeight = 112;
+
+// Where a toast leaves any open dialog in view: beside it in a wide window, and above it in a tall one.
+// `roomBelow` is added to the height.
+Where ToastPlace(float roomBelow = 0);
+// Gives the card its face, a picture and the toast's two labels, keeping `roomAtRight` of the title free.
+// Gives the picture.
+Image& DressToast(Object& card, ToastNotification& toast, std::string title, float roomAtRight = 0);
 
 // A card below the top bar that neither dims the game nor takes its input.
 void BuildToastNotification(Object& root);

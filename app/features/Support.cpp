@@ -44,8 +44,8 @@ void InstallSupport(const Scene& scene) {
   RegisterTemplate("WalletDisconnectConfirmationDialog", BuildWalletDisconnectConfirmationDialog);
 
   ExtendSettings([](const SettingsParts& settings) {
-    theme::OpensDialog(settings.AddEntry("Support", "SUPPORT"), "SupportDialog", "settings");
-    theme::OpensDialog(settings.AddEntry("PlaySafe", "PLAY SAFE"), "ResponsiblePlayDialog", "settings");
+    theme::OpensDialog(settings.AddEntry("Support", "SUPPORT", "chat"), "SupportDialog", "settings");
+    theme::OpensDialog(settings.AddEntry("PlaySafe", "PLAY SAFE", "shield"), "ResponsiblePlayDialog", "settings");
   });
 }
 

@@ -104,7 +104,7 @@ void SandboxAds::ShowVideo(const std::string& placement) {
   };
   SandboxSheet::Show(
       {.title = "VIDEO",
-       .text = "A video advertisement would play here. Closing it before the end earns nothing.",
+       .text = "A video advertisement would play here.\nClosing it before the end earns nothing.",
        .confirmText = "CONTINUE",
        .cancelText = "CLOSE",
        .extra = addPlayback,

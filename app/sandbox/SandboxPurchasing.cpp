@@ -56,7 +56,8 @@ void SandboxPurchasing::Purchase(const std::string& id) {
   const SheetContent sheet{.title = "TEST PURCHASE",
                            .text = fmt::format("Buy {} coins for {}?\nNo money is charged.",
                                                FormatGrouped(std::llround(product->payout.quantity)),
-                                               product->localizedPriceText)};
+                                               product->localizedPriceText),
+ .picture = engine::Art{"coins_3"}};
   SandboxSheet::Show(sheet, [this, product = *product](bool confirmed) {
     busy_ = false;
     if (confirmed) {

@@ -22,7 +22,8 @@ constexpr char kFile[] = "social-network.json";
 
 // People are numbered: the player is 0, and the friends follow.
 constexpr int kPlayer = 0;
-constexpr int kFriendCount = 12;
+constexpr const char* kFirstNames[] = {"Tester", "Alice", "Bruno", "Carmen", "Dylan", "Elena", "Felix", "Grace", "Hiro", "Imani", "Jonas", "Kira", "Leo"};
+constexpr int kFriendCount = std::size(kFirstNames) - 1;
 
 struct WaitingRequest {
   const char* id;
@@ -37,7 +38,7 @@ constexpr WaitingRequest kRequests[] = {
 std::string IdOf(int person) { return std::to_string(1000 + person); }
 
 json RecordOf(int person) {
-  const std::string first = person == kPlayer ? "Tester" : fmt::format("Friend{}", person);
+  const std::string first = kFirstNames[person];
   return {
       {"id", IdOf(person)}, {"first_name", first}, {"last_name", "Sandbox"}, {"name", first + " Sandbox"}};
 }
@@ -97,13 +98,10 @@ void SandboxSocialNetwork::Ask(SheetContent sheet, Done done, std::function<Resu
 }
 
 void SandboxSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions, Done done) {
-  const auto portrait = [](Object& area) {
-    theme::Picture(area, "Portrait", Sprite(Portrait(kPlayer)), At(0, 0, 112, 112));
-  };
+  
   Ask({.title = "LOG IN",
        .text = "Continue as Tester? The game will see this test account's profile and its test friends.",
-       .extra = portrait,
-       .extraHeight = 124},
+       .picture = Sprite(Portrait(kPlayer))},
       std::move(done), [this, permissions] {
         IssueToken(permissions);
         Save();
@@ -124,12 +122,15 @@ void SandboxSocialNetwork::SendAppRequest(const AppRequest& request, Done done) 
                            : ids.size() == 1 ? "1 test friend"
                                              : fmt::format("{} test friends", ids.size());
   Ask({.title = request.title.empty() ? "INVITE" : request.title,
-       .text = fmt::format("\"{}\"\nSend this to {}?", request.message, whom)},
+       .text = fmt::format("\"{}\"\nSend this to {}?", request.message, whom), .picture = Art{"mail"}},
       std::move(done), [ids] { return Result{.recipients = ids}; });
 }
 
 void SandboxSocialNetwork::ShareLink(const std::string& url, Done done) {
-  Ask({.title = "SHARE", .text = "Share this link with your test friends?\n" + url}, std::move(done),
+  const auto link = [url](Object& area) {
+    theme::Caption(theme::Well(area, "Link", Fill(0, 0, 0, 8)), "Url", url, 21, Fill(12, 4, 12, 4));
+  };
+  Ask({.title = "SHARE", .text = "Share this link with your test friends?", .picture = Art{"friends"}, .extra = link, .extraHeight = 60}, std::move(done),
       [] { return Result{}; });
 }
 

@@ -24,6 +24,10 @@ Object& DialogPanel(Object& root, std::string title, Vec2 size) {
 
 Button& CloseButton(Object& panel) { return ClosesDialog(CornerButton(panel)); }
 
+Button& OkButton(Object& panel, std::string text) {
+  return ClosesDialog(MainButton(panel, "Ok", std::move(text), AtFoot()));
+}
+
 Button& ClosesDialog(Button& button) {
   button.sound.clear();  // The closing behaviour plays the click.
   button.object().Add<Dervanto::PSButtonCloseDialog>();

@@ -17,6 +17,8 @@ Object& DialogPanel(Object& root, std::string title, Vec2 size);
 
 // The corner button, named "Close", closing the dialog.
 Button& CloseButton(Object& panel);
+// The green button at the foot, named "Ok", closing the dialog.
+Button& OkButton(Object& panel, std::string text = "OK");
 // Makes any button of a dialog close it.
 Button& ClosesDialog(Button& button);
 // Makes a button open the template of that name.

@@ -49,6 +49,8 @@ Image& Icon(Object& parent, std::string art, const Where& where) {
   return Picture(parent, art, Art{art}, where);
 }
 
+Object& Glow(Object& parent, const Where& where) { return Icon(parent, "glow", where).object(); }
+
 Image& Backdrop(Object& parent) {
   return Picture(parent, "Backdrop", Box{.top = kViolet, .bottom = kNight, .radial = true}, Fill());
 }
@@ -106,6 +108,11 @@ Object& Frame(Object& root, std::string title, Vec2 size) {
   Object& plate = Surface(frame, "Plate", plateFace, At(0, -16, plateWidth, 64).From(kTop));
   FaceText(plate, "Title", std::move(title), 34, Fill(24, 6, 24, 6), Hue::Gold).style.font = Font::Title;
   return frame;
+}
+
+Image& Emblem(Object& frame, Sprite picture) {
+  Glow(frame, At(0, -118, 380, 200).From(kTop)).SetAsFirstSibling();
+  return Picture(frame, "Emblem", std::move(picture), At(0, -118, 100, 100).From(kTop));
 }
 
 }  // namespace theme

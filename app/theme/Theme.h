@@ -48,6 +48,8 @@ Label& Paragraph(Object& parent, std::string name, std::string text, float size,
 Image& Picture(Object& parent, std::string name, Sprite sprite, const Where& where);
 // "art/<art>.svg" of the assets, in an object of that name. 48 by 48.
 Image& Icon(Object& parent, std::string art, const Where& where);
+// A soft pool of light for a picture to stand in.
+Object& Glow(Object& parent, const Where& where);
 // The night-violet glow that fills the window behind a screen.
 Image& Backdrop(Object& parent);
 // The dark strip behind the controls at the top or the bottom of a screen, with a line along its inner edge.
@@ -102,5 +104,9 @@ ScrollView& List(Object& parent, std::string name, Vec2 cellSize, const Where& w
 Object& Frame(Object& root, std::string title, Vec2 size);
 // The red disc named "Close" at a frame's corner. It makes no sound and does nothing of itself.
 Button& CornerButton(Object& frame);
+// A picture in a soft light, under a frame's plate. What follows it starts 180 below the frame's top.
+Image& Emblem(Object& frame, Sprite picture);
+// The place of a button in the row along a frame's foot, which takes the lowest 110 units or so.
+constexpr Placement AtFoot(float x = 0, float width = 280) { return At(x, 62, width, 68).From(kBottom); }
 
 }  // namespace theme

@@ -15,9 +15,10 @@ namespace Dervanto {
 namespace {
 
 using Config = AppSpecificConstants;
+using theme::AtFoot;
 using theme::Hue;
 
-constexpr Placement ButtonAt(float x, float width) { return At(x, 62, width, 72).From(kBottom); }
+
 
 // A picture in its glory, over room for an amount (at -44), its worth (at -108) and a row of buttons.
 Object& RewardPanel(Object& root, std::string title, std::string art) {
@@ -83,21 +84,23 @@ void AddDailyResult(Object& panel, DailyBonusDialog& dialog) {
 }
 
 void AddDailyTotal(Object& panel, DailyBonusDialog& dialog) {
-  dialog.PopupLayer = theme::Picture(panel, "PopupLayer", Box{.top = theme::kNight, .radius = 25}, Fill(3));
+  // Over the wheel alone, so that the three parts of the total stay readable below it.
+  constexpr Placement kPlace = At(0, 62, 588, 432);
+  dialog.PopupLayer = theme::Picture(panel, "PopupLayer", Box{.top = theme::kNight, .radius = 22}, kPlace);
   dialog.PopupLayer->color.a = 0;
   dialog.PopupLayer->object().SetActive(false);
 
   Object& total =
-      theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), At(0, 62, 604, 432)).object();
+      theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), kPlace).object();
   AddGlory(total, "coins_5", At(0, 104, 220, 220));
   dialog.totalValue = TicksAsItCounts(theme::CoinAmount(total, At(0, -14, 480, 80)));
   AddWorth(total, *dialog.totalValue, At(0, -76, 480, 36));
   dialog.collectButton =
-      AddCollectButton(total, ButtonAt(0, 280)).OnPress(dialog, &DailyBonusDialog::OnCollect);
+      AddCollectButton(total, AtFoot()).OnPress(dialog, &DailyBonusDialog::OnCollect);
   dialog.normalCollectButton =
-      AddCollectButton(total, ButtonAt(130, 244)).OnPress(dialog, &DailyBonusDialog::OnCollect);
+      AddCollectButton(total, AtFoot(130, 244)).OnPress(dialog, &DailyBonusDialog::OnCollect);
   dialog.doubleButton =
-      AddDoubleButton(total, ButtonAt(-130, 244)).OnPress(dialog, &DailyBonusDialog::OnDoubleBonus);
+      AddDoubleButton(total, AtFoot(-130, 244)).OnPress(dialog, &DailyBonusDialog::OnDoubleBonus);
   SoundsOnShowing(total, "win_big");
   total.SetActive(false);
   dialog.totalWindow = total;
@@ -113,7 +116,7 @@ void BuildWelcomeDialog(Object& root) {
   theme::Text(panel, "Worth",
               fmt::format("A gift of {} in play money to get you started", CashText(Config::AppWelcomeAward)),
               26, kWorthPlace);
-  theme::Pulse(AddCollectButton(panel, ButtonAt(0, 280)).OnPress(dialog, &WelcomeDialog::OnCollect));
+  theme::Pulse(AddCollectButton(panel, AtFoot()).OnPress(dialog, &WelcomeDialog::OnCollect));
 }
 
 void BuildBonusReadyDialog(Object& root) {
@@ -123,7 +126,7 @@ void BuildBonusReadyDialog(Object& root) {
   SoundsOnShowing(panel, "bonus");
 
   auto& system = root.Add<BonusSystem>();
-  system.normalBonusButton = AddCollectButton(panel, ButtonAt(0, 280));
+  system.normalBonusButton = AddCollectButton(panel, AtFoot());
   MakeBonusButton(*system.normalBonusButton, system).doubleDialog = Template::Named("DoubleBonusDialog");
   theme::CloseButton(panel);
 }
@@ -137,16 +140,16 @@ void BuildDoubleBonusDialog(Object& root) {
                           CashText(2 * Config::HourlyBonusAmount)),
               26, kWorthPlace);
   SoundsOnShowing(panel, "win_small");
-  AddDoubleButton(panel, ButtonAt(-134, 252)).OnPress(dialog, &DoubleBonusDialog::OnDoubleBonus);
-  AddCollectButton(panel, ButtonAt(134, 252)).OnPress(dialog, &DoubleBonusDialog::OnCollect);
+  AddDoubleButton(panel, AtFoot(-134, 252)).OnPress(dialog, &DoubleBonusDialog::OnDoubleBonus);
+  AddCollectButton(panel, AtFoot(134, 252)).OnPress(dialog, &DoubleBonusDialog::OnCollect);
 }
 
 void BuildDailyBonusDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "DAILY BONUS", {660, 676});
   auto& dialog = root.Add<DailyBonusDialog>();
   dialog.wheel = AddWheel<DailyBonusWheel>(panel, DailyBonusWheel::kWedgeCount, At(0, 56));
-  AddWheelNote(panel, -218, "100 COINS", "are worth " + CashText(100));
-  AddWheelNote(panel, 218, fmt::format("+{} COINS", Config::DailyBonusLoyaltyMultiplier),
+  AddWheelNote(panel, -209, "100 COINS", "are worth " + CashText(100));
+  AddWheelNote(panel, 209, fmt::format("+{} COINS", Config::DailyBonusLoyaltyMultiplier),
                "for each day in a row");
   dialog.spinValue = TicksAsItCounts(theme::Readout(panel, "WheelValue", "WHEEL", At(-200, -198)));
   dialog.friendValue = TicksAsItCounts(theme::Readout(panel, "FriendValue", "FRIENDS", At(0, -198)));
@@ -165,8 +168,8 @@ void BuildVideoAwardDialog(Object& root) {
   theme::Text(panel, "Worth", WorthText(Config::VideoBonusAmount), 26, kWorthPlace);
   SoundsOnShowing(panel, "win_small");
   dialog.watchAnotherButton =
-      theme::ClosesDialog(AddVideoButton(panel, "WatchAnother", "ONE MORE", ButtonAt(-134, 252)));
-  theme::ClosesDialog(AddCollectButton(panel, ButtonAt(134, 252))).sound = "collect";
+      theme::ClosesDialog(AddVideoButton(panel, "WatchAnother", "ONE MORE", AtFoot(-134, 252)));
+  theme::ClosesDialog(AddCollectButton(panel, AtFoot(134, 252))).sound = "collect";
   theme::CloseButton(panel);
 }
 

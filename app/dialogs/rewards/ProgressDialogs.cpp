@@ -1,5 +1,6 @@
 #include "app/dialogs/rewards/ProgressDialogs.h"
 
+#include "app/dialogs/Toast.h"
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
 #include "app/theme/Palette.h"
@@ -59,7 +60,7 @@ void BuildLevelUpDialog(Object& root) {
   dialog.TutorialMessage =
       theme::Text(panel, "Tutorial", "Keep playing: every level brings a reward.", 25, At(0, -146, 520, 34))
           .object();
-  Button& collect = theme::MainButton(panel, "Collect", "COLLECT", At(0, 62, 300, 72).From(kBottom));
+  Button& collect = theme::MainButton(panel, "Collect", "COLLECT", theme::AtFoot());
   theme::Sheen(theme::ClosesDialog(collect.OnPress(dialog, &LevelUpDialog::OnOkClick)).object());
 }
 
@@ -82,19 +83,18 @@ void BuildAchievementToastDialog(Object& root) {
   dialog.isModal = false;
   dialog.openDuration = dialog.closeDuration = 0;
   dialog.CloseEndScreenAnchor = UIScreenAnchor::None;
-  Place(root, At(0, -theme::kTopBarHeight, 540, 116).From(kTop).Pivot(kTop)).Add<Clip>();
+  constexpr float kRoomToDip = 24;
+  Place(root, ToastPlace(kRoomToDip)).Add<Clip>();
 
   auto& toast = root.Add<AchievementToastDialog>();
-  Object& content = AddObject(root, "Content", At(0, 0, 540, 96).From(kTop).Pivot(kTop));
+  Object& content = AddObject(root, "Content",
+      Placement{.anchorMin = kTopLeft, .anchorMax = kTopRight, .pivot = kTop, .size = {0, kToastHeight}});
   toast.contentTransform = content;
-  Button& card = theme::PlainButton(content, "AchievementToast", theme::PanelFace(18, theme::kGold, 2.5f),
-                                    Fill(0, 8, 0, 0));
-  card.OnPress(toast, &AchievementToastDialog::OnClick);
-  toast.badgeImage = theme::Picture(card.object(), "Badge", Art{"trophy"}, At(52, 0, 64, 64).From(kLeft));
-  toast.titleLabel =
-      theme::Title(card.object(), "Title", "Achievement complete!", 27, Fill(100, 10, 70, 42), Align::Left);
-  toast.messageLabel = theme::Text(card.object(), "Message", "", 23, Fill(100, 46, 70, 10), Align::Left);
-  theme::IconButton(card.object(), "Close", "close", At(-36, 0, 44, 44).From(kRight))
+  toast.defaultAnchorPosition.y = kToastHeight + kRoomToDip;
+  Object& card = AddObject(content, "AchievementToast");
+  card.Add<Button>().OnPress(toast, &AchievementToastDialog::OnClick).sound = "click";
+  toast.badgeImage = DressToast(card, toast, "Achievement complete!", 50);
+  theme::IconButton(card, "Close", "close", At(-32, -32, 44, 44).From(kTopRight))
       .OnPress(toast, &AchievementToastDialog::Close);
 }
 

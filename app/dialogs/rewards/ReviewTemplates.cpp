@@ -24,17 +24,17 @@ Toggle& AddStar(Object& panel, ReviewPrePromtDialog& prompt, int value) {
 // Gives the button that leads outside the game. Every button closes the dialog, which pays the award.
 Button& BuildFollowUp(Object& root, std::string art, std::string message, std::string name,
                       std::string text) {
-  Object& panel = theme::DialogPanel(root, "THANK YOU!", {600, 560});
-  AddGlory(panel, std::move(art), At(0, 140, 260, 260)).SetAsFirstSibling();
-  theme::Paragraph(panel, "Message", std::move(message), 27, At(0, 10, 520, 76));
-  theme::CoinAmount(panel, At(0, -72, 520, 68)).SetText(FormatGrouped(kAward));
-  theme::Text(panel, "Worth", WorthText(kAward) + ", yours either way", 22, At(0, -126, 540, 30));
+  Object& panel = theme::DialogPanel(root, "THANK YOU!", {600, 580});
+  AddGlory(panel, std::move(art), At(0, 146, 260, 260)).SetAsFirstSibling();
+  theme::Paragraph(panel, "Message", std::move(message), 27, At(0, -2, 480, 76));
+  theme::CoinAmount(panel, At(0, -86, 520, 68)).SetText(FormatGrouped(kAward));
+  theme::Text(panel, "Worth", WorthText(kAward) + ", yours either way", 22, At(0, -142, 540, 30));
 
   theme::CloseButton(panel);
   theme::ClosesDialog(
-      theme::TextButton(panel, "Collect", "JUST COLLECT", At(-162, 66, 220, 68).From(kBottom)));
+      theme::TextButton(panel, "Collect", "JUST COLLECT", theme::AtFoot(-160, 220)));
   return theme::ClosesDialog(
-      theme::MainButton(panel, std::move(name), std::move(text), At(120, 66, 304, 68).From(kBottom)));
+      theme::MainButton(panel, std::move(name), std::move(text), theme::AtFoot(118, 304)));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void BuildReviewPrePromtDialog(Object& root) {
   prompt.coinAward->style.size = 44;
   theme::Text(award, "Worth", WorthText(kAward) + ", for any rating", 22, At(0, -32, 500, 30));
   prompt.submitButton =
-      theme::ClosesDialog(theme::MainButton(panel, "Submit", "SUBMIT", At(0, 62, 280, 68).From(kBottom)))
+      theme::ClosesDialog(theme::MainButton(panel, "Submit", "SUBMIT", theme::AtFoot()))
           .OnPress(prompt, &ReviewPrePromtDialog::SubmitRating);
   theme::CloseButton(panel);
 }

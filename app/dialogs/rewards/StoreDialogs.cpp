@@ -52,9 +52,9 @@ Object& AddStrip(Object& layout) {
 }
 
 // Room for a picture and two lines, over an OK button.
-Object& AnswerPanel(Object& root, std::string title) {
-  Object& panel = theme::DialogPanel(root, std::move(title), {560, 500});
-  theme::ClosesDialog(theme::MainButton(panel, "Ok", "OK", At(0, 60, 240, 64).From(kBottom)));
+Object& AnswerPanel(Object& root, std::string title, float height) {
+  Object& panel = theme::DialogPanel(root, std::move(title), {580, height});
+  theme::OkButton(panel);
   theme::CloseButton(panel);
   return panel;
 }
@@ -91,7 +91,7 @@ Object& OfferPanel(Object& root, const OfferDesign& design) {
   labels.payoutAmount = theme::CoinAmount(panel, At(0, -80, 520, 72));
   labels.payoutWorth = theme::Text(panel, "Worth", "", 25, At(0, -134, 520, 32));
 
-  Button& buy = theme::MainButton(panel, "Buy", "BUY NOW", At(0, 66, 380, 76).From(kBottom));
+  Button& buy = theme::MainButton(panel, "Buy", "BUY NOW", theme::AtFoot(0, 380));
   theme::Sheen(buy.object());
   theme::Pulse(buy);
   auto& control = buy.object().Add<PurchaseButton>();
@@ -137,26 +137,26 @@ void BuildPurchaseDialog(Object& root) {
 }
 
 void BuildPurchaseCompleteDialog(Object& root) {
-  Object& panel = AnswerPanel(root, "THANK YOU!");
+  Object& panel = AnswerPanel(root, "THANK YOU!", 520);
   root.Add<PurchaseCompleteDialog>();
-  AddGlory(panel, "coins_4", At(0, 96, 300, 300)).SetAsFirstSibling();
-  theme::Text(panel, "Message", "Your coins are in. You now have", 27, At(0, -34, 500, 36));
+  AddGlory(panel, "coins_4", At(0, 104, 300, 300)).SetAsFirstSibling();
+  theme::Text(panel, "Message", "Your coins are in. You now have", 27, At(0, -42, 500, 36));
   auto& balance = panel.Add<VideoPokerCashDisplay>();
   balance.ResourceName = "coin";
   balance.labelPrefix = "$";
-  balance.TextLabel = theme::CoinAmount(panel, At(0, -96, 500, 72));
+  balance.TextLabel = theme::CoinAmount(panel, At(0, -104, 500, 72));
   // A bonus may still be on its way.
   panel.Add<PSHud>().ResourceDisplays.push_back(balance);
   panel.Add<HUD>();
 }
 
 void BuildPurchaseFailureDialog(Object& root) {
-  Object& panel = AnswerPanel(root, "NO PURCHASE");
+  Object& panel = AnswerPanel(root, "NO PURCHASE", 430);
   root.Add<PurchaseFailureDialog>();
-  theme::Icon(panel, "shield", At(0, 100, 150, 150));
-  theme::Title(panel, "Heading", "NOTHING WAS CHARGED", 34, At(0, -16, 500, 44));
-  theme::Paragraph(panel, "Message", "The purchase was cancelled, or the shop could not be reached.", 25,
-                   At(0, -88, 440, 80));
+  theme::Emblem(panel, Art{"shield"});
+  theme::Title(panel, "Heading", "Nothing was charged", 34, At(0, 10, 500, 44));
+  theme::Paragraph(panel, "Message", "The purchase was cancelled, or the store could not be reached.", 25,
+                   At(0, -54, 400, 76));
 }
 
 void BuildFirstTimeBuyerDialog(Object& root) {

@@ -25,11 +25,11 @@ void FinishForm(Object& panel, Form& form) {
   form.statusLabel = theme::Text(panel, "Status", "", 23, At(0, 178, 510, 32).From(kBottom));
   form.statusLabel->color = theme::kGold;
   form.closeBtn =
-      theme::ClosesDialog(theme::TextButton(panel, "Back", "BACK", At(-170, 114, 160, 60).From(kBottom)));
+      theme::ClosesDialog(theme::TextButton(panel, "Back", "BACK", At(-168, 114, 160, 68).From(kBottom)));
   theme::CloseButton(panel);
 }
 
-constexpr Placement kSubmit = At(90, 114, 320, 64).From(kBottom);
+constexpr Placement kSubmit = At(89, 114, 322, 68).From(kBottom);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/dialogs/social/PeopleList.h"
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
+#include "app/widgets/RewardArt.h"
 #include "app/widgets/Social.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "social/friends/Avatar.h"
@@ -30,7 +31,8 @@ constexpr Benefit kBenefits[] = {
 // A burst of light for a picture to stand in.
 Object& AddSpotlight(Object& panel, float y) {
   Object& spot = AddObject(panel, "Spotlight", At(0, y, 140, 140));
-  theme::Icon(spot, "rays", At(0, 0, 220, 220)).color = theme::kGold.WithAlpha(0.55f);
+  spot.SetAsFirstSibling();
+  AddRays(spot, At(0, 0, 240, 240));
   theme::Sparkle(spot, At(92, 40));
   return spot;
 }
@@ -52,12 +54,11 @@ void BuildWinnerRow(Object& root) {
 // The login and the invitation share one place, as only one is ever offered.
 Object& AddLoginOrInvite(PeopleDialog& dialog, Object& panel, const Placement& place) {
   Object& join = AddObject(panel, "Join", place);
-  dialog.loginButton = theme::TextButton(join, "Login", "LOG IN", Fill(), Hue::Green)
+  dialog.loginButton = theme::MainButton(join, "Login", "LOG IN", At(0, 0, place.size.x, place.size.y))
                            .OnPress(dialog, &PeopleDialog::OnLoginClick);
   dialog.inviteButton = theme::TextButton(join, "Invite", "INVITE FRIENDS", Fill(), Hue::Blue)
                             .OnPress(dialog, &PeopleDialog::OnInviteClick);
-  theme::LabelOf(*dialog.loginButton).style.size = 26;
-  theme::LabelOf(*dialog.inviteButton).style.size = 28;
+  Place(theme::LabelOf(*dialog.loginButton).object(), Fill(8));  // It may be given two lines.
   return join;
 }
 
@@ -77,9 +78,9 @@ void BuildFacebookLoginDialog(Object& root) {
   }
   const std::string award =
       fmt::format("GET ${} FOR YOUR FIRST LOGIN", AppSpecificConstants::FirstTimeLoginBonus / 100);
-  dialog.awardLine = theme::Title(panel, "AwardLine", award, 27, At(0, -158, 520, 40)).object();
+  dialog.awardLine = theme::Title(panel, "AwardLine", award, 27, At(0, -164, 520, 40)).object();
   theme::Sheen(
-      LogsIn(theme::MainButton(panel, "Login", "LOG IN", At(0, 70, 300, 72).From(kBottom))).object());
+      LogsIn(theme::MainButton(panel, "Login", "LOG IN", theme::AtFoot())).object());
   theme::CloseButton(panel);
 }
 
@@ -92,7 +93,7 @@ void BuildFacebookLoginCompleteDialog(Object& root) {
                    "You can now swap gifts with your friends. Look for the gift box in the lobby.", 25,
                    At(0, -56, 470, 72));
 
-  Button& gifts = theme::MainButton(panel, "SeeGifts", "SEE GIFTS", At(0, 112, 300, 68).From(kBottom));
+  Button& gifts = theme::MainButton(panel, "SeeGifts", "SEE GIFTS", At(0, 112, 280, 68).From(kBottom));
   // Closing first spares the screen a second layer of dimming.
   gifts.OnPress(dialog, &DialogContent::CloseOwnDialog)
       .OnPress(gifts.object().Add<GiftsLoginSuccessButton>(), &GiftsLoginSuccessButton::OnClick);
@@ -107,21 +108,22 @@ void BuildFriendsDialog(Object& root) {
   auto& dialog = root.Add<FriendsDialog>();
   dialog.friendCellTemplate = Template("FriendRow", BuildFriendRow);
 
-  Object& body = AddObject(panel, "Body", Fill(24, 66, 24, 112));
+  Object& body = AddListArea(panel, "Body", 66, 114);
   ScrollView& list = AddPeopleList(body, "FriendList", Fill());
   dialog.contentArea = list.content;
   Object& notice =
       AddNotice(body, "NoFriends", "friends", "No friends here yet",
                 "Friends who play appear here, and each can have a free gift from you every day.");
 
-  Object& join = AddLoginOrInvite(dialog, panel, Fill());
+  Object& join = AddLoginOrInvite(dialog, panel, theme::AtFoot(0, 298));
   dialog.giftAllButton =
-      theme::MainButton(panel, "GiftAll", "GIFT ALL", At(150, 60, 280, 72).From(kBottom), Hue::Gold)
+      theme::MainButton(panel, "GiftAll", "GIFT ALL", theme::AtFoot(157, 298))
           .OnPress(dialog, &FriendsDialog::OnGiftAllClick);
   panel.Add<RowWatcher>(list, [&notice, &join, &dialog](bool hasRows) {
     notice.SetActive(!hasRows);
     dialog.giftAllButton->object().SetActive(hasRows);
-    Place(join, At(hasRows ? -150 : 0, 60, 280, 72).From(kBottom));
+    dialog.loginButton->object().Get<Image>()->sprite = theme::Face(hasRows ? Hue::Blue : Hue::Green);
+    Place(join, theme::AtFoot(hasRows ? -157 : 0, 298));
   });
   theme::CloseButton(panel);
 }
@@ -135,30 +137,31 @@ void BuildJackpotWinnersDialog(Object& root) {
       panel, "HowToJoin",
       "To join them, hit a royal flush on one of the extra hands of multi-hand poker, at five coins a hand.",
       23, At(0, -96, 540, 62).From(kTop));
-  Object& body = AddObject(panel, "Body", Fill(24, 136, 24, 136));
+  Object& body = AddListArea(panel, "Body", 136, 142);
   ScrollView& list = AddPeopleList(body, "WinnerList", Fill());
   dialog.contentArea = list.content;
   Object& notice = AddNotice(body, "NoWinners", "crown", "Looking for winners...", "");
+  notice.transform.anchoredPosition.y = -32;  // It has no small print.
   dialog.statusLabel = notice.FindChild("Heading")->Get<Label>();
   body.Add<RowWatcher>(list, [&notice](bool hasRows) { notice.SetActive(!hasRows); });
 
   theme::Caption(panel, "TestNote", "This is a test leaderboard, kept on this device.", 21,
-                 At(0, 114, 560, 30).From(kBottom));
-  AddLoginOrInvite(dialog, panel, At(0, 58, 280, 64).From(kBottom));
+                 At(0, 120, 560, 30).From(kBottom));
+  AddLoginOrInvite(dialog, panel, theme::AtFoot());
   theme::CloseButton(panel);
 }
 
 void BuildAddFriendDialog(Object& root) {
-  Object& panel = theme::DialogPanel(root, "ADD A FRIEND", {580, 480});
+  Object& panel = theme::DialogPanel(root, "ADD A FRIEND", {580, 450});
   auto& dialog = root.Add<AddFriendDialog>();
-  theme::Icon(panel, "friends", At(0, 126, 96, 96));
-  theme::Caption(panel, "Note", "Finding players by name is not available.", 24, At(0, 50, 500, 36));
-  dialog.usernameField = theme::Field(panel, "Username", "Username", At(0, -14, 480, 58));
-  dialog.statusLabel = theme::Text(panel, "Status", "", 23, At(0, -78, 480, 34));
+  theme::Emblem(panel, Art{"friends"});
+  theme::Caption(panel, "Note", "Finding players by name is not available.", 24, At(0, 30, 500, 36));
+  dialog.usernameField = theme::Field(panel, "Username", "Username", At(0, -30, 480, 56));
+  dialog.statusLabel = theme::Text(panel, "Status", "", 23, At(0, -92, 480, 34));
   dialog.statusLabel->color = theme::kAlert;
-  theme::TextButton(panel, "Follow", "FOLLOW", At(-126, 68, 228, 64).From(kBottom))
+  theme::TextButton(panel, "Follow", "FOLLOW", theme::AtFoot(-124, 232))
       .OnPress(dialog, &AddFriendDialog::OnFollowUser);
-  dialog.sendButton = theme::MainButton(panel, "Find", "FIND", At(126, 68, 228, 64).From(kBottom))
+  dialog.sendButton = theme::MainButton(panel, "Find", "FIND", theme::AtFoot(124, 232))
                           .OnPress(dialog, &AddFriendDialog::OnFindUser);
   theme::CloseButton(panel);
 }
@@ -170,7 +173,7 @@ void BuildPlayerAvatarDialog(Object& root) {
   theme::Paragraph(panel, "Note",
                    "Your picture comes from the social network. There are no others to choose from.", 25,
                    At(0, -54, 460, 76));
-  theme::ClosesDialog(theme::MainButton(panel, "Ok", "OK", At(0, 62, 240, 64).From(kBottom)))
+  theme::OkButton(panel)
       .OnPress(dialog, &PlayerAvatarDialog::OnSelectAvatar);
   theme::CloseButton(panel);
 }

@@ -3,6 +3,7 @@
 #include "app/dialogs/social/PeopleList.h"
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
+#include "app/theme/Palette.h"
 #include "platform/ui/Typesetting.h"
 #include "social/gifts/GiftButtons.h"
 #include "social/gifts/Mail.h"
@@ -15,14 +16,23 @@ namespace {
 using theme::Hue;
 
 constexpr Vec2 kDialogSize{660, 680};
-constexpr Placement kSelectAllPlace = At(146, 58, 220, 56).From(kBottomLeft);
-constexpr Placement kSendPlace = At(-178, 58, 280, 68).From(kBottomRight);
+constexpr float kListTop = 126;
+constexpr float kListBottom = 114;
+constexpr Placement kSelectAllPlace = theme::AtFoot(-196, 220);
+constexpr Placement kSendPlace = theme::AtFoot(157, 298);
+
+// The number after it counts dollars, so this coin bears a "$".
+Sprite DollarCoin() {
+  const Rect all{-12, -12, 24, 24};
+  return Composite{all.Size(),
+                   {{theme::FlatFace(Hue::Gold, theme::kRound), all}, {TextLine{"$", Font::Body, 19}, all, theme::kInk}}};
+}
 
 // In a centred line of text "<" stands for a coin. This lays the coin's picture over it.
 class CoinSign : public Layout {
  public:
   explicit CoinSign(Label& label)
-      : label_(label), coin_(theme::Icon(label.object(), "coin", At(0, 0)).object()) {}
+      : label_(label), coin_(theme::Picture(label.object(), "Coin", DollarCoin(), At(0, 0)).object()) {}
 
   void Arrange() override {
     if (label_->text() == arranged_) return;
@@ -37,7 +47,7 @@ class CoinSign : public Layout {
     const float signEnd = widthOf(text.substr(0, sign + 1)) - widthOf(text) / 2;
     const float diameter = 0.84f * style.size;
     // Left of the sign's middle, since there are two blanks before it and one after.
-    Place(*coin_, At(signEnd - 0.3f * style.size, 0, diameter, diameter));
+    Place(*coin_, At(signEnd - 0.27f * style.size, 0, diameter, diameter));
   }
 
  private:
@@ -54,9 +64,9 @@ struct Tabs {
 Tabs AddTabs(Object& panel, std::string firstName, std::string firstText, std::string secondName,
              std::string secondText) {
   auto& group = panel.Add<ToggleGroup>();
-  const auto place = [](float x) { return At(x, -88, 220, 48).From(kTop); };
-  const Tabs tabs{theme::Tab(panel, std::move(firstName), std::move(firstText), group, place(-116)),
-                  theme::Tab(panel, std::move(secondName), std::move(secondText), group, place(116))};
+  const auto place = [](float x) { return At(x, -88, 298, 50).From(kTop); };
+  const Tabs tabs{theme::Tab(panel, std::move(firstName), std::move(firstText), group, place(-157)),
+                  theme::Tab(panel, std::move(secondName), std::move(secondText), group, place(157))};
   tabs.first.SetOn(true);
   return tabs;
 }
@@ -91,8 +101,8 @@ void BuildPickerRow(Object& root, std::string buttonName, std::string buttonText
       .OnPress(cell, &Cell::OnClickSend);
 }
 
-void AddPicker(FriendPickerDialog& dialog, Object& page, float top, std::string noFriendsDetail) {
-  Object& area = AddObject(page, "Friends", Fill(24, top, 24, 108));
+void AddPicker(FriendPickerDialog& dialog, Object& page, std::string noFriendsDetail) {
+  Object& area = AddListArea(page, "Friends", kListTop, kListBottom);
   dialog.playingFriendsScrollView = AddPeopleList(area, "FriendList", Fill());
   dialog.playingFriends = dialog.playingFriendsScrollView->content;
   dialog.noFriendsGroup =
@@ -112,7 +122,7 @@ void BuildReceiveGiftsDialog(Object& root) {
       dialog, [&dialog](bool on) { on ? dialog.OnGiftsButtonClick() : dialog.OnNewsButtonClick(); });
 
   // The welcome gift stands over both tabs, where it can't be missed.
-  Object& body = AddObject(panel, "Body", Fill(24, 120, 24, 196));
+  Object& body = AddListArea(panel, "Body", kListTop, 196);
   dialog.newsScrollView = AddPeopleList(body, "NewsList", TopStrip(kPersonRow.y));
   dialog.newsScrollViewContent = dialog.newsScrollView->content;
   Object& pages = AddObject(body, "Pages");
@@ -132,16 +142,20 @@ void BuildReceiveGiftsDialog(Object& root) {
                                  "Each is worth $20, and you can send one to every friend once a day.");
   dialog.newsTabArea->SetActive(false);
 
-  dialog.totalValue = theme::Text(panel, "TotalValue", "", 25, At(0, 172, 590, 32).From(kBottom));
+  dialog.totalValue = theme::Text(panel, "TotalValue", "", 25, At(0, 171, 590, 32).From(kBottom));
   dialog.totalValue->object().Add<CoinSign>(*dialog.totalValue);
   dialog.sendBackToggle =
       theme::Checkbox(panel, "SendBack", "Send each a gift in return", At(0, 128, 316, 48).From(kBottom));
-  Button& collect = theme::MainButton(panel, "Collect", "COLLECT ALL", At(0, 58, 280, 72).From(kBottom));
+  Button& collect = theme::MainButton(panel, "Collect", "COLLECT ALL", theme::AtFoot(0, 248));
+  theme::LabelOf(collect).style.size = 31;
   theme::AddSubtitle(collect.OnPress(dialog, &ReceiveGiftsDialog::CollectAllGifts), "FROM FRIENDS");
-  theme::OpensDialog(theme::TextButton(panel, "SendGifts", "SEND GIFTS", At(-224, 58, 140, 56).From(kBottom)),
+  panel.Add<RowWatcher>(*dialog.scrollView, [&dialog, &collect](bool hasRows) {
+    collect.interactable = dialog.sendBackToggle->interactable = hasRows;
+  });
+  theme::OpensDialog(theme::TextButton(panel, "SendGifts", "SEND GIFTS", theme::AtFoot(-221, 170)),
                      "SendGiftsDialog", "gifts_dialog");
   theme::OpensDialog(
-      theme::TextButton(panel, "AskFriends", "ASK FRIENDS", At(224, 58, 140, 56).From(kBottom)),
+      theme::TextButton(panel, "AskFriends", "ASK FRIENDS", theme::AtFoot(221, 170)),
       "RequestGiftsDialog", "gifts_dialog");
   theme::CloseButton(panel);
 }
@@ -154,21 +168,23 @@ void BuildSendGiftsDialog(Object& root) {
   });
 
   Object& friendsPage = AddObject(panel, "FriendsPage");
-  AddPicker(dialog, friendsPage, 120, "Friends who play appear here. Each can have one gift from you a day.");
+  AddPicker(dialog, friendsPage, "Friends who play appear here. Each can have one gift from you a day.");
   dialog.sendToAllToggle = theme::Checkbox(friendsPage, "SelectAll", "Select all", kSelectAllPlace);
   dialog.sendToAllToggle->onValueChanged.Listen(dialog, &SendGiftsDialog::OnSelectAll);
   dialog.sendGiftsButton = theme::MainButton(friendsPage, "Send", "SEND $20", kSendPlace);
   dialog.sendGiftsButton->OnPress(dialog, &SendGiftsDialog::OnSend).object().Add<SendAllGiftsButton>();
+  theme::LabelOf(*dialog.sendGiftsButton).style.size = 31;
   theme::AddSubtitle(*dialog.sendGiftsButton, "FREE FOR YOU");
   friendsPage.Add<RowWatcher>(*dialog.playingFriendsScrollView, [&dialog](bool hasRows) {
     dialog.sendToAllToggle->object().SetActive(hasRows);
+    Place(dialog.sendGiftsButton->object(), hasRows ? kSendPlace : theme::AtFoot());
   });
 
   Object& invitePage = AddObject(panel, "InvitePage");
-  dialog.suggestedFriends = AddNotice(invitePage, "SuggestedFriends", "friends", "The more the merrier",
+  dialog.suggestedFriends = AddNotice(AddListArea(invitePage, "Area", kListTop, kListBottom), "SuggestedFriends", "friends", "The more the merrier",
                                       "Share the game's link, and swap gifts with every friend who joins.");
   dialog.sendInvitesButton =
-      theme::MainButton(invitePage, "SendInvites", "SHARE LINK", At(0, 58, 300, 68).From(kBottom));
+      theme::MainButton(invitePage, "SendInvites", "SHARE LINK", theme::AtFoot());
   dialog.sendInvitesButton->OnPress(dialog, &SendGiftsDialog::OnSend);
   invitePage.SetActive(false);
 
@@ -190,16 +206,21 @@ void BuildRequestGiftsDialog(Object& root) {
 
   theme::Text(panel, "Prompt", "Running low? Tick the friends you want to ask.", 25,
               At(0, -86, 580, 36).From(kTop));
-  AddPicker(dialog, panel, 120, "Friends who play appear here. You can ask each of them once a day.");
+  AddPicker(dialog, panel, "Friends who play appear here. You can ask each of them once a day.");
   dialog.sendToAllButton = theme::TextButton(panel, "SelectAll", "SELECT ALL", kSelectAllPlace)
                                .OnPress(dialog, &RequestGiftsDialog::OnSelectAll);
   dialog.sendToNoneButton = theme::TextButton(panel, "SelectNone", "SELECT NONE", kSelectAllPlace)
                                 .OnPress(dialog, &RequestGiftsDialog::OnSelectNone);
   dialog.sendButton =
-      theme::MainButton(panel, "Send", "ASK TICKED", kSendPlace).OnPress(dialog, &RequestGiftsDialog::OnSend);
+      theme::MainButton(panel, "Send", "ASK FRIENDS", kSendPlace).OnPress(dialog, &RequestGiftsDialog::OnSend);
   for (const auto& button : {dialog.sendToAllButton, dialog.sendToNoneButton, dialog.sendButton}) {
-    button->object().SetActive(false);  // Until there are friends to ask.
+    button->object().SetActive(false);    // Until there are friends to ask.
   }
+  Button& ok = theme::OkButton(panel);
+  panel.Add<RowWatcher>(*dialog.playingFriendsScrollView, [&dialog, &ok](bool hasRows) {
+    ok.object().SetActive(!hasRows);
+    dialog.OnEnableDisableGiftCell();  // Nobody is ticked yet.
+  });
   theme::CloseButton(panel);
 }
 
@@ -217,8 +238,8 @@ void BuildMailDialog(Object& root) {
 
   theme::Paragraph(panel, "Note",
                    "A demonstration: the game has no mail. A made-up count appears in five seconds.", 24,
-                   At(0, -42, 460, 76));
-  theme::ClosesDialog(theme::MainButton(panel, "Ok", "OK", At(0, 60, 240, 64).From(kBottom)));
+                   At(0, -46, 400, 76));
+  theme::OkButton(panel);
   theme::CloseButton(panel);
 }
 

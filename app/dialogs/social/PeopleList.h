@@ -9,6 +9,8 @@ namespace Dervanto {
 // With the gap to the next row.
 inline constexpr Vec2 kPersonRow{584, 80};
 
+// The sunken area of a frame that holds a list, or the notice that it is empty. Gives its inside.
+Object& AddListArea(Object& panel, std::string name, float top, float bottom);
 // 604 wide, in a placement of that width or more.
 ScrollView& AddPeopleList(Object& parent, std::string name, const Where& where);
 

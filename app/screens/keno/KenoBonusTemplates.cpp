@@ -25,7 +25,7 @@ void BuildFreeSpinsCompleteDialog(Object& root) {
   AddBall(panel, "Gold", Art{"ball_gold"}, "10", At(0, 64, 128, 128));
   root.Add<FreeSpinsCompleteDialog>().TitleLabel =
       theme::Title(panel, "Summary", "ALL SPINS PLAYED!", 36, At(0, -56, 440, 56));
-  theme::ClosesDialog(theme::MainButton(panel, "Close", "CONTINUE", At(0, -150)));
+  theme::ClosesDialog(theme::MainButton(panel, "Close", "CONTINUE", theme::AtFoot()));
 }
 
 }  // namespace Dervanto

@@ -8,12 +8,14 @@
 namespace Dervanto {
 namespace {
 
+constexpr std::pair<int, int> kDesignSizes[] = {{720, 1280}, {1280, 720}};
+
 class LayoutTest : public testing::SocialTest {
  protected:
   // Turns the window with the object showing, and turns it back.
   std::string FaultsInBothOrientations(Handle<Object> top) {
     std::string report;
-    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}}) {
+    for (const auto& [width, height] : kDesignSizes) {
       Resize(width, height);
       Step(3);
       for (const std::string& fault : testing::LayoutFaults(*top))
@@ -62,6 +64,7 @@ class LayoutTest : public testing::SocialTest {
 
   void CheckGame(std::string_view tile) {
     TapAndWait(tile);
+    CloseDialogs();
     ASSERT_NE(Screen(), "Lobby");
     CheckScreen();
     TapAndWait("MenuButton");
@@ -78,6 +81,7 @@ TEST_F(LayoutTest, EveryDialogFitsAndHasAWayOut) {
 }
 
 TEST_F(LayoutTest, EverySandboxSheetFitsAndHasAWayOut) {
+  log.Allow("Login Canceled");
   Begin();
   for (const Names& way : {Names{"WatchVideo"}, {"BuyCoins", "Package0"}, {"Settings", "Login"}}) {
     for (const std::string& name : way) TapAndWait(name);
@@ -87,7 +91,22 @@ TEST_F(LayoutTest, EverySandboxSheetFitsAndHasAWayOut) {
   }
 }
 
+TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
+  Begin();
+  Open("PurchaseDialog");
+  for (const std::string toast : {"ToastNotification", "AchievementToastDialog"}) {
+    Open(toast);
+    for (const auto& [width, height] : kDesignSizes) {
+      Resize(width, height);
+      Step(3);
+      const Rect panel = driver().Find("PurchaseDialog/Panel")->WorldBounds();
+      EXPECT_TRUE(tools::TopDialog()->WorldBounds().Intersection(panel).IsEmpty()) << toast << " " << width;
+    }
+  }
+}
+
 TEST_F(LayoutTest, EveryScreenFits) {
+  log.Allow("RetreiveHitHistory has no key");
   Begin();
   CheckScreen();
   for (const KenoMode& mode : KenoModes()) CheckGame(mode.gameName);

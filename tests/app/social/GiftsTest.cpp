@@ -88,7 +88,7 @@ TEST_F(GiftsTest, HelpIsAnsweredWithAGiftAndSendingBackSkipsWhoHadOne) {
   BeginLoggedIn();
   SentList("sent_gift_messages").Add("1002");
   TapAndWait("GiftsButton");
-  EXPECT_EQ(Column("GiftList", "Name").back(), "Friend5 could use some chips");
+  EXPECT_EQ(Column("GiftList", "Name").back(), "Elena could use some chips");
   Tap("HelpFriend");
   TapAndWait("Confirm");
   Tap("SendBack");
@@ -143,8 +143,7 @@ TEST_F(GiftsTest, AskingEveryoneLeavesNobodyToAsk) {
   Tap("Login");
   TapAndWait("Confirm");
   OpenFromHome("AskButton");
-  Tap("Send");
-  EXPECT_TRUE(network->sent.empty());
+  EXPECT_FALSE(CanTap("Send"));
   Tap("SelectAll");
   EXPECT_TRUE(CanTap("SelectNone"));
   Tap("Send");
