@@ -76,7 +76,13 @@ class LayoutTest : public testing::SocialTest {
 TEST_F(LayoutTest, EveryDialogFitsAndHasAWayOut) {
   Begin();
   CheckEveryTemplate();
-  BeginLoggedIn();  // Which fills the lists.
+  
+  // Again with the lists filled, and the store in its other layout.
+  host.data.Write("leaderboards.json", R"({"ROYAL_FLUSH_CLUB": [
+      {"playerId": "a", "playerName": "Maximiliana Wolkenstein-Montague", "score": 2},
+      {"playerId": "b", "playerName": "Al", "score": 1}]})");
+  host.data.Write("remote-config.json", R"({"store_layout": "horizontal"})");
+  BeginLoggedIn();
   CheckEveryTemplate();
 }
 
