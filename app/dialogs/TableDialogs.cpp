@@ -125,8 +125,8 @@ void BuildCustomizeDialog(Object& root) {
   dialog.backgroundColorGroup = colors;
 
   Object& play = theme::Well(panel, "Play", At(0, 106, 600, 152).From(kBottom));
-  theme::Text(play, "SpeedCaption", "Deal speed", 26, At(-210, 35, 136, 36), Align::Left);
-  dialog.dealSpeedSetting = theme::StepSlider(play, "DealSpeed", 0, 3, At(10, 35, 290, 48));
+  theme::Text(play, "SpeedCaption", "Deal speed", 26, At(-214, 35, 128, 36), Align::Left);
+  dialog.dealSpeedSetting = theme::StepSlider(play, "DealSpeed", 0, 3, At(8, 35, 310, 48));
   dialog.dealSpeedSetting->onValueChanged.Listen(dialog, &CustomizeDialog::OnDealSpeedSelect);
   dialog.dealSpeedValueLabel = theme::Title(play, "DealSpeedValue", "", 26, At(224, 35, 120, 36));
 

@@ -65,7 +65,7 @@ void BuildToastPanel(Object& root) {
   panel.messageBodyText = theme::Paragraph(message, "MessageBody", "", 25, At(0, 12, 460, 116));
   panel.messageConfirmButton = theme::MainButton(message, "MessageConfirm", "OK", At(0, -96, 220, 60));
 
-  Object& line = AddCard(root, "ToastGroup", At(0, 260, 560, 60).From(kBottom));
+  Object& line = AddCard(root, "ToastGroup", {At(0, 42, 560, 60).From(kBottom), At(0, 260, 560, 60).From(kBottom)});
   panel.toastGroup = AddHiddenGroup(line);
   panel.toastText = theme::Text(line, "ToastText", "", 25, Fill(20, 6, 20, 6));
 }

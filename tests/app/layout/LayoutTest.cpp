@@ -78,7 +78,7 @@ TEST_F(LayoutTest, EveryDialogFitsAndHasAWayOut) {
   CheckEveryTemplate();
   
   // Again with the lists filled, and the store in its other layout.
-  host.data.Write("leaderboards.json", R"({"ROYAL_FLUSH_CLUB": [
+  host.data.Write("leaderboards.json", R"({"JackpotWinners": [
       {"playerId": "a", "playerName": "Maximiliana Wolkenstein-Montague", "score": 2},
       {"playerId": "b", "playerName": "Al", "score": 1}]})");
   host.data.Write("remote-config.json", R"({"store_layout": "horizontal"})");
