@@ -23,7 +23,6 @@ constexpr Tip kTips[] = {
     {"wheel_icon", "Spin every day", "Come back each day to earn bigger daily bonuses."},
 };
 
-
 }  // namespace
 
 void AddIdentity(Object& panel, AboutDialog& about, float y) {

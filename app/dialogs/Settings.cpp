@@ -32,7 +32,9 @@ Object& AddAccountPopOver(Object& panel, SettingsDialog& dialog) {
   Image& shade = theme::Picture(panel, "AccountPopOver",
                                 Box{.top = theme::kNight.WithAlpha(0.85f), .radius = 26}, Fill(3));
   shade.blocksInput = true;
-  Object& card = theme::Picture(shade.object(), "Card", theme::PanelFace(22, theme::kGold, 2), At(0, 0, 400, 320)).object();
+  Object& card =
+      theme::Picture(shade.object(), "Card", theme::PanelFace(22, theme::kGold, 2), At(0, 0, 400, 320))
+          .object();
   theme::Title(card, "Heading", "ACCOUNT", 32, At(0, 116, 340, 44));
   theme::ClosesDialog(theme::TextButton(card, "Logout", "LOG OUT", At(0, 44, 300, 56)))
       .OnPress(dialog, &SettingsDialog::OnAccountLogout);

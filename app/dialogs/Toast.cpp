@@ -36,11 +36,12 @@ Where ToastPlace(float roomBelow) {
 
 Image& DressToast(Object& card, ToastNotification& toast, std::string title, float roomAtRight) {
   card.Add<Image>(kCardFace);
-  toast.titleLabel = theme::Title(card, "Title", std::move(title), 27,
-                                  {Fill(68, 10, 8 + roomAtRight, 52), Fill(108, 14, 16 + roomAtRight, 56)}, Align::Left);
+  toast.titleLabel =
+      theme::Title(card, "Title", std::move(title), 27,
+                   {Fill(68, 10, 8 + roomAtRight, 52), Fill(108, 14, 16 + roomAtRight, 56)}, Align::Left);
   toast.titleLabel->style.wrap = true;
-  toast.messageLabel = theme::Paragraph(card, "Message", "", 23,
-                                        {Fill(16, 62, 12, 6), Fill(108, 54, 16, 10)}, Align::Left);
+  toast.messageLabel =
+      theme::Paragraph(card, "Message", "", 23, {Fill(16, 62, 12, 6), Fill(108, 54, 16, 10)}, Align::Left);
   return theme::Picture(card, "Badge", Art{"trophy"},
                         {At(37, -35, 46, 46).From(kTopLeft), At(56, 0, 72, 72).From(kLeft)});
 }
@@ -65,7 +66,8 @@ void BuildToastPanel(Object& root) {
   panel.messageBodyText = theme::Paragraph(message, "MessageBody", "", 25, At(0, 12, 460, 116));
   panel.messageConfirmButton = theme::MainButton(message, "MessageConfirm", "OK", At(0, -96, 220, 60));
 
-  Object& line = AddCard(root, "ToastGroup", {At(0, 42, 560, 60).From(kBottom), At(0, 260, 560, 60).From(kBottom)});
+  Object& line =
+      AddCard(root, "ToastGroup", {At(0, 42, 560, 60).From(kBottom), At(0, 260, 560, 60).From(kBottom)});
   panel.toastGroup = AddHiddenGroup(line);
   panel.toastText = theme::Text(line, "ToastText", "", 25, Fill(20, 6, 20, 6));
 }

@@ -45,7 +45,8 @@ void InstallSupport(const Scene& scene) {
 
   ExtendSettings([](const SettingsParts& settings) {
     theme::OpensDialog(settings.AddEntry("Support", "SUPPORT", "chat"), "SupportDialog", "settings");
-    theme::OpensDialog(settings.AddEntry("PlaySafe", "PLAY SAFE", "shield"), "ResponsiblePlayDialog", "settings");
+    theme::OpensDialog(settings.AddEntry("PlaySafe", "PLAY SAFE", "shield"), "ResponsiblePlayDialog",
+                       "settings");
   });
 }
 

@@ -53,11 +53,11 @@ void SandboxPurchasing::Purchase(const std::string& id) {
   const auto product = FindProduct(id);
   if (!product) return Refuse(running_ ? PurchaseFailure::NoSuchProduct : PurchaseFailure::StoreUnavailable);
 
-  const SheetContent sheet{.title = "TEST PURCHASE",
-                           .text = fmt::format("Buy {} coins for {}?\nNo money is charged.",
-                                               FormatGrouped(std::llround(product->payout.quantity)),
-                                               product->localizedPriceText),
- .picture = engine::Art{"coins_3"}};
+  const SheetContent sheet{
+      .title = "TEST PURCHASE",
+      .text = fmt::format("Buy {} coins for {}?\nNo money is charged.",
+                          FormatGrouped(std::llround(product->payout.quantity)), product->localizedPriceText),
+      .picture = engine::Art{"coins_3"}};
   SandboxSheet::Show(sheet, [this, product = *product](bool confirmed) {
     busy_ = false;
     if (confirmed) {

@@ -28,8 +28,10 @@ Placement Row(float top, float height) { return At(0, -top - height / 2, kInnerW
 void AddTestBanner(Object& frame) {
   constexpr Color kAmber = Color::Hex(0xffa53c);
   const Box face{.top = kAmber.WithAlpha(0.14f), .radius = 8, .border = kAmber, .borderWidth = 1.5f};
-  Object& banner = theme::Picture(frame, "TestBanner", face, At(0, 131, kInnerWidth, 36).From(kBottom)).object();
-  theme::Text(banner, "TestLabel", "TEST ONLY - NO REAL SERVICE IS CONTACTED", 21, Fill(14, 4, 14, 4)).color = kAmber;
+  Object& banner =
+      theme::Picture(frame, "TestBanner", face, At(0, 131, kInnerWidth, 36).From(kBottom)).object();
+  theme::Text(banner, "TestLabel", "TEST ONLY - NO REAL SERVICE IS CONTACTED", 21, Fill(14, 4, 14, 4)).color =
+      kAmber;
 }
 
 void BuildSheet(Object& root, const SheetContent& content) {

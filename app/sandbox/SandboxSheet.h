@@ -13,10 +13,11 @@ namespace sandbox {
 struct SheetContent {
   std::string title;
   std::string text;
-  engine::Sprite picture;  // Over the text; may be none.
+  engine::Sprite picture;               // Over the text; may be none.
   std::string confirmText = "CONFIRM";  // Either may be empty, for a sheet without that button.
   std::string cancelText = "CANCEL";
-  // Fills an area between the text and the buttons, 540 wide and `extraHeight` (at most 300, or 190 with a picture) high.
+  // Fills an area between the text and the buttons, 540 wide and `extraHeight` (at most 300, or 190 with a
+  // picture) high.
   std::function<void(engine::Object& area)> extra;
   float extraHeight = 0;
 };

@@ -22,7 +22,8 @@ constexpr char kFile[] = "social-network.json";
 
 // People are numbered: the player is 0, and the friends follow.
 constexpr int kPlayer = 0;
-constexpr const char* kFirstNames[] = {"Tester", "Alice", "Bruno", "Carmen", "Dylan", "Elena", "Felix", "Grace", "Hiro", "Imani", "Jonas", "Kira", "Leo"};
+constexpr const char* kFirstNames[] = {"Tester", "Alice", "Bruno", "Carmen", "Dylan", "Elena", "Felix",
+                                       "Grace",  "Hiro",  "Imani", "Jonas",  "Kira",  "Leo"};
 constexpr int kFriendCount = std::size(kFirstNames) - 1;
 
 struct WaitingRequest {
@@ -98,7 +99,6 @@ void SandboxSocialNetwork::Ask(SheetContent sheet, Done done, std::function<Resu
 }
 
 void SandboxSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions, Done done) {
-  
   Ask({.title = "LOG IN",
        .text = "Continue as Tester? The game will see this test account's profile and its test friends.",
        .picture = Sprite(Portrait(kPlayer))},
@@ -122,7 +122,8 @@ void SandboxSocialNetwork::SendAppRequest(const AppRequest& request, Done done) 
                            : ids.size() == 1 ? "1 test friend"
                                              : fmt::format("{} test friends", ids.size());
   Ask({.title = request.title.empty() ? "INVITE" : request.title,
-       .text = fmt::format("\"{}\"\nSend this to {}?", request.message, whom), .picture = Art{"mail"}},
+       .text = fmt::format("\"{}\"\nSend this to {}?", request.message, whom),
+       .picture = Art{"mail"}},
       std::move(done), [ids] { return Result{.recipients = ids}; });
 }
 
@@ -130,8 +131,12 @@ void SandboxSocialNetwork::ShareLink(const std::string& url, Done done) {
   const auto link = [url](Object& area) {
     theme::Caption(theme::Well(area, "Link", Fill(0, 0, 0, 8)), "Url", url, 21, Fill(12, 4, 12, 4));
   };
-  Ask({.title = "SHARE", .text = "Share this link with your test friends?", .picture = Art{"friends"}, .extra = link, .extraHeight = 60}, std::move(done),
-      [] { return Result{}; });
+  Ask({.title = "SHARE",
+       .text = "Share this link with your test friends?",
+       .picture = Art{"friends"},
+       .extra = link,
+       .extraHeight = 60},
+      std::move(done), [] { return Result{}; });
 }
 
 void SandboxSocialNetwork::Graph(Method method, const std::string& pathAndQuery, Done done) {

@@ -69,11 +69,14 @@ Label& Badge(Object& parent, std::string name, const Where& where);
 // Buttons. Each clicks when pressed, and keeps its text in a child named "Label".
 
 // 160 by 56.
-Button& TextButton(Object& parent, std::string name, std::string text, const Where& where, Hue hue = Hue::Violet);
+Button& TextButton(Object& parent, std::string name, std::string text, const Where& where,
+                   Hue hue = Hue::Violet);
 // Green, in the title face. 260 by 68.
-Button& MainButton(Object& parent, std::string name, std::string text, const Where& where, Hue hue = Hue::Green);
+Button& MainButton(Object& parent, std::string name, std::string text, const Where& where,
+                   Hue hue = Hue::Green);
 // A round button with a picture. 52 by 52.
-Button& IconButton(Object& parent, std::string name, std::string art, const Where& where, Hue hue = Hue::Violet);
+Button& IconButton(Object& parent, std::string name, std::string art, const Where& where,
+                   Hue hue = Hue::Violet);
 // Text alone, for a link or a quiet way out. 220 by 44.
 Button& LinkButton(Object& parent, std::string name, std::string text, const Where& where);
 // A button with any face and no text, for the caller to fill.

@@ -62,7 +62,10 @@ WheelParts LayOutWheel(Object& parent, int wedgeCount, const Where& where) {
   const Placement whole = At(0, 0, kWheelDiameter, kWheelDiameter);
   theme::Picture(wheel, "Back", Box{.top = theme::kInk, .radius = kWheelDiameter, .shadow = 7}, whole);
   Object& disc = AddObject(wheel, "Disc", whole);
-  const Box dome{.top = Color::Clear(), .bottom = theme::kNight.WithAlpha(0.22f), .radial = true, .radius = kFaceDiameter};
+  const Box dome{.top = Color::Clear(),
+                 .bottom = theme::kNight.WithAlpha(0.22f),
+                 .radial = true,
+                 .radius = kFaceDiameter};
   theme::Picture(wheel, "Dome", dome, At(0, 0, kFaceDiameter, kFaceDiameter));
   theme::Icon(wheel, "wheel_rim", whole);
   AddLights(wheel, disc, wedgeCount);

@@ -18,8 +18,6 @@ using Config = AppSpecificConstants;
 using theme::AtFoot;
 using theme::Hue;
 
-
-
 // A picture in its glory, over room for an amount (at -44), its worth (at -108) and a row of buttons.
 Object& RewardPanel(Object& root, std::string title, std::string art) {
   Object& panel = theme::DialogPanel(root, std::move(title), {580, 520});
@@ -90,13 +88,11 @@ void AddDailyTotal(Object& panel, DailyBonusDialog& dialog) {
   dialog.PopupLayer->color.a = 0;
   dialog.PopupLayer->object().SetActive(false);
 
-  Object& total =
-      theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), kPlace).object();
+  Object& total = theme::Picture(panel, "Total", theme::PanelFace(22, theme::kGold, 2), kPlace).object();
   AddGlory(total, "coins_5", At(0, 104, 220, 220));
   dialog.totalValue = TicksAsItCounts(theme::CoinAmount(total, At(0, -14, 480, 80)));
   AddWorth(total, *dialog.totalValue, At(0, -76, 480, 36));
-  dialog.collectButton =
-      AddCollectButton(total, AtFoot()).OnPress(dialog, &DailyBonusDialog::OnCollect);
+  dialog.collectButton = AddCollectButton(total, AtFoot()).OnPress(dialog, &DailyBonusDialog::OnCollect);
   dialog.normalCollectButton =
       AddCollectButton(total, AtFoot(130, 244)).OnPress(dialog, &DailyBonusDialog::OnCollect);
   dialog.doubleButton =

@@ -87,7 +87,8 @@ void BuildAchievementToastDialog(Object& root) {
   Place(root, ToastPlace(kRoomToDip)).Add<Clip>();
 
   auto& toast = root.Add<AchievementToastDialog>();
-  Object& content = AddObject(root, "Content",
+  Object& content = AddObject(
+      root, "Content",
       Placement{.anchorMin = kTopLeft, .anchorMax = kTopRight, .pivot = kTop, .size = {0, kToastHeight}});
   toast.contentTransform = content;
   toast.defaultAnchorPosition.y = kToastHeight + kRoomToDip;

@@ -31,8 +31,7 @@ Button& BuildFollowUp(Object& root, std::string art, std::string message, std::s
   theme::Text(panel, "Worth", WorthText(kAward) + ", yours either way", 22, At(0, -142, 540, 30));
 
   theme::CloseButton(panel);
-  theme::ClosesDialog(
-      theme::TextButton(panel, "Collect", "JUST COLLECT", theme::AtFoot(-160, 220)));
+  theme::ClosesDialog(theme::TextButton(panel, "Collect", "JUST COLLECT", theme::AtFoot(-160, 220)));
   return theme::ClosesDialog(
       theme::MainButton(panel, std::move(name), std::move(text), theme::AtFoot(118, 304)));
 }
@@ -53,9 +52,8 @@ void BuildReviewPrePromtDialog(Object& root) {
   prompt.coinAward = theme::CoinAmount(award, At(0, 18, 480, 60));
   prompt.coinAward->style.size = 44;
   theme::Text(award, "Worth", WorthText(kAward) + ", for any rating", 22, At(0, -32, 500, 30));
-  prompt.submitButton =
-      theme::ClosesDialog(theme::MainButton(panel, "Submit", "SUBMIT", theme::AtFoot()))
-          .OnPress(prompt, &ReviewPrePromtDialog::SubmitRating);
+  prompt.submitButton = theme::ClosesDialog(theme::MainButton(panel, "Submit", "SUBMIT", theme::AtFoot()))
+                            .OnPress(prompt, &ReviewPrePromtDialog::SubmitRating);
   theme::CloseButton(panel);
 }
 

@@ -21,8 +21,7 @@ Object& NoticePanel(Object& root, std::string title, float height, std::string a
 Button& AddChoice(Object& panel, std::string name, std::string text) {
   theme::ClosesDialog(theme::TextButton(panel, "Cancel", "CANCEL", theme::AtFoot(-167, 186)));
   theme::CloseButton(panel);
-  return theme::TextButton(panel, std::move(name), std::move(text), theme::AtFoot(101, 318),
-                           theme::Hue::Red);
+  return theme::TextButton(panel, std::move(name), std::move(text), theme::AtFoot(101, 318), theme::Hue::Red);
 }
 
 template <class Action>
@@ -40,12 +39,10 @@ void BuildResponsiblePlayDialog(Object& root) {
                   "Set yourself limits of time and spending, and take a break when you need one.");
   auto& dialog = root.Add<ResponsiblePlayDialog>();
   AddIdentity(panel, dialog, -112);
-  theme::TextButton(panel, "ReadMore", "READ OUR ADVICE", theme::AtFoot(-134, 252),
-                    theme::Hue::Blue)
+  theme::TextButton(panel, "ReadMore", "READ OUR ADVICE", theme::AtFoot(-134, 252), theme::Hue::Blue)
       .OnPress(dialog, &ResponsiblePlayDialog::OpenResponsbilePlay);
-  theme::OpensDialog(
-      theme::TextButton(panel, "TakeABreak", "TAKE A BREAK", theme::AtFoot(134, 252)),
-      "SelfBanRequestDialog", "responsible_play");
+  theme::OpensDialog(theme::TextButton(panel, "TakeABreak", "TAKE A BREAK", theme::AtFoot(134, 252)),
+                     "SelfBanRequestDialog", "responsible_play");
   theme::CloseButton(panel);
 }
 

@@ -79,8 +79,7 @@ void BuildFacebookLoginDialog(Object& root) {
   const std::string award =
       fmt::format("GET ${} FOR YOUR FIRST LOGIN", AppSpecificConstants::FirstTimeLoginBonus / 100);
   dialog.awardLine = theme::Title(panel, "AwardLine", award, 27, At(0, -164, 520, 40)).object();
-  theme::Sheen(
-      LogsIn(theme::MainButton(panel, "Login", "LOG IN", theme::AtFoot())).object());
+  theme::Sheen(LogsIn(theme::MainButton(panel, "Login", "LOG IN", theme::AtFoot())).object());
   theme::CloseButton(panel);
 }
 
@@ -116,9 +115,8 @@ void BuildFriendsDialog(Object& root) {
                 "Friends who play appear here, and each can have a free gift from you every day.");
 
   Object& join = AddLoginOrInvite(dialog, panel, theme::AtFoot(0, 298));
-  dialog.giftAllButton =
-      theme::MainButton(panel, "GiftAll", "GIFT ALL", theme::AtFoot(157, 298))
-          .OnPress(dialog, &FriendsDialog::OnGiftAllClick);
+  dialog.giftAllButton = theme::MainButton(panel, "GiftAll", "GIFT ALL", theme::AtFoot(157, 298))
+                             .OnPress(dialog, &FriendsDialog::OnGiftAllClick);
   panel.Add<RowWatcher>(list, [&notice, &join, &dialog](bool hasRows) {
     notice.SetActive(!hasRows);
     dialog.giftAllButton->object().SetActive(hasRows);
@@ -173,8 +171,7 @@ void BuildPlayerAvatarDialog(Object& root) {
   theme::Paragraph(panel, "Note",
                    "Your picture comes from the social network. There are no others to choose from.", 25,
                    At(0, -54, 460, 76));
-  theme::OkButton(panel)
-      .OnPress(dialog, &PlayerAvatarDialog::OnSelectAvatar);
+  theme::OkButton(panel).OnPress(dialog, &PlayerAvatarDialog::OnSelectAvatar);
   theme::CloseButton(panel);
 }
 

@@ -24,8 +24,9 @@ constexpr Placement kSendPlace = theme::AtFoot(157, 298);
 // The number after it counts dollars, so this coin bears a "$".
 Sprite DollarCoin() {
   const Rect all{-12, -12, 24, 24};
-  return Composite{all.Size(),
-                   {{theme::FlatFace(Hue::Gold, theme::kRound), all}, {TextLine{"$", Font::Body, 19}, all, theme::kInk}}};
+  return Composite{
+      all.Size(),
+      {{theme::FlatFace(Hue::Gold, theme::kRound), all}, {TextLine{"$", Font::Body, 19}, all, theme::kInk}}};
 }
 
 // In a centred line of text "<" stands for a coin. This lays the coin's picture over it.
@@ -154,9 +155,8 @@ void BuildReceiveGiftsDialog(Object& root) {
   });
   theme::OpensDialog(theme::TextButton(panel, "SendGifts", "SEND GIFTS", theme::AtFoot(-221, 170)),
                      "SendGiftsDialog", "gifts_dialog");
-  theme::OpensDialog(
-      theme::TextButton(panel, "AskFriends", "ASK FRIENDS", theme::AtFoot(221, 170)),
-      "RequestGiftsDialog", "gifts_dialog");
+  theme::OpensDialog(theme::TextButton(panel, "AskFriends", "ASK FRIENDS", theme::AtFoot(221, 170)),
+                     "RequestGiftsDialog", "gifts_dialog");
   theme::CloseButton(panel);
 }
 
@@ -181,10 +181,10 @@ void BuildSendGiftsDialog(Object& root) {
   });
 
   Object& invitePage = AddObject(panel, "InvitePage");
-  dialog.suggestedFriends = AddNotice(AddListArea(invitePage, "Area", kListTop, kListBottom), "SuggestedFriends", "friends", "The more the merrier",
-                                      "Share the game's link, and swap gifts with every friend who joins.");
-  dialog.sendInvitesButton =
-      theme::MainButton(invitePage, "SendInvites", "SHARE LINK", theme::AtFoot());
+  dialog.suggestedFriends =
+      AddNotice(AddListArea(invitePage, "Area", kListTop, kListBottom), "SuggestedFriends", "friends",
+                "The more the merrier", "Share the game's link, and swap gifts with every friend who joins.");
+  dialog.sendInvitesButton = theme::MainButton(invitePage, "SendInvites", "SHARE LINK", theme::AtFoot());
   dialog.sendInvitesButton->OnPress(dialog, &SendGiftsDialog::OnSend);
   invitePage.SetActive(false);
 
@@ -211,10 +211,10 @@ void BuildRequestGiftsDialog(Object& root) {
                                .OnPress(dialog, &RequestGiftsDialog::OnSelectAll);
   dialog.sendToNoneButton = theme::TextButton(panel, "SelectNone", "SELECT NONE", kSelectAllPlace)
                                 .OnPress(dialog, &RequestGiftsDialog::OnSelectNone);
-  dialog.sendButton =
-      theme::MainButton(panel, "Send", "ASK FRIENDS", kSendPlace).OnPress(dialog, &RequestGiftsDialog::OnSend);
+  dialog.sendButton = theme::MainButton(panel, "Send", "ASK FRIENDS", kSendPlace)
+                          .OnPress(dialog, &RequestGiftsDialog::OnSend);
   for (const auto& button : {dialog.sendToAllButton, dialog.sendToNoneButton, dialog.sendButton}) {
-    button->object().SetActive(false);    // Until there are friends to ask.
+    button->object().SetActive(false);  // Until there are friends to ask.
   }
   Button& ok = theme::OkButton(panel);
   panel.Add<RowWatcher>(*dialog.playingFriendsScrollView, [&dialog, &ok](bool hasRows) {

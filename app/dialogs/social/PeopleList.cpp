@@ -5,7 +5,8 @@
 namespace Dervanto {
 
 Object& AddListArea(Object& panel, std::string name, float top, float bottom) {
-  return AddObject(theme::Well(panel, std::move(name), Fill(24, top, 24, bottom)), "Inside", Fill(2, 3, 2, 3));
+  return AddObject(theme::Well(panel, std::move(name), Fill(24, top, 24, bottom)), "Inside",
+                   Fill(2, 3, 2, 3));
 }
 
 ScrollView& AddPeopleList(Object& parent, std::string name, const Where& where) {
@@ -20,7 +21,11 @@ Image& DressRow(FriendRow& row, std::string art, std::string name, std::string d
   Image& fill = theme::Picture(root, "Card", Box{.radius = 16}, card);
   fill.color = Color::Hex(0x24166a);
   // Its tinge keeps a row with a black fill from looking like a hole.
-  const Box edge{.top = theme::kOutline.WithAlpha(0.34f), .bottom = theme::kOutline.WithAlpha(0.16f), .radius = 16, .border = theme::kOutline, .borderWidth = 1.5f};
+  const Box edge{.top = theme::kOutline.WithAlpha(0.34f),
+                 .bottom = theme::kOutline.WithAlpha(0.16f),
+                 .radius = 16,
+                 .border = theme::kOutline,
+                 .borderWidth = 1.5f};
   theme::Picture(root, "Edge", edge, card);
   row.friendImage = theme::Picture(root, "Picture", Art{std::move(art)}, At(42, 0, 58, 58).From(kLeft));
 

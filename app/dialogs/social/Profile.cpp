@@ -50,7 +50,9 @@ void BuildProfilePage(Object& page, PlayerProfileDialog& dialog) {
   Object& id = theme::Well(page, "Identity", At(0, -117, kRowWidth, 86));
   theme::Caption(id, "Caption", "SUPPORT ID", 18, Fill(20, 12, 170, 48), Align::Left);
   dialog.userID = theme::Text(id, "UserID", "", 22, Fill(20, 38, 170, 12), Align::Left);
-  theme::TextButton(id, "CopyUserId", "COPY", kRowButton).OnPress(dialog, &PlayerProfileDialog::OnCopyUserId).OnPress(dialog, [] { ToastController::ShowToast("Your support ID has been copied"); });
+  theme::TextButton(id, "CopyUserId", "COPY", kRowButton)
+      .OnPress(dialog, &PlayerProfileDialog::OnCopyUserId)
+      .OnPress(dialog, [] { ToastController::ShowToast("Your support ID has been copied"); });
 
   Object& member = AddNetworkRow(page, "LoggedIn", "You are logged in", "Bring your friends to the tables");
   Button& invite = theme::TextButton(member, "Invite", "INVITE", kRowButton, theme::Hue::Blue);

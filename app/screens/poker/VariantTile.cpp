@@ -99,7 +99,7 @@ void AddEmblem(Object& tile, const VariantInfo& variant) {
   if (!emblem.pay) return;
   Object& seal =
       theme::Picture(fan, "Seal", Art{"ball_gold"}, {At(-44, -30, 50, 50), At(-76, -16, 54, 54)}).object();
-  theme::Text(seal, "Pay", emblem.pay, 24, Fill(11)).color = theme::kInk;
+  theme::Text(seal, "Pay", emblem.pay, 24, Fill(9.5f)).color = theme::kInk;
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ class Survey {
     }
   }
 
-  void Report(const Object& object, const std::string& fault) { faults.push_back(object.Path() + " " + fault); }
+  void Report(const Object& object, const std::string& fault) {
+    faults.push_back(object.Path() + " " + fault);
+  }
 
   std::vector<Piece> controls_;
   std::vector<Piece> lines_;

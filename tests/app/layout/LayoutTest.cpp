@@ -70,13 +70,12 @@ class LayoutTest : public testing::SocialTest {
     TapAndWait("MenuButton");
     CloseDialogs();
   }
-
 };
 
 TEST_F(LayoutTest, EveryDialogFitsAndHasAWayOut) {
   Begin();
   CheckEveryTemplate();
-  
+
   // Again with the lists filled, and the store in its other layout.
   host.data.Write("leaderboards.json", R"({"JackpotWinners": [
       {"playerId": "a", "playerName": "Maximiliana Wolkenstein-Montague", "score": 2},
@@ -149,8 +148,9 @@ TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
   });
   Open("Faulty");
   const std::string report = FaultsOfDialog();
-  for (const char* fault : {"Wide is not wholly in view", "Low is only 40 high", "Over overlaps Under",
-                            "Cut is cut short", "Tiny had to shrink", "Second overlaps First", "no way out"}) {
+  for (const char* fault :
+       {"Wide is not wholly in view", "Low is only 40 high", "Over overlaps Under", "Cut is cut short",
+        "Tiny had to shrink", "Second overlaps First", "no way out"}) {
     EXPECT_TRUE(report.find(fault) != report.npos) << fault << " is not in:\n" << report;
   }
 }
