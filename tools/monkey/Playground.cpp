@@ -47,8 +47,15 @@ Key KeyNamed(const std::string& name) {
 
 std::string Playground::Run(std::string_view line) {
   if (line.empty() || line.starts_with('#')) return "";
-  const std::string answer = RunOwn(line) ? "" : Execute(line, driver(), host_.desktop);
+  std::string answer;
+  try {
+    if (!RunOwn(line)) answer = Execute(line, driver(), host_.desktop);
+  } catch (const Failure&) {
+    if (exception_.empty()) throw;  // Otherwise that is the cause, and the better report.
+  }
   if (!exception_.empty()) throw Failure(exception_);
+  // Typing with no field in focus is no fault.
+  if (answer.starts_with(R"({"ok":false)") && !line.starts_with("type ")) throw Failure(answer);
   if (driver_ && driver_->Coins() < 0) throw Failure("The balance is negative");
   return answer;
 }
