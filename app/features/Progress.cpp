@@ -21,8 +21,7 @@ class Levels : public LevelTablePort, public LevelUpDialogPort {
     return Table().GetLevelUpPercentageforXP(xp);
   }
   void OpenLevelUpDialog(const std::string& placementName) override {
-    if (PSUIManager* manager = PSUIManager::Instance())
-      manager->OpenCustomDialog<LevelUpDialog>(placementName);
+    OpenCustomDialog<LevelUpDialog>(placementName);
   }
 };
 

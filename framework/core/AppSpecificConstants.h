@@ -39,6 +39,7 @@ struct DefaultAppSpecificConstants {
   static constexpr char PreferenceVideoPokerDoubleUpGameOnName[] = "video_poker_double_up_game_on";
   static constexpr char PreferenceVideoPokerHandCountName[] = "video_poker_hand_count";
   static constexpr char PreferenceCardFrontStyleName[] = "card_front_style";
+  static constexpr char PreferenceKenoPickStyleName[] = "keno_pick_style";
   static constexpr char SentHelpMessagesListKey[] = "sent_help_messages";
   static constexpr char SentGiftMessagesListKey[] = "sent_gift_messages";
   static constexpr char DealCountdownTimerKey[] = "new_player_deal_time";

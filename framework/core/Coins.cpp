@@ -17,13 +17,19 @@ Inventory& PlayerInventory() { return *PSPlayer::Instance().GetInventory(Config:
 
 std::int64_t CoinBalance() { return PlayerInventory().GetCount(Config::GameCurrencyName); }
 
+void AddCoins(std::int64_t amount) { PlayerInventory().Add(Config::GameCurrencyName, amount); }
+
+bool TakeCoins(std::int64_t amount) {
+  return PlayerInventory().DeductInventory({{Config::GameCurrencyName, amount}});
+}
+
 void CreditCoins(std::int64_t amount) {
-  PlayerInventory().Add(Config::GameCurrencyName, amount);
+  AddCoins(amount);
   PSPlayer::Instance().Save();
 }
 
 bool ChargeCoins(std::int64_t amount) {
-  if (!PlayerInventory().DeductInventory({{Config::GameCurrencyName, amount}})) return false;
+  if (!TakeCoins(amount)) return false;
   PSPlayer::Instance().Save();
   return true;
 }

@@ -15,6 +15,9 @@ std::int64_t CoinBalance();
 void CreditCoins(std::int64_t amount);
 // Takes the coins and saves the record; false, with nothing changed, when the balance does not cover them.
 bool ChargeCoins(std::int64_t amount);
+// The same two without the save, for a caller that has more to change first.
+void AddCoins(std::int64_t amount);
+bool TakeCoins(std::int64_t amount);
 
 // These stop at the 64-bit limits.
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);

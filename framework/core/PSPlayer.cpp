@@ -18,7 +18,6 @@ namespace {
 using Config = DefaultAppSpecificConstants;
 
 constexpr char kLegacyCoins[] = "coin";
-constexpr char kKenoPickStyle[] = "keno_pick_style";
 constexpr char kDisplayName[] = "display_name";
 constexpr char kVipTier[] = "vip_tier";
 constexpr char kVipProgress[] = "vip_progress";
@@ -82,7 +81,7 @@ void PSPlayer::CreateInitialPlayerState() {
   PrefsX::SetBool(Config::PreferenceVideoPokerDoubleUpGameOnName, true);
   Prefs().SetInt(Config::PreferenceVideoPokerHandCountName, Config::VideoPokerDefaultHandCount);
   StoreTime(Config::PreferencePlayerCreationTime, UtcNow());
-  Prefs().SetString(kKenoPickStyle, "classic");
+  Prefs().SetString(Config::PreferenceKenoPickStyleName, "classic");
   SetDisplayName(CreateDefaultDisplayName());
   Prefs().SetString(Config::PreferenceUsernameName, "NewUser");
   Prefs().Flush();
@@ -118,7 +117,8 @@ void PSPlayer::FillMissingSettings() {
     StoreTime(Config::PreferencePlayerCreationTime, UtcNow());
   if (!StoredText(Config::PreferenceUsernameName))
     Prefs().SetString(Config::PreferenceUsernameName, "NewPlayer");
-  if (!StoredText(kKenoPickStyle)) Prefs().SetString(kKenoPickStyle, "modern");
+  if (!StoredText(Config::PreferenceKenoPickStyleName))
+    Prefs().SetString(Config::PreferenceKenoPickStyleName, "modern");
 }
 
 void PSPlayer::Save() {

@@ -1,4 +1,4 @@
-// The two ways in which a manager component comes to be the game's only one.
+// The ways in which a manager component comes to be the game's only one.
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,8 @@ class Single {
   static void Register(T& manager) {
     if (!Kept()) Kept() = manager;
   }
+  // The same, but the latest takes over.
+  static void Replace(T& manager) { Kept() = manager; }
   static T* Get() { return Kept().Get(); }
 
   // For a manager that is found among the active objects on first use. Logs the complaint when there is none.

@@ -38,18 +38,14 @@ void MenuBackButton::OnMenu() {
   if (PSGameStateManager::Instance()) GoToState<MainState>();
 }
 
-void PrivacyLink::Start() {
-  if (auto* button = object().Get<Button>()) button->OnPress(*this, &PrivacyLink::OpenPrivacyPolicy);
-}
+void PrivacyLink::Start() { ListenToOwnButton(*this, &PrivacyLink::OpenPrivacyPolicy); }
 
 void PrivacyLink::OpenPrivacyPolicy() {
   Ventrik::LogPrivacyPolicyClick("");
   OpenUrl(DefaultAppSpecificConstants::PrivacyPolicyUrl());
 }
 
-void TermsLink::Start() {
-  if (auto* button = object().Get<Button>()) button->OnPress(*this, &TermsLink::OpenTermsOfService);
-}
+void TermsLink::Start() { ListenToOwnButton(*this, &TermsLink::OpenTermsOfService); }
 
 void TermsLink::OpenTermsOfService() {
   Ventrik::LogTermsOfServiceClick("");

@@ -9,14 +9,12 @@
 
 namespace Dervanto {
 
-void DialogButton::Start() {
-  if (auto* button = object().Get<Button>()) button->OnPress(*this, &DialogButton::OnClick);
-}
+void DialogButton::Start() { ListenToOwnButton(*this, &DialogButton::OnClick); }
 
 void DialogButton::OnClick() {
   if (!dialog) return;
   if (!placementName.empty()) Ventrik::LogDialogShow("dialog", placementName);
-  if (PSUIManager* manager = PSUIManager::Instance()) manager->OpenDialog(dialog, placementName);
+  OpenDialog(dialog, placementName);
 }
 
 void PSButtonAction::OnClick() { ActOn(PSButtonTrigger::OnClick); }
@@ -36,9 +34,7 @@ void PSButtonAction::ActOn(PSButtonTrigger event) {
   PerformAction();
 }
 
-void PSButtonCloseDialog::Start() {
-  if (auto* button = object().Get<Button>()) button->OnPress(*this, &PSButtonCloseDialog::OnClick);
-}
+void PSButtonCloseDialog::Start() { ListenToOwnButton(*this, &PSButtonCloseDialog::OnClick); }
 
 void PSButtonCloseDialog::OnClick() {
   if (std::exchange(closed, true) || !enabled() || trigger != Trigger::OnClick) return;

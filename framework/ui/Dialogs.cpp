@@ -33,8 +33,7 @@ void ApplySwitch(const Handle<Toggle>& toggle, const char* logPrefix, void (Game
 }  // namespace
 
 GenericDialog* GenericDialog::Show(const std::string& placementName, std::string title, std::string summary) {
-  PSUIManager* manager = PSUIManager::Instance();
-  auto* dialog = manager ? manager->OpenCustomDialog<GenericDialog>(placementName) : nullptr;
+  auto* dialog = OpenCustomDialog<GenericDialog>(placementName);
   if (!dialog) return nullptr;
   ShowText(dialog->titleLabel, std::move(title));
   ShowText(dialog->summaryLabel, std::move(summary));

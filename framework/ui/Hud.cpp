@@ -40,6 +40,11 @@ void PSHudResourceDisplay::ShowAtOnce(std::int64_t amount) {
   SetTweenedAmount(amount);
 }
 
+void CashDisplay::SetDisplayAmountWithTween(std::int64_t coins, double seconds) {
+  if (coins >= kTooLargeToCount) return SetAmount(coins);
+  CountTo(coins, seconds);
+}
+
 void HudXpDisplay::Start() { SetDisplayAmount(PSPlayer::Instance().GetXp()); }
 
 void HudXpDisplay::SetTweenedAmount(std::int64_t value) {

@@ -42,6 +42,17 @@ class PSHudResourceDisplay : public Component {
   Tween count_;
 };
 
+// Base of the read-outs that show the balance in dollars; each adds its text.
+class CashDisplay : public PSHudResourceDisplay {
+ public:
+  // A balance from here up, beyond 32 bits, is shown at once, without a count.
+  static constexpr std::int64_t kTooLargeToCount = 2147483648;
+
+  void SetDisplayAmount(std::int64_t coins) override { SetDisplayAmountWithTween(coins, kCountSeconds); }
+  void SetAmount(std::int64_t coins) override { ShowAtOnce(coins); }
+  void SetDisplayAmountWithTween(std::int64_t coins, double seconds);
+};
+
 // Takes experience, and shows it as the percentage of the way through the level.
 class HudXpDisplay : public PSHudResourceDisplay {
  public:

@@ -1,10 +1,11 @@
 #include "framework/ui/ObjectPooler.h"
+#include "framework/core/Single.h"
 
 namespace Dervanto {
 
-ObjectPooler* ObjectPooler::SharedInstance() { return PerGame<Handle<ObjectPooler>>().Get(); }
+ObjectPooler* ObjectPooler::SharedInstance() { return Single<ObjectPooler>::Get(); }
 
-void ObjectPooler::OnCreate() { PerGame<Handle<ObjectPooler>>() = this; }
+void ObjectPooler::OnCreate() { Single<ObjectPooler>::Replace(*this); }
 
 void ObjectPooler::Start() {
   for (int i = 0; i < amountToPool; ++i) AddCopy();

@@ -13,6 +13,9 @@ namespace Dervanto {
 enum class UITransitionStyle { Default = 0, Zoom = 1, Slide = 2 };
 enum class UIScreenAnchor { Default = 0, None = 1, Center = 2, Top = 3, Right = 4, Bottom = 5, Left = 6 };
 
+// The placement name of whatever opens over a keno or video poker screen.
+inline constexpr char kGameScreenPlacement[] = "game_screen";
+
 class PSDialog : public Component {
  public:
   std::string dialogIdentifier = "DefaultDialog";  // Its closing clip is "<dialogIdentifier>_Out".

@@ -293,4 +293,12 @@ Object* PSUIManager::CreateBonusResource(const std::string& resourceName, std::i
   return &doober;
 }
 
+PSDialog* OpenDialog(const Template& dialog, const std::string& placementName,
+                     std::function<void()> onClosed) {
+  PSUIManager* manager = PSUIManager::Instance();
+  PSDialog* opened = manager ? manager->OpenDialog(dialog, placementName) : nullptr;
+  if (opened && onClosed) opened->SetCloseDelegate(std::move(onClosed));
+  return opened;
+}
+
 }  // namespace Dervanto

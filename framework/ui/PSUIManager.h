@@ -126,4 +126,17 @@ class PSUIManager : public Component {
   std::vector<Handle<PSDialog>> openDialogs_;
 };
 
+// The usual ways to open a dialog. Each gives none, and drops `onClosed`, when there is no manager or the
+// manager opens nothing. Wrap a callback that uses its owner in Guard.
+PSDialog* OpenDialog(const Template& dialog, const std::string& placementName,
+                     std::function<void()> onClosed = {});
+
+template <class Content>
+Content* OpenCustomDialog(const std::string& placementName, std::function<void()> onClosed = {}) {
+  PSUIManager* manager = PSUIManager::Instance();
+  Content* content = manager ? manager->OpenCustomDialog<Content>(placementName) : nullptr;
+  if (content && onClosed) content->SetCloseDelegate(std::move(onClosed));
+  return content;
+}
+
 }  // namespace Dervanto

@@ -37,8 +37,7 @@ ToastNotificationManager* ToastNotificationManager::Instance() {
 
 void ToastNotificationManager::ShowToastNotification(const std::string& title, const std::string& message,
                                                      const std::string& /*clickAction*/) {
-  PSUIManager* manager = PSUIManager::Instance();
-  auto* toast = manager ? manager->OpenCustomDialog<ToastNotification>("game_screen") : nullptr;
+  auto* toast = OpenCustomDialog<ToastNotification>(kGameScreenPlacement);
   if (!toast)
     return LogWarning("No custom dialog carries a ToastNotification, so \"{}\" is not shown", title);
   toast->SetMessage(message);
@@ -46,9 +45,9 @@ void ToastNotificationManager::ShowToastNotification(const std::string& title, c
   toast->SetDisplayTime(kToastSeconds);
 }
 
-ToastController* ToastController::Instance() { return PerGame<Handle<ToastController>>().Get(); }
+ToastController* ToastController::Instance() { return Single<ToastController>::Get(); }
 
-void ToastController::OnCreate() { PerGame<Handle<ToastController>>() = this; }
+void ToastController::OnCreate() { Single<ToastController>::Replace(*this); }
 
 void ToastController::Start() {
   SetGroup(object().Get<CanvasGroup>(), 1, false);

@@ -119,4 +119,10 @@ class Slider : public Selectable {
   float value_ = 0;
 };
 
+// Binds a component to the Button on its own object, if there is one.
+template <class Owner, class Handler>
+void ListenToOwnButton(Owner& owner, Handler handler) {
+  if (auto* button = owner.object().template Get<Button>()) button->OnPress(owner, std::move(handler));
+}
+
 }  // namespace engine

@@ -13,9 +13,7 @@ namespace Dervanto {
 bool AdManager::ShowStartupInterstitialOffer() {
   const PSPlayer& player = PSPlayer::Instance();
   if (player.GetSessionCount() == 1 && welcomeDialog) {
-    if (PSDialog* dialog = PSUIManager::Instance()->OpenDialog(welcomeDialog, "main_menu")) {
-      dialog->SetCloseDelegate(Guard([this] { OnCloseWelcome(); }));
-    }
+    OpenDialog(welcomeDialog, "main_menu", Guard([this] { OnCloseWelcome(); }));
     return false;
   }
   if (player.IsPayer() || player.HasPurchasedItem("first_time_offer")) return false;
@@ -26,17 +24,17 @@ bool AdManager::ShowStartupInterstitialOffer() {
 void AdManager::ShowNewPlayerOffer(const std::string& placementName) {
   LogInfo("Show new player offer");
   if (!firstTimeOfferDialog) return LogInfo("No first time buyer offer set.");
-  PSUIManager::Instance()->OpenDialog(firstTimeOfferDialog, placementName);
+  OpenDialog(firstTimeOfferDialog, placementName);
 }
 
 void AdManager::ShowOffer(const std::string& placementName) {
   LogInfo("Show Offer");
-  PSUIManager::Instance()->OpenCustomDialog<SpecialOfferDialog>(placementName);
+  OpenCustomDialog<SpecialOfferDialog>(placementName);
 }
 
 void AdManager::ShowLastChanceOffer(const std::string& placementName) {
   LogInfo("Show last chance offer");
-  PSUIManager::Instance()->OpenCustomDialog<LastChanceOfferDialog>(placementName);
+  OpenCustomDialog<LastChanceOfferDialog>(placementName);
 }
 
 void AdManager::CheckNotificationOpen(bool coldStartup) {

@@ -41,7 +41,7 @@ Callback RewardedVideoButton::StepOrPay(void (RewardedVideoButton::*step)()) {
 }
 
 void RewardedVideoButton::GiveReward() {
-  PSDialog* dialog = awardDialog ? PSUIManager::Instance()->OpenDialog(awardDialog, "Lobby") : nullptr;
+  PSDialog* dialog = awardDialog ? OpenDialog(awardDialog, "Lobby") : nullptr;
   if (!dialog) return;
   if (auto* award = dialog->object().Get<VideoAwardDialog>()) {
     ShowText(award->summaryLabel, fmt::format("You earned {} coins", kAmount));

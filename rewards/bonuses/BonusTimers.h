@@ -6,15 +6,14 @@
 #include <string_view>
 
 #include "framework/core/StoredValues.h"
-#include "platform/engine/Text.h"
+#include "rewards/Countdown.h"
 
 namespace Dervanto {
 
 inline constexpr char kNextDailyBonusTimeKey[] = "next_daily_bonus_time";
 
-// The hours, minutes and seconds left on a stored timer, without its whole days.
 inline std::string CountdownText(std::string_view timerKey) {
-  return FormatCountdown(SecondsUntilStoredTime(timerKey) % (kTicksPerDay / kTicksPerSecond));
+  return TimeLeftText(SecondsUntilStoredTime(timerKey));
 }
 
 }  // namespace Dervanto

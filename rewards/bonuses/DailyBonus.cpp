@@ -65,10 +65,9 @@ void DailyBonusButton::Update() {
 
 void DailyBonusButton::DailyBonusOnClick() {
   if (dialog_) return;
-  PSUIManager& ui = *PSUIManager::Instance();
   if (bonusDialogToLoad) {
-    dialog_ = ui.OpenDialog(bonusDialogToLoad, kPlacement);
-  } else if (const auto* content = ui.OpenCustomDialog<DailyBonusDialog>(kPlacement)) {
+    dialog_ = OpenDialog(bonusDialogToLoad, kPlacement);
+  } else if (const auto* content = OpenCustomDialog<DailyBonusDialog>(kPlacement)) {
     dialog_ = content->OwnDialog();
   }
   Update();

@@ -12,6 +12,7 @@
 #include "rewards/ads/AdManager.h"
 #include "rewards/bonuses/BonusTimers.h"
 #include "rewards/notifications/LocalNotificationManager.h"
+#include "rewards/reviews/ReviewDialogs.h"
 
 namespace Dervanto {
 namespace {
@@ -27,7 +28,7 @@ constexpr int kLastNewcomerSession = 30;
 constexpr int kVeteranAmount = DefaultAppSpecificConstants::HourlyBonusAmount;
 constexpr int kFullPickUps = 7;
 
-bool HasRated() { return Prefs().HasKey("app_rating"); }
+bool HasRated() { return Prefs().HasKey(ReviewPrePromtDialog::kApplicationRatingKey); }
 
 // The first collect fixes it for good.
 int SettleAmount() {
@@ -121,7 +122,7 @@ void BonusButton::OnCollect() {
   // A reminder that holds this button has done its work. It goes first, so that the screen is dimmed only
   // once.
   if (auto* reminder = object().GetInParents<PSDialog>()) reminder->Close();
-  PSUIManager::Instance()->OpenDialog(doubleDialog, kPlacement);
+  OpenDialog(doubleDialog, kPlacement);
 }
 
 void BonusButton::ResetTimer() {
@@ -149,9 +150,7 @@ void BonusButton::AskForReview() {
   LogInfo("session {}", session);
   if (session < Config::MIN_RATING_SESSION) return;
   if (!reviewDialog) return LogError("no review dialog set for bunus button");
-  if (PSDialog* dialog = PSUIManager::Instance()->OpenDialog(reviewDialog, kPlacement)) {
-    dialog->SetCloseDelegate(Guard([this] { OnReviewPromptClose(); }));
-  }
+  OpenDialog(reviewDialog, kPlacement, Guard([this] { OnReviewPromptClose(); }));
 }
 
 void BonusButton::OnSpeedUp() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include "framework/core/AppSpecificConstants.h"
+#include "rewards/Countdown.h"
 
 namespace Dervanto::deals {
 
@@ -15,12 +17,14 @@ inline constexpr char kNewPlayer[] = "com.zorbelcasino.keno4card.newplayerofferp
 inline constexpr char kLastChance[] = "com.zorbelcasino.keno4card.lastchanceofferpackage";
 inline constexpr char kSpecial[] = "com.zorbelcasino.keno4card.specialofferpackage";
 
-inline constexpr char kNewPlayerTimerKey[] = "new_player_deal_time";
+inline constexpr auto& kNewPlayerTimerKey = DefaultAppSpecificConstants::DealCountdownTimerKey;
 inline constexpr char kLastChanceTimerKey[] = "last_chance_deal_time";
 
-inline constexpr std::int64_t kSeconds = 1800;
+inline constexpr std::int64_t kSeconds = DefaultAppSpecificConstants::NewPlayerDealTime;
 
 // "00:29:59", or "LAST CHANCE" when no time is left.
-std::string CountdownText(std::int64_t secondsLeft);
+inline std::string CountdownText(std::int64_t secondsLeft) {
+  return secondsLeft > 0 ? TimeLeftText(secondsLeft) : "LAST CHANCE";
+}
 
 }  // namespace Dervanto::deals

@@ -57,14 +57,12 @@ void IAPOfferButton::OnClick() {
   const bool expired = SecondsUntilStoredTime(timerKey_) == 0;
   if (expired) SetActive(false);
 
-  PSUIManager* manager = PSUIManager::Instance();
-  if (!manager) return;
   const auto deal = StoredText(deals::kCurrentDealKey);
   if (deal == deals::kFirstTimeBuyer) {
-    manager->OpenDialog(firstTimeBuyerDialog, kPlacement);
+    OpenDialog(firstTimeBuyerDialog, kPlacement);
   } else if (deal == deals::kSpecial) {
-    manager->OpenCustomDialog<SpecialOfferDialog>(kPlacement);
-  } else if (auto* offer = manager->OpenCustomDialog<NewPlayerOfferDialog>(kPlacement)) {
+    OpenCustomDialog<SpecialOfferDialog>(kPlacement);
+  } else if (auto* offer = OpenCustomDialog<NewPlayerOfferDialog>(kPlacement)) {
     offer->expiredThisSession = expired && !deal;
   }
 }

@@ -149,8 +149,7 @@ void AdvancedAchievementManager::AnnounceCompletion(const AchievementData& data)
   if (!toasts) return;
   const int tier = GetTier(data.identifier);
   const auto openList = [dialog = achivementsDialog] {
-    PSUIManager* manager = dialog ? PSUIManager::Instance() : nullptr;
-    if (manager) manager->OpenDialog(dialog, "game_screen");
+    if (dialog) OpenDialog(dialog, kGameScreenPlacement);
   };
   toasts->ShowToastNotification(static_cast<const AdvancedData&>(data).GetBadgeForTier(tier),
                                 "Achievement complete!", fmt::format("{} Lvl. {}", data.name, tier + 1LL),

@@ -60,8 +60,7 @@ void AdvancedToastNotificationManager::Update() {
   const ToastData next = std::move(toastQueue_.front());
   toastQueue_.pop_front();
 
-  PSUIManager* manager = PSUIManager::Instance();
-  PSDialog* opened = manager ? manager->OpenDialog(dialog, "game_screen") : nullptr;
+  PSDialog* opened = OpenDialog(dialog, kGameScreenPlacement);
   auto* toast = opened ? opened->object().Get<AchievementToastDialog>() : nullptr;
   if (!toast) return;
   toast->SetBadge(next.sprite);

@@ -83,13 +83,11 @@ void AchievementsButton::UpdateBadge() {
 
 void AchievementsButton::OnTouch() {
   LogInfo("Touch Achievements. Try and open");
-  PSUIManager* manager = PSUIManager::Instance();
-  auto* list = manager ? manager->OpenCustomDialog<AchievementsDialog>("game_screen_menu") : nullptr;
-  if (!list) return;
-  list->SetCloseDelegate(Guard([this] {
+  const auto closed = Guard([this] {
     LogInfo("achievements dialog closed");
     UpdateBadge();
-  }));
+  });
+  OpenCustomDialog<AchievementsDialog>("game_screen_menu", closed);
 }
 
 void AdvancedAchievementButton::UpdateBadge() {
@@ -103,9 +101,7 @@ void AdvancedAchievementButton::UpdateBadge() {
 void AdvancedAchievementButton::OnClick() {
   if (dialog) {
     if (!location.empty()) Ventrik::LogDialogClick("dialog", location);
-    PSUIManager* manager = PSUIManager::Instance();
-    PSDialog* opened = manager ? manager->OpenDialog(dialog, "acheivement_button") : nullptr;
-    if (opened) opened->SetCloseDelegate(Guard([this] { UpdateBadge(); }));
+    OpenDialog(dialog, "acheivement_button", Guard([this] { UpdateBadge(); }));
   }
   GameSoundControl::PlayButtonClick();
 }

@@ -7,6 +7,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Notifications.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/core/Single.h"
 #include "platform/engine/Text.h"
 
 namespace Dervanto {
@@ -17,7 +18,6 @@ constexpr char kUnknownTitle[] = "Unknown";
 constexpr std::int64_t kProgressPerDollar = 100;
 
 struct VipState {
-  Handle<VIPController> instance;
   VIPController::OnProgressUpdatedDelegate onProgressUpdated;
 };
 
@@ -49,7 +49,7 @@ constexpr ShortForm kShortForms[] = {
 
 }  // namespace
 
-VIPController* VIPController::Instance() { return PerGame<VipState>().instance.Get(); }
+VIPController* VIPController::Instance() { return Single<VIPController>::Get(); }
 
 VIPController::OnProgressUpdatedDelegate& VIPController::onProgressUpdated() {
   return PerGame<VipState>().onProgressUpdated;
@@ -106,7 +106,7 @@ void VIPController::AddProgress(std::int64_t amount) {
   if (Active()) Active()->AddProgress_Internal(amount);
 }
 
-void VIPController::OnCreate() { PerGame<VipState>().instance = this; }
+void VIPController::OnCreate() { Single<VIPController>::Replace(*this); }
 
 const VIPController::TierData* VIPController::GetDataForTier(int tierIndex) const {
   return EntryAt(tierDatas, tierIndex);

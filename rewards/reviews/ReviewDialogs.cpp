@@ -39,9 +39,8 @@ void ReviewPrePromtDialog::SelectRating(int value) {
 
 void ReviewPrePromtDialog::SubmitRating() {
   if (submitted_ || selectedRating_ == 0) return;
-  PSUIManager* manager = PSUIManager::Instance();
   const Template& design = selectedRating_ < kMaxRating ? reviewLowDialog : reviewHighDialog;
-  PSDialog* followUp = manager ? manager->OpenDialog(design, "app_rate_prompt") : nullptr;
+  PSDialog* followUp = OpenDialog(design, "app_rate_prompt");
   if (!followUp) return;
   submitted_ = true;
   if (!HasRated()) PayOnCloseOrQuit(*followUp, [] { CreditCoins(kAward); });
@@ -73,9 +72,7 @@ void RateButton::Update() {
 }
 
 void RateButton::OnRateButtonClick() {
-  PSUIManager* manager = PSUIManager::Instance();
-  auto* prompt = manager ? manager->OpenCustomDialog<ReviewPrePromtDialog>("lobby") : nullptr;
-  if (prompt) prompt->SetCloseDelegate(Guard([this] { ShowIfDue(); }));
+  OpenCustomDialog<ReviewPrePromtDialog>("lobby", Guard([this] { ShowIfDue(); }));
 }
 
 }  // namespace Dervanto

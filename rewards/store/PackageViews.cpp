@@ -25,7 +25,7 @@ void ShowOrHide(const Handle<Label>& label, const std::string* text) {
 void PackageLabels::ShowPackage(const CatalogProduct& product, const PayoutData& data) {
   const std::int64_t coins = std::llround(product.payouts.at(0).quantity);
   ShowText(payoutAmount, FormatGrouped(coins));
-  ShowText(payoutWorth, fmt::format("${} to play with", FormatCash(coins)));
+  ShowText(payoutWorth, FormatDollars(coins) + " to play with");
   ShowOrHide(bonusText, Lookup(data, "saleDiscountString"));
   ShowOrHide(oldAmount, Lookup(data, "presalePayoutString"));
 }

@@ -8,9 +8,7 @@ namespace Dervanto {
 void PurchaseButton::OnCreate() {
   auto* shop = Service<services::Purchasing>();
   if (!shop) return;
-  if (auto* button = object().Get<Button>()) {
-    button->OnPress(*this, [this] { Service<services::Purchasing>()->Purchase(productId); });
-  }
+  ListenToOwnButton(*this, [this] { Service<services::Purchasing>()->Purchase(productId); });
   shop->completed.Listen(*this, [this](const StoreProduct& product) {
     if (product.id == productId) onPurchaseComplete.Emit(product);
   });

@@ -23,8 +23,7 @@ struct PurchaseState {
 PurchaseState& State() { return PerGame<PurchaseState>(); }
 
 PSDialog* OpenAtLastPlacement(const Template& dialog) {
-  PSUIManager* manager = dialog ? PSUIManager::Instance() : nullptr;
-  return manager ? manager->OpenDialog(dialog, State().lastPlacement) : nullptr;
+  return dialog ? OpenDialog(dialog, State().lastPlacement) : nullptr;
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ namespace {
 
 constexpr char kSuspendKey[] = "suspend";
 
-void Open(const Template& dialog, const char* placement) {
-  if (PSUIManager* manager = PSUIManager::Instance()) manager->OpenDialog(dialog, placement);
-}
-
 void DeleteAndFlush(std::string_view key) {
   Prefs().DeleteKey(key);
   Prefs().Flush();
@@ -31,7 +27,7 @@ void ResponsiblePlayDialog::OpenResponsbilePlay() {
   OpenUrl(DefaultAppSpecificConstants::ResponsiblePlayUrl());
 }
 
-void SelfBanRequestDialog::OnSuspendButtonClicked() { Open(confirmSuspendDialog, "self_ban_request"); }
+void SelfBanRequestDialog::OnSuspendButtonClicked() { OpenDialog(confirmSuspendDialog, "self_ban_request"); }
 
 void ConfirmSuspendDialog::OnCreate() {
   suspendButton->OnPress(*this, &ConfirmSuspendDialog::OnSuspendAccountClicked);
@@ -45,7 +41,7 @@ void ConfirmSuspendDialog::OnSuspendAccountClicked() {
   Prefs().SetInt(kSuspendKey, 1);
   Prefs().Flush();
   SupportManager::SendSupportEmail("Please Suspend My Account", "Self Suspend Request");
-  Open(bannedPlayerDialog, "suspend_button");
+  OpenDialog(bannedPlayerDialog, "suspend_button");
 }
 
 void BannedPlayerDialog::OnBannedPlayerClose() { RequestQuit(); }

@@ -24,9 +24,7 @@ void FacebookInviteButton::OnSendInvites() {
   if (FacebookManager* network = FacebookManager::Instance()) network->SendShareLink();
 }
 
-void FacebookLikeButton::Start() {
-  if (auto* button = object().Get<Button>()) button->OnPress(*this, &FacebookLikeButton::LikeOnFacebook);
-}
+void FacebookLikeButton::Start() { ListenToOwnButton(*this, &FacebookLikeButton::LikeOnFacebook); }
 
 void FacebookLikeButton::LikeOnFacebook() { OpenUrl(AppSpecificConstants::FacebookLikeUrl()); }
 
@@ -41,7 +39,7 @@ void AddFriendDialog::OnFindUser() {
 void Roulette::FacebookBenefitButton::OnClick() {
   const bool connected = FacebookManager::Instance() && FacebookManager::IsLoggedIn();
   const Template& dialog = connected ? connectedDialog : anonymousDialog;
-  if (PSUIManager* ui = PSUIManager::Instance(); ui && dialog) ui->SpawnDialog(dialog, "lobby");
+  if (dialog) OpenDialog(dialog, "lobby");
   GameSoundControl::PlayButtonClick();
 }
 

@@ -10,21 +10,15 @@
 namespace Dervanto {
 namespace {
 
-template <class Content>
-Content* Open(const char* placement) {
-  PSUIManager* ui = PSUIManager::Instance();
-  return ui ? ui->OpenCustomDialog<Content>(placement) : nullptr;
-}
-
 void OpenLoginPrompt(const char* placement) {
   LogInfo("Open the Facebook Login Prompt");
-  Open<FacebookLoginDialog>(placement);
+  OpenCustomDialog<FacebookLoginDialog>(placement);
 }
 
 // Gives the receiving dialog, if that is the one opened.
 ReceiveGiftsDialog* OpenGifts(const char* placement) {
-  if (GiftManager::HasGifts()) return Open<ReceiveGiftsDialog>(placement);
-  Open<SendGiftsDialog>(placement);
+  if (GiftManager::HasGifts()) return OpenCustomDialog<ReceiveGiftsDialog>(placement);
+  OpenCustomDialog<SendGiftsDialog>(placement);
   return nullptr;
 }
 

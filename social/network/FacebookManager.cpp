@@ -43,12 +43,10 @@ struct Events {
 };
 
 void OpenLoginCompleteDialog(const Template& dialog) {
-  PSUIManager* ui = PSUIManager::Instance();
-  if (!ui) return;
   if (dialog) {
-    ui->OpenDialog(dialog, "facebook_login");
+    OpenDialog(dialog, "facebook_login");
   } else {
-    ui->OpenCustomDialog<FacebookLoginCompleteDialog>("facebook_login");
+    OpenCustomDialog<FacebookLoginCompleteDialog>("facebook_login");
   }
 }
 

@@ -25,7 +25,7 @@ void PlayerProfileDialog::Start() {
   }
   ShowText(userLevel, std::to_string(player.GetLevel()));
   ShowText(memberSinceDate, player.GetPlayerCreationDate());
-  ShowText(userCash, "$" + FormatCash(CoinBalance()));
+  ShowText(userCash, FormatDollars(CoinBalance()));
   ShowObject(facebookLoginContent, FacebookManager::IsLoggedIn());
   ShowObject(facebookInviteContent, !FacebookManager::IsLoggedIn());
   PopularPlayerStatistics();
@@ -61,10 +61,7 @@ void PlayerProfileDialog::OnCopyUserId() { CopyToClipboard(PSPlayer::Instance().
 
 void PlayerProfileDialog::CopyToClipboard(const std::string& text) { GetHost().desktop.SetClipboard(text); }
 
-void PlayerProfileDialog::OnAvatarEditClick() {
-  if (PSUIManager* manager = PSUIManager::Instance())
-    manager->OpenCustomDialog<PlayerAvatarDialog>("profile");
-}
+void PlayerProfileDialog::OnAvatarEditClick() { OpenCustomDialog<PlayerAvatarDialog>("profile"); }
 
 void PlayerProfileDialog::OnEditNickname() {
   if (!username) return;

@@ -9,11 +9,6 @@
 namespace Dervanto {
 namespace {
 
-template <class Owner>
-void ListenToOwnButton(Owner& owner, void (Owner::*handler)()) {
-  if (auto* button = owner.object().template Get<Button>()) button->OnPress(owner, handler);
-}
-
 std::string WithShareLink(const std::string& message) {
   return PercentEncode(message + " " + AppSpecificConstants::OneLinkURL());
 }

@@ -1,5 +1,6 @@
 #include "games/keno/card/KenoNumberButton.h"
 
+#include "framework/core/AppSpecificConstants.h"
 #include "games/keno/rules/KenoRules.h"
 #include "games/keno/scene/KenoScene.h"
 #include "platform/engine/Preferences.h"
@@ -12,7 +13,9 @@ constexpr Color kBlue{0, 0, 1, 1};
 
 }  // namespace
 
-bool IsClassicPickStyle() { return Prefs().GetString("keno_pick_style", "classic") == "classic"; }
+bool IsClassicPickStyle() {
+  return Prefs().GetString(DefaultAppSpecificConstants::PreferenceKenoPickStyleName, "classic") == "classic";
+}
 
 void KenoNumberButton::SetNumber(int newNumber) {
   number = newNumber;

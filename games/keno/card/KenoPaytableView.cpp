@@ -44,7 +44,7 @@ void KenoPaytableView::SelectNumber(int number) {
     --pickCount;
     square.deselectNumber();
   } else if (pickCount >= kKenoMaxPicks) {
-    GenericDialog::Show(kKenoPlacement, "Max Picks Reached", "You may pick 10 numbers max");
+    GenericDialog::Show(kGameScreenPlacement, "Max Picks Reached", "You may pick 10 numbers max");
     return;
   } else {
     ++pickCount;

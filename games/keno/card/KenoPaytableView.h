@@ -13,8 +13,6 @@
 namespace Dervanto {
 
 inline constexpr const char* kKenoIdleHint = "PICK NUMBERS AND TOUCH START";
-// Where the keno screens' dialogs say they were opened from.
-inline constexpr const char* kKenoPlacement = "game_screen";
 
 class KenoPaytableView : public KenoHint {
  public:

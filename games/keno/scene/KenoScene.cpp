@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Notifications.h"
+#include "framework/core/Single.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/keno/controls/SpinButton.h"
 #include "games/videopoker/controls/BetPerCredit.h"
@@ -12,19 +13,12 @@
 #include "platform/engine/Text.h"
 
 namespace Dervanto {
-namespace {
 
-struct Current {
-  Handle<KenoScene> scene;
-};
-
-}  // namespace
-
-KenoScene* KenoScene::currentKenoScene() { return PerGame<Current>().scene.Get(); }
+KenoScene* KenoScene::currentKenoScene() { return Single<KenoScene>::Get(); }
 
 void KenoScene::OnEnable() {
   SetSubscribed(true);
-  PerGame<Current>().scene = *this;
+  Single<KenoScene>::Replace(*this);
   UpdateBetDollarDisplay();
   if (initialized_) ReadSharedState();
   if (bonusNotification && IsHourlyBonusReady()) {
@@ -86,12 +80,7 @@ void KenoScene::ReadSharedState() {
   UpdateHotColdList();
 }
 
-PSDialog* KenoScene::OpenDialog(const Template& dialog) {
-  PSUIManager* dialogs = dialog ? PSUIManager::Instance() : nullptr;
-  return dialogs ? dialogs->OpenDialog(dialog, kKenoPlacement) : nullptr;
-}
-
-void KenoScene::OpenBonusDialogAfterDelay() { OpenDialog(bonusNotification); }
+void KenoScene::OpenBonusDialogAfterDelay() { OpenDialog(bonusNotification, kGameScreenPlacement); }
 
 void KenoScene::UpdateBetDollarDisplay() { betAmount->SetText(FormatBet(BetPerCredit())); }
 
@@ -114,10 +103,8 @@ void KenoScene::UpdateHotColdList() {
 }
 
 void KenoScene::OnChangeBetButton() {
-  if (!uiEnabled_) return;
-  if (PSDialog* dialog = OpenDialog(betDenomSelectDialog)) {
-    dialog->SetCloseDelegate(Guard([this] { OnChangeBetClosed(); }));
-  }
+  if (uiEnabled_)
+    OpenDialog(betDenomSelectDialog, kGameScreenPlacement, Guard([this] { OnChangeBetClosed(); }));
 }
 
 void KenoScene::OnChangeBetClosed() {

@@ -25,7 +25,6 @@
 
 namespace Dervanto {
 
-class PSDialog;
 class SpinButton;
 class VideoPokerCreditsDisplay;
 
@@ -101,7 +100,6 @@ class KenoScene : public PSScene {
   void SetSubscribed(bool subscribed);
   void InitGame();
   void ReadSharedState();
-  static PSDialog* OpenDialog(const Template& dialog);
   void OpenBonusDialogAfterDelay();
   void UpdateBetDollarDisplay();
   void UpdateBetDisplay();

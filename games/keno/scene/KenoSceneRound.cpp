@@ -1,10 +1,10 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
-#include "framework/core/Inventory.h"
 #include "framework/core/PSApplication.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/StoredValues.h"
 #include "framework/ui/Dialogs.h"
+#include "framework/ui/PSUIManager.h"
 #include "games/keno/controls/SpinButton.h"
 #include "games/keno/rules/KenoStats.h"
 #include "games/keno/scene/KenoScene.h"
@@ -17,7 +17,7 @@ constexpr double kControlCardLeadIn = 0.3;
 constexpr double kAutoSpinPause = 1;
 
 bool Refuse(std::string reason) {
-  GenericDialog::Show(kKenoPlacement, "Pick a Number", std::move(reason));
+  GenericDialog::Show(kGameScreenPlacement, "Pick a Number", std::move(reason));
   return false;
 }
 
@@ -65,9 +65,9 @@ bool KenoScene::TakeStake() {
   if (BetUnits() == 0) return Refuse("You must bet at least 1 credit");
 
   const std::int64_t bet = BetPerCredit();
-  if (!PlayerInventory().DeductInventory({{"coin", SaturatingMultiply(bet, BetUnits())}})) {
+  if (!TakeCoins(SaturatingMultiply(bet, BetUnits()))) {
     LogInfo("no more coins!");
-    OpenDialog(outOfCoinsDialog);
+    OpenDialog(outOfCoinsDialog, kGameScreenPlacement);
     return false;
   }
   chargedBet_ = bet;
@@ -140,7 +140,7 @@ void KenoScene::showPayout() {
 void KenoScene::awardTotalPayout(int totalPayout) {
   const std::int64_t coins = SaturatingMultiply(chargedBet_, totalPayout);
   KenoStats::RecordRound(coins);
-  if (coins > 0) PlayerInventory().Add("coin", coins);
+  if (coins > 0) AddCoins(coins);
   PSApplication::SaveProfileToPrefs();
   LogInfo("total win {}", coins);
 }

@@ -13,9 +13,4 @@ void VideoPokerCashDisplay::SetTweenedAmount(std::int64_t coins) {
   if (TextLabel) TextLabel->SetText(labelPrefix + FormatCash(coins));
 }
 
-void VideoPokerCashDisplay::SetDisplayAmountWithTween(std::int64_t coins, double seconds) {
-  if (coins >= kTooLargeToCount) return SetAmount(coins);
-  CountTo(coins, seconds);
-}
-
 }  // namespace Dervanto

@@ -1,5 +1,6 @@
 #include "games/videopoker/lobby/VideoPokerLobby.h"
 
+#include "framework/core/Cash.h"
 #include "framework/core/PSApplication.h"
 #include "framework/core/PSGameState.h"
 #include "framework/core/PSPlayer.h"
@@ -119,14 +120,11 @@ void VideoPokerLobbyBetControl::OnEnable() {
 }
 
 void VideoPokerLobbyBetControl::OnChangeBetButton() {
-  PSUIManager* ui = PSUIManager::Instance();
-  if (auto* dialog = ui ? ui->OpenCustomDialog<BetDenomSelectDialog>("main_menu") : nullptr) {
-    dialog->SetCloseDelegate(Guard([this] { OnChangeBetClosed(); }));
-  }
+  OpenCustomDialog<BetDenomSelectDialog>("main_menu", Guard([this] { OnChangeBetClosed(); }));
 }
 
 void VideoPokerLobbyBetControl::OnChangeBetClosed() {
-  LogInfo("OnChangeBetClosed Read and Set new bet amount {}", static_cast<double>(BetPerCredit()) / 100);
+  LogInfo("OnChangeBetClosed Read and Set new bet amount {}", CoinsInDollars(BetPerCredit()));
   ShowBetAndCredits();
 }
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Cash.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
 
@@ -67,8 +67,7 @@ int VideoPokerStats::GetTotalWins() { return Counter(kTotalWins); }
 int VideoPokerStats::GetConsecutiveWins() { return Counter(kLongestRun); }
 
 double VideoPokerStats::GetBiggestCashWin() {
-  const double dollars =
-      static_cast<double>(HighestWin()) / DefaultAppSpecificConstants::BET_AMOUNT_MULTIPLIER;
+  const double dollars = CoinsInDollars(HighestWin());
   LogInfo("biggest win {}", dollars);
   return dollars;
 }

@@ -1,4 +1,5 @@
 // The table's buttons, and the holding of cards.
+#include "framework/core/Cash.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/videopoker/controls/BetPerCredit.h"
 #include "games/videopoker/controls/VideoPokerSpeedButton.h"
@@ -13,13 +14,6 @@ PointerEvents& SweepableEventsOf(Object& object) {
   auto& events = object.GetOrAdd<PointerEvents>();
   events.dragged.Listen([] {});
   return events;
-}
-
-void OpenOverTable(const Template& dialog, std::function<void()> onClosed) {
-  PSUIManager* ui = PSUIManager::Instance();
-  if (PSDialog* opened = ui ? ui->OpenDialog(dialog, "game_screen") : nullptr) {
-    opened->SetCloseDelegate(std::move(onClosed));
-  }
 }
 
 }  // namespace
@@ -97,20 +91,21 @@ void VideoPokerScene::OnBet5Button() {
 }
 
 void VideoPokerScene::OnChangeBetButton() {
-  if (IsBetweenRounds()) OpenOverTable(betDenomDialog, Guard([this] { OnChangeBetClosed(); }));
+  if (IsBetweenRounds())
+    OpenDialog(betDenomDialog, kGameScreenPlacement, Guard([this] { OnChangeBetClosed(); }));
 }
 
 void VideoPokerScene::OnChangeBetClosed() {
-  LogInfo("Read and Set new bet amount {}", static_cast<double>(BetPerCredit()) / 100);
+  LogInfo("Read and Set new bet amount {}", CoinsInDollars(BetPerCredit()));
   ShowBetAndCredits();
 }
 
 void VideoPokerScene::OnCustomizeButton() {
   if (!IsBetweenRounds()) return;
-  OpenOverTable(customizeDialog, Guard([this] {
-                  ApplyLook();
-                  if (auto* speed = object().GetInChildren<VideoPokerSpeedButton>()) speed->Refresh();
-                }));
+  OpenDialog(customizeDialog, kGameScreenPlacement, Guard([this] {
+               ApplyLook();
+               if (auto* speed = object().GetInChildren<VideoPokerSpeedButton>()) speed->Refresh();
+             }));
 }
 
 void VideoPokerScene::OnMenuButton() {

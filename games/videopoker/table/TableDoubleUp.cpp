@@ -1,6 +1,6 @@
 // Double-up: the whole win is staked on one of four face-down cards against the dealer's, the first. A higher
 // rank doubles it, an equal one returns it and a lower one loses it.
-#include "framework/core/Inventory.h"
+#include "framework/core/Coins.h"
 #include "framework/core/Notifications.h"
 #include "framework/core/PSApplication.h"
 #include "framework/ui/PSUIManager.h"
@@ -11,7 +11,7 @@ namespace Dervanto {
 
 void VideoPokerScene::OnDoubleUpButton() {
   if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal_ <= 0) return;
-  if (!PlayerInventory().DeductInventory({{"coin", lastWinTotal_}})) {
+  if (!TakeCoins(lastWinTotal_)) {
     return LogWarning("Failed to remove last double up win{}", lastWinTotal_);
   }
   LogInfo("remove last win {}", lastWinTotal_);
@@ -56,7 +56,7 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
 
   ShowTitle(won ? "YOU WIN" : lost ? "GAME OVER" : "PUSH", videoPokerGame_->winColor);
   if (!lost) {
-    PlayerInventory().Add("coin", paid);
+    AddCoins(paid);
     ShowCreditsWon(paid / BetPerCredit());
   }
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);

@@ -1,4 +1,6 @@
 // One round at the table: the charge, the deal, the draw and the pay.
+#include "framework/core/Cash.h"
+#include "framework/core/Coins.h"
 #include "framework/core/PSApplication.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
@@ -45,9 +47,9 @@ void VideoPokerScene::OnDealButton() {
 
 bool VideoPokerScene::ChargeForRound() {
   const Stake stake{BetPerCredit(), paytableView->GetBetMultiple(), HandsPlayed()};
-  if (!PlayerInventory().DeductInventory({{"coin", stake.Cost()}})) {
+  if (!TakeCoins(stake.Cost())) {
     LogInfo("no more coins!");
-    if (PSUIManager* ui = PSUIManager::Instance()) ui->OpenDialog(outOfCoinsDialog, "out_of_coins");
+    OpenDialog(outOfCoinsDialog, "out_of_coins");
     return false;
   }
   const Preferences::Batch batch(Prefs());
@@ -180,12 +182,10 @@ void VideoPokerScene::Pay() {
     paytableView->UpdateJackpotLabel();
   }
   if (auto* leaderboard = extraHandJackpot ? Service<LeaderboardPort>() : nullptr) {
-    const double dollars =
-        static_cast<double>(lastWinTotal_) / DefaultAppSpecificConstants::BET_AMOUNT_MULTIPLIER;
-    leaderboard->UpdateJackpotWinnersLeaderbaord(dollars, game.gameName);
+    leaderboard->UpdateJackpotWinnersLeaderbaord(CoinsInDollars(lastWinTotal_), game.gameName);
   }
   if (lastWinTotal_ > 0) {
-    PlayerInventory().Add("coin", lastWinTotal_);
+    AddCoins(lastWinTotal_);
     ShowCreditsWon(total.credits);
     const auto size = WinCelebration::SizeOf(lastWinTotal_, stake_.Cost(), total.jackpot);
     if (celebration) celebration->Announce(size, total.credits);

@@ -42,8 +42,7 @@ void VideoPokerScene::Start() {
 
 void VideoPokerScene::OnEnable() {
   SetListening(true);
-  if (!bonusNotification || !IsHourlyBonusReady()) return;
-  if (PSUIManager* ui = PSUIManager::Instance()) ui->OpenDialog(bonusNotification, "game_screen");
+  if (bonusNotification && IsHourlyBonusReady()) OpenDialog(bonusNotification, kGameScreenPlacement);
 }
 
 void VideoPokerScene::OnDisable() {

@@ -1,5 +1,6 @@
 #include "games/videopoker/views/CardFactory.h"
 
+#include "framework/core/Single.h"
 #include "framework/core/StoredValues.h"
 #include "games/videopoker/controls/TableSettings.h"
 #include "games/videopoker/views/CardView.h"
@@ -9,10 +10,6 @@ namespace Dervanto {
 namespace {
 
 using Defaults = DefaultAppSpecificConstants;
-
-struct LatestFactory {
-  Handle<CardFactory> factory;
-};
 
 std::vector<CardSprite> LoadAll(const std::string& path) {
   const auto* source = Service<CardSpriteSource>();
@@ -27,10 +24,10 @@ auto ByName(const std::vector<CardSprite>& sprites) {
 
 }  // namespace
 
-CardFactory* CardFactory::Instance() { return PerGame<LatestFactory>().factory.Get(); }
+CardFactory* CardFactory::Instance() { return Single<CardFactory>::Get(); }
 
 void CardFactory::OnCreate() {
-  PerGame<LatestFactory>().factory = *this;
+  Single<CardFactory>::Replace(*this);
   if (cardFrontSprites_.empty() && cardBackSprites_.empty()) LoadCardSprites();
 }
 
