@@ -5,6 +5,7 @@
 #include "framework/core/Ports.h"
 #include "framework/ui/PSUIManager.h"
 #include "rewards/progress/AchievementToasts.h"
+#include "rewards/progress/LevelUpDialog.h"
 #include "rewards/progress/ProgressTables.h"
 
 namespace Dervanto {

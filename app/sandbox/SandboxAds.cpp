@@ -6,7 +6,6 @@
 #include "app/sandbox/SandboxSheet.h"
 #include "app/theme/Theme.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
 
 namespace sandbox {
 namespace {

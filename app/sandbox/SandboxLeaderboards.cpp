@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/sandbox/Sandbox.h"
+#include "app/sandbox/Respond.h"
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
-#include "platform/services/GiveUp.h"
 
 namespace sandbox {
 namespace {
@@ -17,6 +16,7 @@ using services::LeaderboardPage;
 template <class Value>
 using Result = services::Leaderboards::Result<Value>;
 
+constexpr Outage kOutage{"leaderboard", "The leaderboard is unavailable", "The leaderboard did not answer"};
 constexpr char kFile[] = "leaderboards.json";
 constexpr std::size_t kPageSize = 10;
 
@@ -60,20 +60,11 @@ Result<LeaderboardEntry> Record(const std::string& board, double score) {
   return {.value = best};
 }
 
-template <class Value, class Serve>
-void Respond(std::function<void(Result<Value>)> done, Serve serve) {
-  const auto answer =
-      services::AnswerOrGiveUp(std::move(done), Result<Value>{"The leaderboard did not answer"});
-  Answer(
-      "leaderboard", [answer, serve] { answer(serve()); },
-      [answer] { answer({"The leaderboard is unavailable"}); });
-}
-
 }  // namespace
 
 void SandboxLeaderboards::GetScores(const std::string& board,
                                     std::function<void(Result<LeaderboardPage>)> done) {
-  Respond(std::move(done), [board] {
+  Respond(kOutage, std::move(done), [board] {
     LeaderboardPage page = EntriesOf(ReadBoards()[board]);
     page.resize(std::min(page.size(), kPageSize));
     return Result<LeaderboardPage>{.value = page};
@@ -82,7 +73,7 @@ void SandboxLeaderboards::GetScores(const std::string& board,
 
 void SandboxLeaderboards::AddPlayerScore(const std::string& board, double score,
                                          std::function<void(Result<LeaderboardEntry>)> done) {
-  Respond(std::move(done), [board, score] { return Record(board, score); });
+  Respond(kOutage, std::move(done), [board, score] { return Record(board, score); });
 }
 
 }  // namespace sandbox

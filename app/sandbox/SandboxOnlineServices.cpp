@@ -1,5 +1,6 @@
 #include "app/sandbox/SandboxOnlineServices.h"
 
+#include "app/sandbox/Respond.h"
 #include "app/sandbox/Sandbox.h"
 #include "framework/core/Json.h"
 #include "platform/services/GiveUp.h"
@@ -11,32 +12,29 @@ using namespace Dervanto;
 using services::ConfigOrigin;
 using Result = services::OnlineServices::Result;
 
+constexpr Outage kOutage{"online", "The online services are unavailable",
+                         "The online services did not answer"};
 constexpr char kConfigFile[] = "remote-config.json";
 constexpr char kCacheFile[] = "remote-config.cache.json";
-
-void AnswerOnline(services::OnlineServices::Done done, std::function<void()> onSuccess) {
-  const auto answer = services::AnswerOrGiveUp(std::move(done), Result{"The online services did not answer"});
-  Answer(
-      "online",
-      [answer, onSuccess] {
-        onSuccess();
-        answer({});
-      },
-      [answer] { answer({"The online services are unavailable"}); });
-}
 
 }  // namespace
 
 void SandboxOnlineServices::Initialize(Done done) {
-  AnswerOnline(std::move(done), [] { Started().onlineServices = true; });
+  Respond(kOutage, std::move(done), [] {
+    Started().onlineServices = true;
+    return Result{};
+  });
 }
 
 void SandboxOnlineServices::CheckForRequiredConsents(Done done) {
-  AnswerOnline(std::move(done), [] {});
+  Respond(kOutage, std::move(done), [] { return Result{}; });
 }
 
 void SandboxOnlineServices::SignInAnonymously(Done done) {
-  AnswerOnline(std::move(done), [this] { signedIn_ = true; });
+  Respond(kOutage, std::move(done), [this] {
+    signedIn_ = true;
+    return Result{};
+  });
 }
 
 void SandboxRemoteConfig::Fetch(const Request& /*request*/, std::function<void(ConfigOrigin)> done) {

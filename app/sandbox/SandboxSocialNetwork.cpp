@@ -2,12 +2,12 @@
 
 #include <sstream>
 
+#include "app/sandbox/Respond.h"
 #include "app/sandbox/Sandbox.h"
 #include "app/sandbox/SandboxPortrait.h"
 #include "app/theme/Theme.h"
 #include "framework/core/Json.h"
 #include "platform/engine/Random.h"
-#include "platform/services/GiveUp.h"
 #include "platform/services/ImageCodec.h"
 
 namespace sandbox {
@@ -17,7 +17,7 @@ using namespace Dervanto;
 using nlohmann::json;
 using Result = services::SocialNetwork::Result;
 
-constexpr char kService[] = "social";
+constexpr Outage kOutage{"social", "The social network is unavailable", "The social network did not answer"};
 constexpr char kFile[] = "social-network.json";
 
 // People are numbered: the player is 0, and the friends follow.
@@ -67,34 +67,28 @@ std::vector<std::string> TextsOf(const json& list) {
   return texts;
 }
 
-void Respond(services::SocialNetwork::Done done, std::function<Result()> serve) {
-  const auto answer = services::AnswerOrGiveUp(std::move(done), Result{"The social network did not answer"});
-  Answer(
-      kService, [answer, serve] { answer(serve()); },
-      [answer] { answer({"The social network is unavailable"}); });
-}
-
 }  // namespace
 
 void SandboxSocialNetwork::Initialize(std::function<void()> done, std::function<void(bool)> onHideGame) {
   onHideGame_ = std::move(onHideGame);
-  Respond([done](const Result&) { done(); },
-          [this] {
-            Load();
-            Started().socialNetwork = true;
-            return Result{};
-          });
+  Respond<Result>(
+      kOutage, [done](const Result&) { done(); },
+      [this] {
+        Load();
+        Started().socialNetwork = true;
+        return Result{};
+      });
 }
 
 bool SandboxSocialNetwork::IsInitialized() const { return Started().socialNetwork; }
 
 void SandboxSocialNetwork::Ask(SheetContent sheet, Done done, std::function<Result()> serve) {
-  if (BehaviourOf(kService) != Behaviour::Ok)
+  if (BehaviourOf(kOutage.service) != Behaviour::Ok)
     sheet.text += "\nThe test network is switched off, so this will fail.";
   if (onHideGame_) onHideGame_(false);
   SandboxSheet::Show(sheet, [this, done, serve](bool confirmed) {
     if (onHideGame_) onHideGame_(true);
-    confirmed ? Respond(done, serve) : done({.cancelled = true});
+    confirmed ? Respond(kOutage, done, serve) : done({.cancelled = true});
   });
 }
 
@@ -140,7 +134,7 @@ void SandboxSocialNetwork::ShareLink(const std::string& url, Done done) {
 }
 
 void SandboxSocialNetwork::Graph(Method method, const std::string& pathAndQuery, Done done) {
-  Respond(std::move(done),
+  Respond(kOutage, std::move(done),
           [this, method, loggedIn = IsLoggedIn(), path = pathAndQuery.substr(0, pathAndQuery.find('?'))] {
             if (!loggedIn) return Result{"An access token is required"};
             return method == Method::Get ? Get(path) : Delete(path);

@@ -8,9 +8,9 @@
 #include "framework/core/EngineConfig.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
-#include "framework/core/PrefsX.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
+#include "platform/engine/Preferences.h"
 #include "platform/services/OnlineServices.h"
 
 namespace Dervanto {

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,24 +65,6 @@ class PSAssetManifest {
   std::vector<std::string> SceneBundles;
 
   std::vector<std::string> AllFiles() const;
-};
-
-// A hook for translating texts.
-class PSLocalization {
- public:
-  using Replacements = std::map<std::string, std::string>;
-  using Function =
-      std::function<std::string(const std::string& pkg, const std::string& key, const Replacements&)>;
-
-  static Function& Localizer() { return PerGame<PSLocalization>().localizer_; }
-  // Empty while there is no localizer.
-  static std::string Localize(const std::string& pkg, const std::string& key,
-                              const Replacements& replacements) {
-    return Localizer() ? Localizer()(pkg, key, replacements) : "";
-  }
-
- private:
-  Function localizer_;
 };
 
 }  // namespace Dervanto

@@ -5,12 +5,12 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
+#include "framework/core/Pictures.h"
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Random.h"
-#include "platform/services/ImageCodec.h"
 
 namespace Dervanto {
 namespace {
@@ -275,8 +275,7 @@ bool PSPlayer::PlayerProfilePictureExists() const {
 Sprite PSPlayer::GetProfilePicture() const {
   const auto bytes = DataFolder().Read(Config::PlayerProfilePictureFile);
   if (!bytes) return {};
-  auto* codec = Service<services::ImageCodec>();
-  if (auto bitmap = codec ? codec->Decode(*bytes) : std::nullopt) return Sprite(std::move(*bitmap));
+  if (const Sprite picture = DecodePicture(*bytes)) return picture;
   LogWarning("No image loading for profile picture");
   return {};
 }

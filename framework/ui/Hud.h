@@ -29,8 +29,6 @@ class PSHudResourceDisplay : public Component {
   // Shows it at once.
   virtual void SetAmount(std::int64_t changedAmount);
 
-  bool IsCounting() const { return count_.IsActive(); }
-
  protected:
   static constexpr double kCountSeconds = 0.5;
 

@@ -1,13 +1,12 @@
 #include "rewards/ads/RewardedVideoButton.h"
 
-#include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/OptionalFields.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Text.h"
-#include "rewards/bonuses/OwedOnClose.h"
+#include "rewards/OwedOnClose.h"
 
 namespace Dervanto {
 namespace {
@@ -52,10 +51,5 @@ void RewardedVideoButton::GiveReward() {
 }
 
 void RewardedVideoButton::onRewardClose() { CreditCoins(kAmount); }
-
-void OutOfCoinsDialog::Start() {
-  LogInfo("Start OutOfCoinsDialog");
-  if (OwnDialog()) Ventrik::LogOutOfCoinsDialogShow(static_cast<int>(PSPlayer::Instance().GetLevel()), {});
-}
 
 }  // namespace Dervanto

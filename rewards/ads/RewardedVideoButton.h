@@ -1,4 +1,4 @@
-// Coins for watching a video, and the other prompts for a player who runs low.
+// Coins for watching a video.
 #pragma once
 
 #include <string>
@@ -7,7 +7,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 #include "rewards/ads/AdManager.h"
-#include "rewards/store/Catalog.h"
 
 namespace Dervanto {
 
@@ -40,23 +39,6 @@ class VideoAwardDialog : public DialogContent {
   Handle<Label> summaryLabel;
   Handle<Button> watchAnotherButton;  // Bound by the button that opens the dialog; may be none.
   bool isClosing = false;
-};
-
-// What the games open when the player cannot pay a bet. It reports each showing.
-class OutOfCoinsDialog : public DialogContent {
- public:
-  // Purchases are credited by the purchase manager.
-  void OnPurchaseComplete(const StoreProduct& /*product*/) {}
-  void OnPurchaseFailed(const StoreProduct* /*product*/, PurchaseFailure /*reason*/) {}
-
- private:
-  void Start() override;
-};
-
-// The game has no offer wall for this button to show.
-class FreeCreditsButton : public Component {
- public:
-  void ShowOfferWall() {}
 };
 
 }  // namespace Dervanto

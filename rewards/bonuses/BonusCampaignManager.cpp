@@ -1,36 +1,24 @@
 #include "rewards/bonuses/BonusCampaignManager.h"
 
-#include <algorithm>
 #include <map>
 
 #include "framework/core/Coins.h"
 #include "framework/core/Deployment.h"
 #include "framework/core/Json.h"
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredList.h"
 #include "framework/ui/Dialogs.h"
-#include "rewards/bonuses/OwedOnClose.h"
+#include "rewards/OwedOnClose.h"
 
 namespace Dervanto {
 namespace {
 
-constexpr char kUsedIdsKey[] = "deep_link_awards_completed";
+constexpr StoredList kUsedIds{"deep_link_awards_completed"};
 constexpr char kPlacement[] = "bonus_campaign";
-// The most that an entry of a stored list can hold.
-constexpr std::size_t kLongestId = 255;
 
 struct OpenAwards {
   std::map<std::string, Handle<GenericDialog>> byId;
 };
-
-bool IsUsed(const std::string& bonusId) {
-  return std::ranges::count(PrefsX::GetStringArray(kUsedIdsKey), bonusId) > 0;
-}
-
-bool RecordAsUsed(const std::string& bonusId) {
-  std::vector<std::string> used = PrefsX::GetStringArray(kUsedIdsKey);
-  used.push_back(bonusId);
-  return PrefsX::SetStringArray(kUsedIdsKey, used);
-}
 
 }  // namespace
 
@@ -46,7 +34,7 @@ void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
     return;
   }
   if (!award->is_object()) return LogInfo("award array is null!");
-  if (IsUsed(bonusId)) {
+  if (kUsedIds.Contains(bonusId)) {
     GenericDialog::Show(kPlacement, "OFFER CLAIMED!", "This bonus has already been claimed.");
     return;
   }
@@ -54,7 +42,8 @@ void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
 
   const auto amount = JsonIntegerAt(*award, "amount");
   if (!amount || *amount < 0) return LogWarning("Not paying the award {}: its amount is not valid", bonusId);
-  if (bonusId.size() > kLongestId) return LogWarning("Not paying an award whose id is too long to record");
+  if (!PrefsX::FitsStringArray(bonusId))
+    return LogWarning("Not paying an award whose id is too long to record");
 
   const std::string lead =
       award->contains("message") ? JsonTextAt(*award, "message") : "You've been awarded:";
@@ -70,7 +59,7 @@ void BonusCampaignManager::ShowBonusAwardMessage(const std::string& title, const
   PayOnCloseOrQuit(*dialog->OwnDialog(), [amount, bonusId] {
     LogInfo("Closing reward dialog");
     const Preferences::Batch batch(Prefs());
-    if (!bonusId || RecordAsUsed(*bonusId)) CreditCoins(amount);
+    if (!bonusId || kUsedIds.Add(*bonusId)) CreditCoins(amount);
   });
 }
 

@@ -3,7 +3,6 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
-#include "framework/core/StoredValues.h"
 #include "framework/ui/OptionalFields.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Text.h"

@@ -2,7 +2,6 @@
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/Coins.h"
 #include "framework/core/GameSoundControl.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/AnimationHandler.h"
@@ -159,36 +158,6 @@ void BonusButton::OnSpeedUp() {
     ads->ShowRewarded(AdManager::PlacementName::SPEED_UP,
                       [button = Handle(this)] { button ? button->GiveReward() : SkipTheWait(); });
   }
-}
-
-void DoubleBonusDialog::Start() { ShowText(chipAmount, fmt::format("{} Chips!", Config::HourlyBonusAmount)); }
-
-void DoubleBonusDialog::OnCollect() { PayAndClose(1); }
-
-void DoubleBonusDialog::OnDoubleBonus() {
-  if (auto* ads = AdManager::Instance()) {
-    ads->ShowRewarded(AdManager::PlacementName::DOUBLE_HOURLY_BONUS,
-                      Guard([this] { OnDoubleBonusComplete(); }));
-  }
-}
-
-void DoubleBonusDialog::OnDoubleBonusComplete() { PayAndClose(2); }
-
-void DoubleBonusDialog::PayAndClose(int times) {
-  if (std::exchange(paid_, true)) return;
-  CreditCoins(times * Config::HourlyBonusAmount);
-  CloseOwnDialog();
-  GameSoundControl::PlayBonusCollect();
-}
-
-void DoubleBonusDialog::OnQuit() {
-  // A doubling that has just been earned comes first, whichever of the two hears of the quit first.
-  if (auto* ads = AdManager::Instance()) ads->PayEarnedReward();
-  if (!std::exchange(paid_, true)) CreditCoins(Config::HourlyBonusAmount);
-}
-
-void BonusReadyDialog::Start() {
-  ShowText(description, fmt::format("Your {} Coins are ready to collect!", Config::HourlyBonusAmount));
 }
 
 }  // namespace Dervanto

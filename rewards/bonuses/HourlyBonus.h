@@ -1,10 +1,7 @@
 // The bonus that is ready every two hours. Its timer is stored, so it runs while the game is closed.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/core/Event.h"
-#include "framework/ui/PSDialog.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -71,36 +68,5 @@ class BonusButton : public Component {
   void PayByPickUps();
   void AskForReview();
 };
-
-// Pays the configured amount, or twice that after a video. The timer has been restarted by the time it opens,
-// so it pays the plain amount as well when the game quits.
-class DoubleBonusDialog : public DialogContent {
- public:
-  Handle<Label> chipAmount;
-
-  virtual void OnCollect();
-  virtual void OnDoubleBonus();
-  virtual void OnDoubleBonusComplete();
-
- protected:
-  void Start() override;
-
- private:
-  void OnQuit() override;
-  void PayAndClose(int times);
-
-  bool paid_ = false;
-};
-
-class BonusReadyDialog : public DialogContent {
- public:
-  Handle<Label> description;
-
- private:
-  void Start() override;
-};
-
-// Only marks a template.
-class WatchVideoPromptDialog : public DialogContent {};
 
 }  // namespace Dervanto

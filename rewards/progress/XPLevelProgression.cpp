@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/core/Coins.h"
-#include "framework/core/GameSoundControl.h"
-#include "framework/core/PSPlayer.h"
 #include "framework/core/Single.h"
-#include "framework/ui/OptionalFields.h"
-#include "platform/engine/Text.h"
 
 namespace Dervanto {
 namespace {
@@ -72,22 +67,6 @@ std::int64_t XPLevelProgression::GetLevelNumberForXP(std::int64_t xp) const {
 std::string XPLevelProgression::GetLevelNameForXP(std::int64_t xp) const {
   const auto next = FirstLevelAbove(xp);
   return next == xpRequirements.begin() ? "undefined" : std::prev(next)->LevelName;
-}
-
-void LevelUpDialog::Start() {
-  if (const XPLevelData* level = PSPlayer::Instance().GetCurrentLevelData()) {
-    rewardAmount = level->coinPayout;
-    ShowText(reward, "$" + FormatGrouped(rewardAmount));
-    ShowText(levelNumber, std::to_string(level->LevelNumber));
-    ShowObject(TutorialMessage, level->LevelNumber == 2);
-  }
-  GameSoundControl::PlayLevelUp();
-}
-
-void LevelUpDialog::OnOkClick() {
-  if (std::exchange(paid_, true)) return;
-  CreditCoins(rewardAmount);
-  GameSoundControl::PlayBonusCollect();
 }
 
 }  // namespace Dervanto

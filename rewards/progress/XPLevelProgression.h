@@ -1,13 +1,12 @@
-// The table of experience levels, and the dialog that pays for reaching one. The player record does the
-// levelling-up. Experience is a running total throughout.
+// The table of experience levels. The player record does the levelling-up. Experience is a running total
+// throughout.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "framework/ui/PSDialog.h"
-#include "platform/ui/Graphics.h"
+#include "framework/core/Dervanto.h"
 
 namespace Dervanto {
 
@@ -57,25 +56,6 @@ class XPLevelProgression : public Component {
 
  private:
   std::vector<XPLevelData>::const_iterator FirstLevelAbove(std::int64_t xp) const;
-};
-
-// Shows the payout of the level that the player has on its first frame.
-class LevelUpDialog : public DialogContent {
- public:
-  // Any of these may be none.
-  Handle<Label> reward;
-  Handle<Label> levelNumber;
-  Handle<Object> TutorialMessage;  // Shown at the first level-up only.
-  std::int64_t rewardAmount = 0;
-
-  // Pays, once. The template closes the dialog.
-  virtual void OnOkClick();
-
- protected:
-  void Start() override;
-
- private:
-  bool paid_ = false;
 };
 
 }  // namespace Dervanto

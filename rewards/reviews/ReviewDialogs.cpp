@@ -10,7 +10,7 @@
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Text.h"
-#include "rewards/bonuses/OwedOnClose.h"
+#include "rewards/OwedOnClose.h"
 #include "social/links/Utility.h"
 #include "social/support/SupportManager.h"
 

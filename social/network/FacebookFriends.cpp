@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Pictures.h"
 #include "framework/core/StoredValues.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
 #include "social/network/FacebookManager.h"
-#include "social/network/Pictures.h"
 
 namespace Dervanto {
 namespace {

@@ -7,10 +7,10 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/core/Pictures.h"
 #include "framework/core/Single.h"
 #include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
-#include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Text.h"
 #include "platform/services/CredentialStore.h"
@@ -18,7 +18,6 @@
 #include "social/friends/FacebookButtons.h"
 #include "social/gifts/GiftButtons.h"
 #include "social/gifts/GiftManager.h"
-#include "social/network/Pictures.h"
 
 namespace Dervanto {
 namespace {
@@ -210,7 +209,7 @@ void FacebookManager::ProfilePhotoCallback(const Result& result) {
   const PSPlayer& player = PSPlayer::Instance();
   if (result.error.empty() && SavePicture(Config::PlayerProfilePictureFile, DecodePicture(result.body))) {
     const Sprite picture = player.GetProfilePicture();
-    LogInfo("Saved Profile Image to disk {}", PathInDataFolder(Config::PlayerProfilePictureFile));
+    LogInfo("Saved Profile Image to disk {}", Config::PlayerProfilePicturePath());
     AvatarManager::Instance().UpdateFacebookAvatar(picture);
   }
   onProfilePicAvailable().Raise(player.GetProfilePicture());

@@ -2,45 +2,31 @@
 
 #include <algorithm>
 
-#include "framework/core/PrefsX.h"
+#include "framework/core/StoredList.h"
 #include "framework/core/StoredValues.h"
 
 namespace Dervanto {
 namespace {
 
-constexpr char kPendingKey[] = "requests_to_delete";
-
-void Append(std::string_view key, std::string entry) {
-  std::vector<std::string> entries = PrefsX::GetStringArray(key);
-  entries.push_back(std::move(entry));
-  PrefsX::SetStringArray(key, entries);
-}
+constexpr StoredList kPending{"requests_to_delete"};
 
 }  // namespace
 
-std::vector<std::string> PendingDeletions::All() { return PrefsX::GetStringArray(kPendingKey); }
+std::vector<std::string> PendingDeletions::All() { return kPending.All(); }
 
-bool PendingDeletions::Contains(const std::string& requestId) {
-  return std::ranges::count(All(), requestId) > 0;
-}
+bool PendingDeletions::Contains(const std::string& requestId) { return kPending.Contains(requestId); }
 
-void PendingDeletions::Add(const std::string& requestId) { Append(kPendingKey, requestId); }
+void PendingDeletions::Add(const std::string& requestId) { kPending.Add(requestId); }
 
-void PendingDeletions::Remove(const std::string& requestId) {
-  std::vector<std::string> ids = All();
-  if (std::erase(ids, requestId) == 0) return;
-  // An empty list has no stored form.
-  if (ids.empty()) return Prefs().DeleteKey(kPendingKey);
-  PrefsX::SetStringArray(kPendingKey, ids);
-}
+void PendingDeletions::Remove(const std::string& requestId) { kPending.Remove(requestId); }
 
 void SentList::Add(const std::string& friendId) const {
-  Append(key_,
-         fmt::format("{}_{}", friendId, std::min(UtcNow() + kWaitSeconds * kTicksPerSecond, kMaxTicks)));
+  StoredList(key_).Add(
+      fmt::format("{}_{}", friendId, std::min(UtcNow() + kWaitSeconds * kTicksPerSecond, kMaxTicks)));
 }
 
 bool SentList::Blocks(std::string_view friendId) const {
-  return std::ranges::any_of(PrefsX::GetStringArray(key_), [&](std::string_view entry) {
+  return std::ranges::any_of(StoredList(key_).All(), [&](std::string_view entry) {
     // The last "_", since an id may hold one too.
     const std::size_t joint = entry.rfind('_');
     const auto until = joint == entry.npos ? std::nullopt : ParseTicks(entry.substr(joint + 1));

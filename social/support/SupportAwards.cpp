@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -7,6 +6,7 @@
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredList.h"
 #include "framework/ui/Dialogs.h"
 #include "platform/engine/Text.h"
 #include "platform/services/RemoteConfig.h"
@@ -18,21 +18,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr char kAwardsSetting[] = "user_support_awards";
-constexpr char kCompletedKey[] = "support_awards_completed";
+constexpr StoredList kCompleted{"support_awards_completed"};
 
 struct OpenAwards {
   std::map<std::string, Handle<GenericDialog>> messageById;
 };
-
-bool IsCompleted(const std::string& id) {
-  return std::ranges::count(PrefsX::GetStringArray(kCompletedKey), id) > 0;
-}
-
-void RecordCompleted(const std::string& id) {
-  std::vector<std::string> completed = PrefsX::GetStringArray(kCompletedKey);
-  completed.push_back(id);
-  PrefsX::SetStringArray(kCompletedKey, completed);
-}
 
 // None unless it is a whole number that fits.
 std::optional<std::int64_t> AmountOf(const Json& award) {
@@ -63,7 +53,7 @@ GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
   dialog->SetCloseDelegate([amount, awardId] {
     LogInfo("Closing reward dialog");
     const Preferences::Batch batch(Prefs());
-    if (awardId) RecordCompleted(*awardId);
+    if (awardId) kCompleted.Add(*awardId);
     if (amount >= 0) CreditCoins(amount);
   });
   return dialog;
@@ -72,7 +62,7 @@ GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
 void OfferAward(const std::string& id, const Json& award) {
   if (!award.is_object()) return LogInfo("awardData is null for key: {}", id);
   Handle<GenericDialog>& message = PerGame<OpenAwards>().messageById[id];
-  if (message || IsCompleted(id)) return;
+  if (message || kCompleted.Contains(id)) return;
 
   // It would be paid again at every check.
   if (!PrefsX::FitsStringArray(id))

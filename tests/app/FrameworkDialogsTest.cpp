@@ -1,5 +1,4 @@
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/Ports.h"
 #include "platform/engine/Preferences.h"
 #include "tests/support/GameTest.h"
 
@@ -43,16 +42,10 @@ TEST_F(FrameworkDialogsTest, SettingsLeadToThePagesAndTheOtherDialogs) {
 }
 
 TEST_F(FrameworkDialogsTest, APlayerWhoIsLoggedInCanLogOut) {
-  struct Login : SocialLoginPort {
-    void Init(std::function<void()>, std::function<void()>) override {}
-    bool IsLoggedIn() override { return loggedIn; }
-    void FinishInit() override {}
-    void Logout() override { loggedIn = false; }
-    bool loggedIn = true;
-  };
-  Start();
+  OpenSettings();
+  Tap("Login");
+  TapAndWait("Confirm");
   CloseDialogs();
-  Provide<SocialLoginPort>(std::make_shared<Login>());
   TapAndWait("Settings");
   EXPECT_FALSE(Has("LoginArea"));
   Tap("Account");

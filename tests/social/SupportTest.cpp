@@ -24,9 +24,6 @@ class SupportTest : public testing::GameTest {
     Restart();
   }
   void Award(const std::string& awards) { Configure("{\"" + userId + "\":" + awards + "}"); }
-  bool Reported(std::string_view text) {
-    return host.data.files["events.jsonl"].find(text) != std::string::npos;
-  }
 
   std::string userId;
   std::int64_t coins = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/Coins.h"
+#include "framework/core/PSPlayer.h"
 #include "platform/device/storage/DiskFolder.h"
 #include "platform/engine/PerGame.h"
 #include "rewards/ads/AdManager.h"
@@ -68,6 +70,15 @@ void GameTest::CloseDialogs() {
 bool GameTest::Shows(std::string_view text) {
   return std::ranges::any_of(
       driver().Widgets(), [&](const tools::Widget& widget) { return widget.text.find(text) != text.npos; });
+}
+
+bool GameTest::Reported(std::string_view text) {
+  return host.data.Read("events.jsonl").value_or("").find(text) != std::string::npos;
+}
+
+void GameTest::SetBalance(std::int64_t coins) {
+  Dervanto::PlayerInventory().SetValue("coin", coins);
+  Dervanto::PSPlayer::Instance().Save();
 }
 
 }  // namespace testing

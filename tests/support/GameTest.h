@@ -57,6 +57,9 @@ class GameTest : public Test {
   // Leaves each open dialog, such as those of start-up, by its "Close", "Collect" or "Cancel".
   void CloseDialogs();
 
+  // Replaces the coin balance, and saves it.
+  void SetBalance(std::int64_t coins);
+
   std::string Screen() { return driver().Screen(); }
   Names Dialogs() { return driver().Dialogs(); }
   std::int64_t Coins() { return driver().Coins(); }
@@ -67,6 +70,8 @@ class GameTest : public Test {
   // Whether any visible label contains the text.
   bool Shows(std::string_view text);
   engine::Vec2 CenterOf(std::string_view name) { return driver().CenterOf(name); }
+  // Whether an analytics event so far contains the text.
+  bool Reported(std::string_view text);
   // What the game has asked to open.
   const Names& Links() const { return host.desktop.urls; }
 

@@ -9,7 +9,9 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "rewards/bonuses/BonusWheels.h"
 #include "rewards/bonuses/DailyBonusDialog.h"
+#include "rewards/bonuses/HourlyBonusDialogs.h"
 #include "rewards/bonuses/WelcomeDialog.h"
+#include "rewards/store/OutOfCoinsDialog.h"
 
 namespace Dervanto {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/widgets/RewardArt.h"
 #include "rewards/progress/AchievementToasts.h"
 #include "rewards/progress/AchievementViews.h"
-#include "rewards/progress/XPLevelProgression.h"
+#include "rewards/progress/LevelUpDialog.h"
 
 namespace Dervanto {
 namespace {

@@ -1,7 +1,5 @@
 #include "games/keno/scene/KenoCelebration.h"
 
-#include "platform/engine/Text.h"
-
 namespace Dervanto {
 namespace {
 

@@ -8,7 +8,6 @@
 #include "games/keno/controls/SpinButton.h"
 #include "games/keno/rules/KenoStats.h"
 #include "games/keno/scene/KenoScene.h"
-#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 namespace {

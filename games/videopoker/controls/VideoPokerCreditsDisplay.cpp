@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/core/Ports.h"
-#include "games/videopoker/controls/BetPerCredit.h"
+#include "framework/core/StoredValues.h"
 
 namespace Dervanto {
 namespace {

@@ -23,7 +23,6 @@ class VideoPokerCreditsDisplay : public PSHudResourceDisplay {
   void SetDisplayAmount(std::int64_t coins) override;
   void SetAmount(std::int64_t coins) override;
 
-  bool IsRollingUp() const { return rolling_; }
   // Runs the callback once: when the roll-up ends, or at once when none is running.
   void SetRollupCallback(std::function<void()> callback);
 

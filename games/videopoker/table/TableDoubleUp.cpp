@@ -3,20 +3,17 @@
 #include "framework/core/Coins.h"
 #include "framework/core/Notifications.h"
 #include "framework/core/PSApplication.h"
+#include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
-#include "games/videopoker/controls/BetPerCredit.h"
 #include "games/videopoker/table/VideoPokerScene.h"
 
 namespace Dervanto {
 
 void VideoPokerScene::OnDoubleUpButton() {
   if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal_ <= 0) return;
-  if (!TakeCoins(lastWinTotal_)) {
-    return LogWarning("Failed to remove last double up win{}", lastWinTotal_);
-  }
-  LogInfo("remove last win {}", lastWinTotal_);
   // Saved before a card shows, as a deal's stake is: closing the game must not undo a losing pick.
-  PSApplication::SaveProfileToPrefs();
+  if (!ChargeCoins(lastWinTotal_)) return LogWarning("Failed to remove last double up win{}", lastWinTotal_);
+  LogInfo("remove last win {}", lastWinTotal_);
   state_ = GameState::doubleup;
   DisableUI();
   HideMessages();

@@ -2,7 +2,7 @@
 #include "app/theme/Dialog.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "tests/app/layout/LayoutFaults.h"
-#include "tests/app/social/SocialTest.h"
+#include "tests/social/SocialTest.h"
 #include "tools/driver/Inspect.h"
 
 namespace Dervanto {

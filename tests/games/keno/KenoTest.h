@@ -28,7 +28,7 @@ class KenoTest : public testing::GameTest {
   void SetUp() override {
     log.Allow("RetreiveHitHistory has no key");
     StartInLobby();
-    SetCoins(10'000'000);
+    SetBalance(10'000'000);
     Prefs().SetInt("video_poker_deal_speed", 2);
     StoreTimeFromNow(kNextHourlyBonusTimeKey, 100'000);
   }
@@ -36,10 +36,6 @@ class KenoTest : public testing::GameTest {
   void StartInLobby() {
     Start();
     CloseDialogs();
-  }
-  void SetCoins(std::int64_t coins) {
-    ChargeCoins(CoinBalance());
-    CreditCoins(coins);
   }
 
   void Enter(const std::string& gameName) {

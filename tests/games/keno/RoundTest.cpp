@@ -133,7 +133,7 @@ TEST_F(KenoRoundTest, AShortHoldPlaysOnceAndALongOnePlaysUntilPressed) {
 TEST_F(KenoRoundTest, AutoSpinStopsAtAnEmptyPurseAndLeavesTheButtonAlive) {
   Enter("keno");
   Pick({1, 2});
-  SetCoins(2 * kBet + 50);
+  SetBalance(2 * kBet + 50);
   HoldStart(1.6);
   WaitUntil([this] { return log.Saw("no more coins!"); }, 600);
   EXPECT_EQ(Coins(), 50);
@@ -143,7 +143,7 @@ TEST_F(KenoRoundTest, AutoSpinStopsAtAnEmptyPurseAndLeavesTheButtonAlive) {
   TapAndWait("StartButton");
   CloseDialogs();
   EXPECT_TRUE(Shows("Hold For Auto"));
-  SetCoins(kBet);
+  SetBalance(kBet);
   Tap("StartButton");
   EXPECT_EQ(Coins(), 0);
 }
@@ -151,11 +151,11 @@ TEST_F(KenoRoundTest, AutoSpinStopsAtAnEmptyPurseAndLeavesTheButtonAlive) {
 TEST_F(KenoRoundTest, AutoSpinCanStartAgainAfterLeavingWithAnEmptyPurse) {
   Enter("keno");
   Pick({1, 2});
-  SetCoins(0);
+  SetBalance(0);
   HoldStart(1.6);
   Wait(1);
   CloseDialogs();
-  SetCoins(kBet);
+  SetBalance(kBet);
   Enter("keno");
   HoldStart(1.6);
   EXPECT_EQ(Coins(), 0);
@@ -215,7 +215,7 @@ TEST_F(KenoBonusTest, ALastBallWinPlaysTenFreeRoundsThatCountThreeTimes) {
     if (Triggers(draw)) break;
   }
   const std::int64_t rounds = RoundsPlayed();
-  SetCoins(0);
+  SetBalance(0);
   StoreBetPerCredit(5000);
   const int won = WatchBonus();
   ASSERT_GT(won, 0) << "Choose a seed whose bonus wins something";

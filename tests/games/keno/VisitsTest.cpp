@@ -1,4 +1,4 @@
-// What carries over from one visit, mode or session to the next; and the dormant wheel.
+// What carries over from one visit, mode or session to the next; and the bonus wheel.
 #include "framework/ui/PSUIManager.h"
 #include "games/keno/bonus/KenoBonusWheel.h"
 #include "games/videopoker/controls/BetPerCredit.h"
@@ -92,7 +92,7 @@ TEST_F(KenoVisitsTest, AReadyBonusAndAnEmptyPurseOpenTheirDialogs) {
   EXPECT_EQ(Dialogs(), Names{"BonusReadyDialog"});
   CloseDialogs();
 
-  SetCoins(kBet - 1);
+  SetBalance(kBet - 1);
   Tap("QuickPick");
   Tap("StartButton");
   EXPECT_EQ(Dialogs(), Names{"OutOfCoinsDialog"});

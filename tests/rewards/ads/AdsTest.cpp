@@ -117,7 +117,7 @@ TEST_F(AdsTest, TheLobbyShowsAdvertisementsOnlyToSettledPlayersWhoNeverPaid) {
 
 TEST_F(AdsTest, APlayerWithoutCoinsFindsEveryWayToGetSome) {
   Start();
-  ChargeCoins(CoinBalance());
+  SetBalance(0);
   Open("OutOfCoinsDialog");
   TapAndWait("OpenStore");
   EXPECT_TRUE(CanTap("Package0"));

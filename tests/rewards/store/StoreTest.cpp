@@ -22,9 +22,6 @@ class StoreTest : public BonusTest {
   IAPPackageTableCell& Cell(std::string_view name) {
     return *Handle(driver().Find(name))->Get<IAPPackageTableCell>();
   }
-  bool Reported(std::string_view text) {
-    return host.data.files["events.jsonl"].find(text) != std::string::npos;
-  }
 };
 
 TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
@@ -198,7 +195,6 @@ TEST_F(CreditingTest, RoundsTiesToEvenAndAddsTheTiersExtraCoins) {
   auto& manager = Root().Add<PurchaseManager>();
   auto& vip = Root().Add<VIPController>();
   Step();
-  log.Allow("QUEUEING");
   const struct {
     double quantity;
     float extra;

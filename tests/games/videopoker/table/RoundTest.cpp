@@ -131,8 +131,8 @@ TEST_F(TableTest, AStakeThatIsNotCoveredDealsNothing) {
   OpenLobby();
   SitDown(3);
   SetBalance(299);
-  log.Allow("OutOfCoinsDialog");
   TapAndWait("DealButton");
+  EXPECT_EQ(Dialogs(), Names{"OutOfCoinsDialog"});
   EXPECT_TRUE(log.Saw("no more coins!"));
   EXPECT_EQ(Coins(), 299);
   EXPECT_EQ(table().state(), State::initial);

@@ -5,6 +5,7 @@
 #include "framework/core/PSApplication.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
 #include "games/videopoker/table/VideoPokerScene.h"
 #include "tests/games/videopoker/Hands.h"
 #include "tests/support/GameTest.h"
@@ -21,14 +22,11 @@ class TableTest : public testing::GameTest {
     Start();
     CloseDialogs();
     // Keeps the hourly bonus's dialog away from the tables.
-    Prefs().SetString("next_hourly_bonus_time", std::to_string(UtcNow() + kTicksPerDay));
+    StoreTimeFromNow(kNextHourlyBonusTimeKey, 86'400);
     SetBalance(kBankroll);
     Tap("PokerTab");
   }
-  void SetBalance(std::int64_t coins) {
-    PlayerInventory().SetValue("coin", coins);
-    PSApplication::SaveProfileToPrefs();
-  }
+
   void SitDown(int hands, std::string_view variant = kJacksOrBetter) {
     Tap("HandCounts/" + std::to_string(hands));
     TapAndWait(variant);

@@ -1,6 +1,6 @@
 #include "social/gifts/GiftManager.h"
 #include "social/gifts/ReceiveGiftsDialog.h"
-#include "tests/app/social/SocialTest.h"
+#include "tests/social/SocialTest.h"
 
 namespace testing {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(GiftsTest, AGiftWhoseDeletionFailedStaysCollectedAndIsDeletedAtTheNextSta
   Manager().FetchGifts();
   TapAndWait("GiftsButton");
   EXPECT_TRUE(log.Saw("Try later"));
-  EXPECT_EQ(StoredList("requests_to_delete"), Names{"9002_1000"});
+  EXPECT_EQ(StoredTexts("requests_to_delete"), Names{"9002_1000"});
   EXPECT_FALSE(Has("GiftList/CollectGift"));
   EXPECT_EQ(Text("GiftsBadge"), "3");
 
@@ -105,7 +105,7 @@ TEST_F(GiftsTest, OnlyAConfirmedSendHoldsAFriendBackAndOnlyForADay) {
   Tap("SelectAll");
   Tap("Send");
   TapAndWait("Cancel");
-  EXPECT_TRUE(StoredList("sent_gift_messages").empty());
+  EXPECT_TRUE(StoredTexts("sent_gift_messages").empty());
   Tap("SelectAll");
   Tap("Tick");
   Tap("Send");

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/services/ImageCodec.h"
-#include "tests/app/social/SocialTest.h"
+#include "tests/social/SocialTest.h"
 
 namespace testing {
 namespace {

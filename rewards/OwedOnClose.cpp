@@ -1,4 +1,4 @@
-#include "rewards/bonuses/OwedOnClose.h"
+#include "rewards/OwedOnClose.h"
 
 namespace Dervanto {
 namespace {

@@ -76,7 +76,7 @@ class SocialTest : public GameTest {
   }
 
   static Dervanto::FacebookManager& Manager() { return *Dervanto::FacebookManager::Instance(); }
-  static Names StoredList(std::string_view key) { return Dervanto::PrefsX::GetStringArray(key); }
+  static Names StoredTexts(std::string_view key) { return Dervanto::PrefsX::GetStringArray(key); }
 
   std::shared_ptr<ScriptedNetwork> network;
 };

@@ -1,7 +1,7 @@
 #include "framework/core/Ports.h"
 #include "social/leaderboard/GameServiceManager.h"
 #include "social/leaderboard/JackpotWinnersDialog.h"
-#include "tests/app/social/SocialTest.h"
+#include "tests/social/SocialTest.h"
 
 namespace testing {
 namespace {

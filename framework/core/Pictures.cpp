@@ -1,4 +1,4 @@
-#include "social/network/Pictures.h"
+#include "framework/core/Pictures.h"
 
 #include "platform/engine/Host.h"
 #include "platform/services/ImageCodec.h"

@@ -1,0 +1,26 @@
+// The prompts for a player who runs low.
+#pragma once
+
+#include "framework/ui/PSDialog.h"
+#include "rewards/store/Catalog.h"
+
+namespace Dervanto {
+
+// What the games open when the player cannot pay a bet. It reports each showing.
+class OutOfCoinsDialog : public DialogContent {
+ public:
+  // Purchases are credited by the purchase manager.
+  void OnPurchaseComplete(const StoreProduct& /*product*/) {}
+  void OnPurchaseFailed(const StoreProduct* /*product*/, PurchaseFailure /*reason*/) {}
+
+ private:
+  void Start() override;
+};
+
+// The game has no offer wall for this button to show.
+class FreeCreditsButton : public Component {
+ public:
+  void ShowOfferWall() {}
+};
+
+}  // namespace Dervanto
