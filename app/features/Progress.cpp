@@ -43,8 +43,7 @@ void InstallLevels(const Scene& scene) {
 
 void InstallVipTiers(const Scene& scene) {
   ReadVipTiers(scene.managers.AddChild("VIP").Add<VIPController>());
-  const auto port = std::make_shared<VipTiers>();
-  Provide<VipTablePort>(port);
+  Provide<VipTablePort>(std::make_shared<VipTiers>());
 }
 
 void InstallAchievements(const Scene& scene) {

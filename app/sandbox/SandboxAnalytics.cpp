@@ -1,8 +1,7 @@
 #include "app/sandbox/SandboxAnalytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/sandbox/Sandbox.h"
+#include "framework/core/Json.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/PerGame.h"
 #include "platform/engine/Text.h"
@@ -36,7 +35,7 @@ Json Line(std::string_view service, std::string_view name, const EventParameters
 }
 
 void Record(const Json& line) {
-  const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  const std::string text = Dervanto::WriteJson(line) + '\n';
   Folder& folder = DataFolder();
   const std::uint64_t size = folder.SizeOf(kFile).value_or(0);
   const bool full = size > 0 && size + text.size() > kMaxFileSize;

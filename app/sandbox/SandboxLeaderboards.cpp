@@ -54,7 +54,7 @@ Result<LeaderboardEntry> Record(const std::string& board, double score) {
   }
   keep(best);
   boards[board] = std::move(items);
-  if (!DataFolder().Write(kFile, boards.dump(-1, ' ', false, json::error_handler_t::replace))) {
+  if (!DataFolder().Write(kFile, WriteJson(boards))) {
     return {fmt::format("Could not write {}", kFile)};
   }
   return {.value = best};

@@ -2,7 +2,7 @@
 
 #include "app/theme/Dialog.h"
 #include "framework/ui/Hud.h"
-#include "games/keno/KenoCashDisplay.h"
+#include "games/keno/controls/KenoCashDisplay.h"
 #include "games/videopoker/controls/VideoPokerCashDisplay.h"
 
 namespace Dervanto {

@@ -1,6 +1,6 @@
 #include "framework/core/AppSpecificConstants.h"
 
-#include "platform/engine/Host.h"
+#include "framework/core/Pictures.h"
 
 namespace Dervanto {
 
@@ -14,7 +14,7 @@ ZorbelCasinoIdentifier DefaultAppSpecificConstants::GetZVRIdForString(std::strin
 }
 
 std::string DefaultAppSpecificConstants::PlayerProfilePicturePath() {
-  return DataFolder().Location() + "/" + PlayerProfilePictureFile;
+  return PathInDataFolder(PlayerProfilePictureFile);
 }
 
 }  // namespace Dervanto

@@ -1,4 +1,4 @@
-// Reading JSON that comes from outside. For source files only: it brings in the whole JSON library.
+// Reading and writing JSON from outside. For source files only: it brings in the whole JSON library.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -26,5 +26,11 @@ std::string JsonText(const nlohmann::json& value);
 std::string JsonTextAt(const nlohmann::json& object, const std::string& key);
 // A member that is a whole number, or a text of one: 0 when it is absent, and none when it is anything else.
 std::optional<std::int64_t> JsonIntegerAt(const nlohmann::json& object, const std::string& key);
+
+// As JSON text. Bytes that are not UTF-8, which a name from outside may hold, are replaced.
+template <class Json>
+std::string WriteJson(const Json& value, int indent = -1) {
+  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace Dervanto

@@ -9,6 +9,7 @@
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
+#include "framework/ui/PSDialog.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Random.h"
 
@@ -184,7 +185,7 @@ void PSPlayer::AddXP(std::int64_t additionalXp, bool showRewardDialog,
     SetXp(total);
   } else {
     auto* dialog = Service<LevelUpDialogPort>();
-    if (showRewardDialog && dialog) dialog->OpenLevelUpDialog("game_screen");
+    if (showRewardDialog && dialog) dialog->OpenLevelUpDialog(kGameScreenPlacement);
     SetLevel(nextLevel);
     SetXp(need);
     Ventrik::LogLevelUpPlayer(static_cast<int>(nextLevel));

@@ -1,5 +1,6 @@
 #include "framework/ui/Hud.h"
 
+#include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
 #include "framework/core/Notifications.h"
 #include "framework/core/PSPlayer.h"
@@ -8,6 +9,8 @@
 
 namespace Dervanto {
 namespace {
+
+using Config = DefaultAppSpecificConstants;
 
 // Without a level table the bar stays empty.
 std::int64_t LevelPercentage(std::int64_t xp) {
@@ -69,7 +72,8 @@ PSHudResourceDisplay* PSHud::GetHudDisplayForResourceName(std::string_view resou
 }
 
 void HUD::Start() {
-  for (const char* item : {"coin", "xp"}) SetResourceAmountInstant(item, PlayerInventory().GetCount(item));
+  for (const char* item : {Config::GameCurrencyName, Config::PreferenceXpName})
+    SetResourceAmountInstant(item, PlayerInventory().GetCount(item));
   EngineNotifications::ResourceChanged().Subscribe(*this, &HUD::OnResourceChanged);
 }
 
@@ -82,7 +86,8 @@ void HUD::OnDestroy() { EngineNotifications::ResourceChanged().Unsubscribe(*this
 void HUD::OnResourceChanged(const std::string& inventoryName, const std::string& itemName,
                             std::int64_t amount, std::int64_t /*delta*/) {
   // The player's inventory has no name of its own.
-  if (inventoryName.empty() || inventoryName == "currency") SetResourceAmount(itemName, amount);
+  if (inventoryName.empty() || inventoryName == Config::DefaultInventoryName)
+    SetResourceAmount(itemName, amount);
 }
 
 void HUD::SetResourceAmount(std::string_view resourceName, std::int64_t amount) {

@@ -28,10 +28,9 @@ json ToJson(const LeaderboardPage& page) {
   return {{"results", results}};
 }
 
-// Names come from outside and need not be valid UTF-8.
 template <class Value>
 void LogAsJson(const std::optional<Value>& value) {
-  LogInfo("{}", (value ? ToJson(*value) : json()).dump(-1, ' ', false, json::error_handler_t::replace));
+  LogInfo("{}", WriteJson(value ? ToJson(*value) : json()));
 }
 
 void LogScoreError(const BackendError& error) {

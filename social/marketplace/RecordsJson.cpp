@@ -124,7 +124,7 @@ std::optional<Record> ReadRecord(std::string_view text) {
   return record;
 }
 
-std::string Indented(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+std::string Indented(const Json& json) { return WriteJson(json, 2); }
 
 }  // namespace
 

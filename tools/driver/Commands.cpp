@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "framework/core/Json.h"
 #include "platform/engine/Text.h"
 
 namespace tools {
@@ -59,7 +60,7 @@ std::string Execute(std::string_view line, Driver& driver, const engine::Recordi
   } catch (const std::exception& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }
-  return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
+  return Dervanto::WriteJson(answer);
 }
 
 }  // namespace tools

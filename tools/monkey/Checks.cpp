@@ -1,7 +1,7 @@
 #include "tools/monkey/Checks.h"
 
 #include "framework/core/StoredValues.h"
-#include "games/keno/KenoCashDisplay.h"
+#include "games/keno/controls/KenoCashDisplay.h"
 #include "games/videopoker/controls/VideoPokerCreditsDisplay.h"
 #include "platform/engine/Text.h"
 #include "tools/stress/Stress.h"

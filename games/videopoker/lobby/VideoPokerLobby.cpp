@@ -46,12 +46,6 @@ void PushTable(int hands) {
 
 }  // namespace
 
-void ReturnToLobby() {
-  if (!PSGameStateManager::Instance()) return;
-  Push<VideoPokerMenuState>();
-  PSApplication::transitionFromGameScreen() = true;
-}
-
 void VideoPokerMenuScene::Start() {
   Object* cameraObject = Find("Main Camera");
   if (Camera* camera = cameraObject ? cameraObject->Get<Camera>() : nullptr) {

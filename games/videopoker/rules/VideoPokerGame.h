@@ -13,6 +13,9 @@
 
 namespace Dervanto {
 
+// The most that can be bet on one hand.
+inline constexpr int kMaxCoins = 5;
+
 class VideoPokerGame : public Component, public PaytablePalette {
  public:
   using PokerHandType = Dervanto::PokerHandType;

@@ -1,7 +1,6 @@
 #include "games/videopoker/table/Stake.h"
 
 #include "framework/core/Coins.h"
-#include "games/videopoker/views/VideoPokerPaytableView.h"
 
 namespace Dervanto {
 

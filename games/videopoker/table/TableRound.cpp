@@ -59,7 +59,7 @@ bool VideoPokerScene::ChargeForRound() {
     videoPokerGame_->AddToJackpot(stake.coins);
     paytableView->UpdateJackpotLabel();
   }
-  PlayerInventory().Add("xp", 1);
+  PlayerInventory().Add(DefaultAppSpecificConstants::PreferenceXpName, 1);
   PSApplication::SaveProfileToPrefs();
   return true;
 }

@@ -6,8 +6,6 @@
 
 namespace Dervanto {
 
-inline constexpr int kMaxCoins = 5;
-
 class VideoPokerPaytableView : public Component {
  public:
   int currentPayboxIndex = 0;  // The coins bet, less one.

@@ -2,8 +2,8 @@
 #include <numeric>
 
 #include "framework/core/PrefsX.h"
-#include "games/keno/KenoCashDisplay.h"
 #include "games/keno/bonus/KenoBonusWheel.h"
+#include "games/keno/controls/KenoCashDisplay.h"
 #include "games/keno/rules/HitHistory.h"
 #include "games/keno/rules/Keno.h"
 #include "games/keno/rules/KenoDraw.h"

@@ -1,4 +1,4 @@
-#include "games/keno/KenoCashDisplay.h"
+#include "games/keno/controls/KenoCashDisplay.h"
 
 #include "framework/core/Cash.h"
 
