@@ -19,8 +19,6 @@ class Camera : public Component {
   float OrthographicSize() const { return ScreenSize().y / 2; }
 
   Vec2 ScreenToWorld(Vec2 point) const { return point - ScreenSize() / 2; }
-  Vec2 WorldToScreen(Vec2 point) const { return point + ScreenSize() / 2; }
-  Vec2 ViewportToWorld(Vec2 point) const { return ScreenToWorld(point * ScreenSize()); }
   Vec2 WorldToViewport(Vec2 point) const {
     return {point.x / ScreenSize().x + 0.5f, point.y / ScreenSize().y + 0.5f};
   }

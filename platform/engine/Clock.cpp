@@ -100,7 +100,6 @@ double Time() { return Runtime::Get().time; }
 double DeltaTime() { return Runtime::Get().deltaTime; }
 double RealTime() { return Runtime::Get().realTime; }
 double RealDeltaTime() { return Runtime::Get().realDeltaTime; }
-std::int64_t FrameCount() { return Runtime::Get().frame; }
 double TimeScale() { return Runtime::Get().timeScale; }
 void SetTimeScale(double scale) { Runtime::Get().timeScale = std::max(scale, 0.0); }
 

@@ -65,7 +65,6 @@ double DeltaTime();
 // The same in real time, which the time scale leaves alone.
 double RealTime();
 double RealDeltaTime();
-std::int64_t FrameCount();
 
 double TimeScale();
 void SetTimeScale(double scale);

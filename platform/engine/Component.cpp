@@ -40,6 +40,4 @@ Timer Component::InvokeRepeating(double delay, double interval, std::function<vo
   return runtime.timers.Add({std::move(call), runtime.time + delay, interval, this, true});
 }
 
-void Component::CancelInvokes() { Runtime::Get().timers.CancelAll(*this); }
-
 }  // namespace engine

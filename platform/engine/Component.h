@@ -37,7 +37,6 @@ class Component : public Tracked {
   // In game time. These go on while the object is inactive, and die with the component.
   Timer Invoke(double delay, std::function<void()> call);
   Timer InvokeRepeating(double delay, double interval, std::function<void()> call);
-  void CancelInvokes();
 
   // Wraps a callback that is handed to a service, so that it does nothing once this component is gone.
   template <class Callback>

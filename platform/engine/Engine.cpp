@@ -81,7 +81,7 @@ void Engine::Step(double realSeconds) {
   runtime.lifecycle.RunUpdates();
   runtime.timers.Run(runtime.time);
   runtime.routines.Run();
-  runtime.tweens.Run(runtime.deltaTime, runtime.realDeltaTime);
+  runtime.tweens.Run(runtime.deltaTime);
   // Again, so that nothing made in this frame is drawn before it has filled itself in.
   runtime.lifecycle.RunFirstFrames();
   runtime.lifecycle.RunLateUpdates();

@@ -9,8 +9,7 @@ void Wait::await_suspend(Routine::Frame frame) const {
   RoutineRun& run = *frame.promise().run;
   run.innermost = frame;
   run.suspendedInFrame = runtime.frame;
-  run.wakeTime = (realTime ? runtime.realTime : runtime.time) + seconds;
-  run.wakesOnRealTime = realTime;
+  run.wakeTime = runtime.time + seconds;
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -56,8 +55,7 @@ void RoutineScheduler::Run() {
   for (Entry& entry : entries_) {
     const RoutineRun& run = *entry.run;
     if (run.ended || !entry.owner || run.suspendedInFrame == runtime.frame) continue;
-    if ((run.wakesOnRealTime ? runtime.realTime : runtime.time) + kTimeTolerance >= run.wakeTime)
-      Resume(entry);
+    if (runtime.time + kTimeTolerance >= run.wakeTime) Resume(entry);
   }
   // Only here are frames freed: a routine that was stopped from within is still on the stack until it waits.
   entries_.remove_if([](const Entry& entry) { return entry.run->ended || !entry.owner; });

@@ -24,7 +24,6 @@ struct RoutineRun {
   std::coroutine_handle<> innermost;
   std::int64_t suspendedInFrame = 0;
   double wakeTime = 0;
-  bool wakesOnRealTime = false;
   bool ended = false;
 };
 
@@ -75,12 +74,10 @@ class [[nodiscard]] Routine {
 struct Wait : std::suspend_always {
   void await_suspend(Routine::Frame frame) const;
   double seconds = 0;
-  bool realTime = false;
 };
 
 inline Wait NextFrame() { return {}; }
-inline Wait Seconds(double seconds) { return {{}, seconds, false}; }
-inline Wait RealSeconds(double seconds) { return {{}, seconds, true}; }
+inline Wait Seconds(double seconds) { return {{}, seconds}; }
 
 // Refers to a started routine. Dropping it leaves the routine running.
 class RoutineHandle {

@@ -24,7 +24,6 @@ struct TimedCall {
 class TimerScheduler {
  public:
   Timer Add(TimedCall call);
-  void CancelAll(const Component& owner);
   // Makes the calls that are due, earliest first. One added meanwhile waits for the next run.
   void Run(double now);
 
@@ -58,7 +57,7 @@ class TweenScheduler {
   void KillAll(Slot owner);
   // Plays time zero of the tweens made since the last call.
   void StartNew();
-  void Run(double deltaTime, double realDeltaTime);
+  void Run(double deltaTime);
   void Clear();
 
  private:

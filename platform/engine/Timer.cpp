@@ -24,12 +24,6 @@ Timer TimerScheduler::Add(TimedCall call) {
   return Timer(calls_.emplace_back(std::make_shared<TimedCall>(std::move(call))));
 }
 
-void TimerScheduler::CancelAll(const Component& owner) {
-  for (const auto& call : calls_) {
-    if (call->owner.Get() == &owner) call->ended = true;
-  }
-}
-
 void TimerScheduler::Run(double now) {
   std::vector<std::shared_ptr<TimedCall>> due;
   for (const auto& call : calls_) {

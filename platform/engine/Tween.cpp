@@ -28,14 +28,13 @@ Vec2 PointAlong(const std::vector<Vec2>& points, float fraction) {
 }
 
 // Moves one coordinate and leaves the other to whatever else moves it.
-Tween MoveAxis(Object& object, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), float Vec2::*axis,
-               float to, double duration) {
+Tween MoveAxis(Object& object, float Vec2::*axis, float to, double duration) {
   return tween::Value(
-      object, [&object, get, axis] { return (object.*get)().*axis; },
-      [&object, get, set, axis](float value) {
-        Vec2 position = (object.*get)();
+      object, [&object, axis] { return object.LocalPosition().*axis; },
+      [&object, axis](float value) {
+        Vec2 position = object.LocalPosition();
         position.*axis = value;
-        (object.*set)(position);
+        object.SetLocalPosition(position);
       },
       to, duration);
 }
@@ -63,11 +62,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     state_->loops = count;
     state_->loopType = type;
   }
-  return *this;
-}
-
-Tween Tween::UseRealTime() const {
-  if (state_) state_->realTime = true;
   return *this;
 }
 
@@ -176,23 +170,15 @@ Tween MoveLocal(Object& object, Vec2 to, double duration) {
 }
 
 Tween MoveLocalX(Object& object, float to, double duration) {
-  return MoveAxis(object, &Object::LocalPosition, &Object::SetLocalPosition, &Vec2::x, to, duration);
+  return MoveAxis(object, &Vec2::x, to, duration);
 }
 
 Tween MoveLocalY(Object& object, float to, double duration) {
-  return MoveAxis(object, &Object::LocalPosition, &Object::SetLocalPosition, &Vec2::y, to, duration);
+  return MoveAxis(object, &Vec2::y, to, duration);
 }
 
 Tween MoveAnchored(Object& object, Vec2 to, double duration) {
   return ChangeField(object, object.transform.anchoredPosition, to, duration);
-}
-
-Tween MoveX(Object& object, float to, double duration) {
-  return MoveAxis(object, &Object::WorldPosition, &Object::SetWorldPosition, &Vec2::x, to, duration);
-}
-
-Tween MoveY(Object& object, float to, double duration) {
-  return MoveAxis(object, &Object::WorldPosition, &Object::SetWorldPosition, &Vec2::y, to, duration);
 }
 
 Tween Path(Object& object, std::vector<Vec2> points, double duration) {

@@ -1,9 +1,9 @@
 // Tweens and sequences, in game time.
 //
-// A tween plays by itself from the moment it is made, unless it is paused or put into a sequence. It reads its
-// start value when its turn comes. It goes on while its owner is inactive and dies with it. A sequence fires
-// every callback once and in order, however long the frame, and its time-zero callbacks run before any further
-// input is handled.
+// A tween plays by itself from the moment it is made, unless it is paused or put into a sequence. It reads
+// its start value when its turn comes. It goes on while its owner is inactive and dies with it. A sequence
+// fires every callback once and in order, however long the frame, and its time-zero callbacks run before any
+// further input is handled.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,18 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack, OutBounce };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutBounce
+};
 
 // Maps progress from 0 to 1 onto the curve, which starts at 0 and ends at exactly 1.
 float ApplyEase(Ease ease, float progress);
@@ -36,8 +47,6 @@ class Tween {
   Tween SetDelay(double seconds) const;
   // `count` passes in all. In a yoyo every second pass runs backwards and fires no callbacks.
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-  // Runs whatever the time scale.
-  Tween UseRealTime() const;
   Tween OnStart(std::function<void()> callback) const;
   Tween OnComplete(std::function<void()> callback) const;
 
@@ -84,7 +93,8 @@ void KillTweens(const Tracked& owner);
 namespace tween {
 
 // The general form: `begin` reads the start value and `pose` takes the eased progress.
-Tween Custom(const Tracked& owner, double duration, std::function<void()> begin, std::function<void(float)> pose);
+Tween Custom(const Tracked& owner, double duration, std::function<void()> begin,
+             std::function<void(float)> pose);
 
 // Any value that has a Lerp.
 template <class T, class Getter, class Setter>
@@ -102,9 +112,6 @@ Tween MoveLocal(Object& object, Vec2 to, double duration);
 Tween MoveLocalX(Object& object, float to, double duration);
 Tween MoveLocalY(Object& object, float to, double duration);
 Tween MoveAnchored(Object& object, Vec2 to, double duration);
-// In the world.
-Tween MoveX(Object& object, float to, double duration);
-Tween MoveY(Object& object, float to, double duration);
 // From where the object is through world points, along straight lines at an even pace.
 Tween Path(Object& object, std::vector<Vec2> points, double duration);
 

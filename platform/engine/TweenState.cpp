@@ -153,12 +153,12 @@ void TweenScheduler::StartNew() {
   }
 }
 
-void TweenScheduler::Run(double deltaTime, double realDeltaTime) {
+void TweenScheduler::Run(double deltaTime) {
   // Those made earlier in this frame begin now, and have no share in the time that has passed.
   for (std::size_t i = 0; i < firstNew_; ++i) {
     TweenState& tween = *tweens_[i];
     if (tween.nested || tween.paused) continue;
-    tween.AdvanceTo(tween.elapsed() + (tween.realTime ? realDeltaTime : deltaTime));
+    tween.AdvanceTo(tween.elapsed() + deltaTime);
   }
   StartNew();
 

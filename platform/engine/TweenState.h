@@ -37,7 +37,6 @@ class TweenState {
   Ease ease = Ease::Linear;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  bool realTime = false;
   bool paused = false;
   bool nested = false;  // Played by a sequence, and not by the frame loop.
   bool killed = false;

@@ -46,11 +46,6 @@ void ScrollView::ScrollTo(Vec2 offset) {
   }
 }
 
-void ScrollView::ScrollToStart() {
-  velocity_ = {};
-  ScrollTo({});
-}
-
 void ScrollView::Reveal(const Object& target) {
   const Rect view = object().LocalRect();
   const Rect box = object().ToWorld().Inverse().Bounds(target.WorldBounds());

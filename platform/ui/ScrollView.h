@@ -14,7 +14,6 @@ class ScrollView : public PointerHandler {
 
   // Moves the content as little as brings the object into view.
   void Reveal(const Object& target);
-  void ScrollToStart();
 
  private:
   bool WantsDrags() const override { return Range() != Vec2{}; }

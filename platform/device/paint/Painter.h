@@ -13,7 +13,6 @@ class Painter {
   explicit Painter(const engine::Folder& assets) : cache_(assets) {}
 
   void Paint(const engine::DrawList& list, Canvas& canvas);
-  std::size_t CachedBytes() const { return cache_.Bytes(); }
 
  private:
   void Paint(const engine::DrawItem& item, engine::Vec2 screenCenter, Canvas& canvas);
