@@ -131,8 +131,10 @@ void Life::Live(Journal& journal) const {
   for (const Errand& errand : errands) run(errand);
   if (!doom) return;
 
-  for (int round = 0; round < kMostRounds; ++round) run(dice.Pick(Games()));
-  std::raise(SIGKILL);
+  for (int round = 0;; ++round) {
+    if (round == kMostRounds) KillAfter(doom->delay);
+    run(dice.Pick(Games()));
+  }
 }
 
 std::size_t Digest(const PreferenceMap& stored) {
