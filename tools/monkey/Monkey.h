@@ -41,6 +41,8 @@ class Monkey {
   void Type();
   // The middle of a control that a press would reach, preferring those that were seldom pressed.
   engine::Vec2 ChooseControl();
+  // Scrolls a control in a list into view; false unless a press would reach it then.
+  bool WheelTo(const engine::Object& control);
   engine::Vec2 Anywhere();
   void Click(engine::Vec2 pixel);
   void Pointer(std::string_view event, engine::Vec2 pixel);

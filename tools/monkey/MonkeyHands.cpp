@@ -3,6 +3,8 @@
 
 #include "framework/ui/PSDialog.h"
 #include "platform/engine/Host.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ScrollView.h"
 #include "tools/driver/Inspect.h"
 #include "tools/monkey/Monkey.h"
 
@@ -18,6 +20,7 @@ constexpr std::string_view kTexts[] = {"a",
                                        "ÄÖü 牌 🂡",
                                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 constexpr std::string_view kKeys[] = {"backspace", "backspace", "enter", "escape", "paste"};
+constexpr int kMostNotches = 40;
 
 // Left to chance, it would leave a game before it had finished a round.
 double Appeal(std::string_view name) {
@@ -59,7 +62,7 @@ Vec2 Monkey::ChooseControl() {
     const std::size_t kind = dice_.Weighted(weights);
     weights[kind] = 0;
     const Object& control = *dice_.Pick(kinds[names[kind]]);
-    if (!ObstacleToPress(control).empty()) continue;
+    if (!ObstacleToPress(control).empty() && !WheelTo(control)) continue;
     ++coverage_.presses[place + "/" + names[kind]];
     Do("# {}", control.Path());
     return PixelRect(control).Center();
@@ -67,6 +70,18 @@ Vec2 Monkey::ChooseControl() {
   // Something is on its way in or out.
   Do("idle 0.3");
   return Anywhere();
+}
+
+// No frame runs, so the caller's objects stay as they are.
+bool Monkey::WheelTo(const Object& control) {
+  const auto* list = control.GetInParents<ScrollView>();
+  if (!list || !VisibleBounds(control).IsEmpty() || !ObstacleToPress(list->object()).empty()) return false;
+  const Vec2 pixel = PixelRect(list->object()).Center();
+  const int notch = control.WorldPosition().y < list->object().WorldBounds().Center().y ? -1 : 1;
+  for (int turns = 0; turns < kMostNotches && VisibleBounds(control).IsEmpty(); ++turns) {
+    Do("wheel {:.0f} {:.0f} {}", pixel.x, pixel.y, notch);
+  }
+  return ObstacleToPress(control).empty();
 }
 
 Vec2 Monkey::Anywhere() {
