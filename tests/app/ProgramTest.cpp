@@ -165,8 +165,9 @@ TEST_P(WindowTest, TakesClicksAndDroppedLinksWithNoSoundDeviceAndASignalQuits) {
     TapAndWait(control);
   }
 
-  // A browser's drag is a list of URIs.
-  display.DropOnGame("text/uri-list", "# comment\r\ntarsivo://dropped\r\n");
+  // A browser's drag is a list of URIs. SDL takes a line without ":/" for a file's path and reads the byte
+  // before it, which AddressSanitizer stops at, so the remark holds an address.
+  display.DropOnGame("text/uri-list", "# from https://example.com/\r\ntarsivo://dropped\r\n");
   EXPECT_TRUE(Eventually([&] { return game.Errors().find("tarsivo://dropped\n") != std::string::npos; }));
 
   game.Signal(GetParam().signal);
