@@ -23,29 +23,29 @@ void Inventory::Add(const std::string& itemName, std::int64_t amount) {
   const std::int64_t before = GetCount(itemName);
   AddSilently(itemName, amount);
   const std::int64_t after = GetCount(itemName);
-  EngineNotifications::RaiseResourceChanged(name_, itemName, after, after - before);
+  EngineNotifications::RaiseResourceChanged(_name, itemName, after, after - before);
 }
 
 void Inventory::AddSilently(const std::string& itemName, std::int64_t amount) {
   CheckArguments(itemName, amount);
-  std::int64_t& count = inventory_[itemName];
+  std::int64_t& count = _inventory[itemName];
   count = SaturatingAdd(count, amount);
 }
 
 void Inventory::SetValue(const std::string& itemName, std::int64_t amount) {
   SetValueSilently(itemName, amount);
-  EngineNotifications::RaiseResourceChanged(name_, itemName, amount, amount);
+  EngineNotifications::RaiseResourceChanged(_name, itemName, amount, amount);
 }
 
 void Inventory::SetValueSilently(const std::string& itemName, std::int64_t amount) {
   CheckArguments(itemName, amount);
-  inventory_[itemName] = amount;
+  _inventory[itemName] = amount;
 }
 
 void Inventory::Remove(const std::string& itemName, std::int64_t amount) {
   RemoveSilently(itemName, amount);
   const std::int64_t left = GetCount(itemName);
-  EngineNotifications::RaiseResourceChanged(name_, itemName, left, left > 0 ? -amount : 0);
+  EngineNotifications::RaiseResourceChanged(_name, itemName, left, left > 0 ? -amount : 0);
 }
 
 void Inventory::RemoveSilently(const std::string& itemName, std::int64_t amount) {
@@ -56,16 +56,16 @@ void Inventory::RemoveSilently(const std::string& itemName, std::int64_t amount)
         fmt::format("Inventory contains {} {} items.  Cannot remove {}.", count, itemName, amount));
   }
   if (amount == count) {
-    inventory_.erase(itemName);
+    _inventory.erase(itemName);
   } else {
-    inventory_[itemName] = count - amount;
+    _inventory[itemName] = count - amount;
   }
 }
 
 std::int64_t Inventory::GetCount(const std::string& itemName) const {
   CheckArguments(itemName);
-  const auto found = inventory_.find(itemName);
-  return found == inventory_.end() ? 0 : found->second;
+  const auto found = _inventory.find(itemName);
+  return found == _inventory.end() ? 0 : found->second;
 }
 
 bool Inventory::CheckInventory(const Costs& costs) const {
@@ -82,13 +82,13 @@ bool Inventory::DeductInventory(const Costs& costs) {
 
 std::vector<std::string> Inventory::GetAllItems() const {
   std::vector<std::string> names;
-  for (const auto& item : inventory_) names.push_back(item.first);
+  for (const auto& item : _inventory) names.push_back(item.first);
   return names;
 }
 
 void Inventory::RestoreFromBlobData(const Counts& table) {
   for (const auto& [itemName, count] : table) CheckArguments(itemName, count);
-  inventory_ = table;
+  _inventory = table;
 }
 
 }  // namespace Dervanto

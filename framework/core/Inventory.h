@@ -35,18 +35,18 @@ class Inventory {
   // All or nothing; false when the costs are not covered.
   bool DeductInventory(const Costs& costs);
 
-  const std::string& GetName() const { return name_; }
-  const std::string& UniqueIdentifier() const { return name_; }
+  const std::string& GetName() const { return _name; }
+  const std::string& UniqueIdentifier() const { return _name; }
   std::vector<std::string> GetAllItems() const;
-  const Counts& GetInventoryList() const { return inventory_; }
-  const Counts& Items() const { return inventory_; }
+  const Counts& GetInventoryList() const { return _inventory; }
+  const Counts& Items() const { return _inventory; }
 
-  Counts GetBlobDataToSave() const { return inventory_; }
+  Counts GetBlobDataToSave() const { return _inventory; }
   void RestoreFromBlobData(const Counts& table);
 
  private:
-  std::string name_;
-  Counts inventory_;
+  std::string _name;
+  Counts _inventory;
 };
 
 }  // namespace Dervanto

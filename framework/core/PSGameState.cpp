@@ -7,9 +7,9 @@ namespace Dervanto {
 
 void PSGameState::OnEnterState() {
   if (PSSceneManager* scenes = PSSceneManager::Instance()) scenes->SwitchScene(SceneTemplate, HudTemplate);
-  if (isSetup_) return;
+  if (_isSetup) return;
   Setup();
-  isSetup_ = true;
+  _isSetup = true;
 }
 
 PSGameStateManager* PSGameStateManager::Instance() { return Single<PSGameStateManager>::Get(); }
@@ -18,7 +18,7 @@ void PSGameStateManager::OnCreate() { Single<PSGameStateManager>::Register(*this
 
 PSGameState& PSGameStateManager::PushGameState(PSGameState& state) {
   if (PSGameState* current = CurrentState()) current->OnExitState();
-  gameStates_.push_back(state);
+  _gameStates.push_back(state);
   state.OnEnterState();
   return state;
 }
@@ -32,17 +32,17 @@ void PSGameStateManager::PushDefaultGameState() {
 }
 
 PSGameState* PSGameStateManager::CurrentState() const {
-  return gameStates_.empty() ? nullptr : gameStates_.back().Get();
+  return _gameStates.empty() ? nullptr : _gameStates.back().Get();
 }
 
 PSGameState* PSGameStateManager::PopGameState() {
   PSGameState* popped = CurrentState();
   if (!popped) return nullptr;
-  gameStates_.pop_back();
+  _gameStates.pop_back();
   popped->OnExitState();
   if (!popped->isPersistent) {
     // It may be lower in the stack too, where it could never be entered again.
-    std::erase(gameStates_, Handle<PSGameState>(popped));
+    std::erase(_gameStates, Handle<PSGameState>(popped));
     popped->Destroy();
   }
   if (PSGameState* current = CurrentState()) current->OnEnterState();

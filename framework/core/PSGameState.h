@@ -22,7 +22,7 @@ class PSGameState : public Component {
   virtual void OnExitState() {}
 
  private:
-  bool isSetup_ = false;
+  bool _isSetup = false;
 };
 
 // A state that raises an event with true when it is entered and with false when it is left:
@@ -68,7 +68,7 @@ class PSGameStateManager : public Component {
  private:
   void OnCreate() override;
 
-  std::vector<Handle<PSGameState>> gameStates_;
+  std::vector<Handle<PSGameState>> _gameStates;
 };
 
 // Pushes the state of that kind that "GameManager" carries. Logs an error and gives none when there is none.

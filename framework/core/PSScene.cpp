@@ -44,10 +44,10 @@ void PSSceneManager::ShowScene(Handle<Object> nextScene, Handle<Object> hud) {
   }
   if (PSUIManager* ui = PSUIManager::Instance()) ui->SwitchHUD(hud);
   nextScene->SetActive(true);
-  if (currentScene_) currentScene_->object().SetActive(false);
-  currentScene_ = nextScene->Get<PSScene>();
+  if (_currentScene) _currentScene->object().SetActive(false);
+  _currentScene = nextScene->Get<PSScene>();
   nextScene->SetActive(true);  // Again, for a switch to the screen already on show.
-  currentScene_->Load();
+  _currentScene->Load();
 }
 
 void PSSceneManager::DelayForScene() {

@@ -35,7 +35,7 @@ class PSSceneManager : public Component {
   void SwitchScene(Handle<Object> nextScene, Handle<Object> hud);
   bool loading() const { return loading_; }
   // None before the first switch.
-  PSScene* currentScene() const { return currentScene_.Get(); }
+  PSScene* currentScene() const { return _currentScene.Get(); }
 
   void FacebookAppLoadStart() {}
   void FacebookAppLoadFinish() {}
@@ -45,7 +45,7 @@ class PSSceneManager : public Component {
   void DelayForScene();
   void SetCovering(bool covering);
 
-  Handle<PSScene> currentScene_;
+  Handle<PSScene> _currentScene;
   Tween fade_;
   bool loading_ = false;
 };

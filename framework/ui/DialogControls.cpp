@@ -49,7 +49,7 @@ void PSButtonCloseDialog::CloseOn(Trigger event) {
 
 void PSDismissDialogOnTap::OnClick() {
   if (!Dialog) return;
-  const bool dragged = std::exchange(isNeutralized_, false);
+  const bool dragged = std::exchange(isNeutralized, false);
   if (!(isStrict && dragged)) Dialog->Close();
 }
 

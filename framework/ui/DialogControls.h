@@ -64,14 +64,14 @@ class PSDismissDialogOnTap : public PointerHandler {
   bool isStrict = false;  // Ignores a tap that ends a drag.
 
   void OnClick();
-  void OnDrag() { isNeutralized_ = true; }
+  void OnDrag() { isNeutralized = true; }
 
  private:
   void OnPointerClick(const PointerEvent&) override { OnClick(); }
   bool WantsDrags() const override { return true; }
   void OnDrag(const PointerEvent&) override { OnDrag(); }
 
-  bool isNeutralized_ = false;
+  bool isNeutralized = false;
 };
 
 // Plays a dialog's closing clip; the template wires OnClick.

@@ -18,8 +18,8 @@ void SparkleAnimation::OnEnable() {
   // An interrupted sparkle ends first, or its half-turned pose would be taken for the resting one.
   tween_.Complete();
   Object& star = image->object();
-  startPosition_ = star.transform.anchoredPosition;
-  startRotation_ = star.transform.rotation;
+  startPosition = star.transform.anchoredPosition;
+  startRotation = star.transform.rotation;
   star.SetScale(0);
   // One schedule only: a screen is enabled at every visit, and they would pile up.
   schedule_.Cancel();
@@ -32,12 +32,12 @@ void SparkleAnimation::Sparkle() {
   const float half = sparkeDuration / 2;
   tween_ = Sequence(*this)
                .Insert(0, tween::Scale(star, 1.f, half))
-               .Insert(0, tween::Rotate(star, startRotation_ + 60, sparkeDuration).SetEase(Ease::InQuad))
+               .Insert(0, tween::Rotate(star, startRotation + 60, sparkeDuration).SetEase(Ease::InQuad))
                .Insert(half, tween::Scale(star, 0.f, half).SetEase(Ease::InQuad))
                .AppendCallback([this] {
                  if (!image) return;
-                 image->object().transform.anchoredPosition = startPosition_;
-                 image->object().transform.rotation = startRotation_;
+                 image->object().transform.anchoredPosition = startPosition;
+                 image->object().transform.rotation = startRotation;
                });
 }
 
@@ -68,14 +68,14 @@ void ButtonSheen::Sweep() {
 }
 
 // The height is measured from the object's anchor, so that it stays right when the window is resized.
-void BouncyGraphic::OnCreate() { startingPostition_ = object().transform.anchoredPosition.y; }
+void BouncyGraphic::OnCreate() { startingPostition = object().transform.anchoredPosition.y; }
 
 void BouncyGraphic::OnEnable() {
-  const auto pose = [this, shown = startingPostition_](float t) mutable {
+  const auto pose = [this, shown = startingPostition](float t) mutable {
     float& y = object().transform.anchoredPosition.y;
     // A height that it did not set itself is a new resting place, as when the window has turned.
-    if (y != shown) startingPostition_ = y;
-    shown = y = startingPostition_ + distance * t;
+    if (y != shown) startingPostition = y;
+    shown = y = startingPostition + distance * t;
   };
   tween_ = Sequence(*this).Append(tween::Custom(
       *this, period, [] {}, pose));
@@ -84,12 +84,12 @@ void BouncyGraphic::OnEnable() {
 
 void BouncyGraphic::OnDisable() {
   tween_.Kill();
-  object().transform.anchoredPosition.y = startingPostition_;
+  object().transform.anchoredPosition.y = startingPostition;
 }
 
 void ParallaxBackground::Update() {
   if (!scrollView) return;
-  const float x = Lerp(originalPosition_.x, scrollView->object().WorldPosition().x, BackgroundSpeedRatio);
+  const float x = Lerp(originalPosition.x, scrollView->object().WorldPosition().x, BackgroundSpeedRatio);
   object().SetWorldPosition({x, object().WorldPosition().y});
 }
 

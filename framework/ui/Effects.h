@@ -32,8 +32,8 @@ class SparkleAnimation : public Component {
   void OnEnable() override;
   void Sparkle();
 
-  Vec2 startPosition_;
-  float startRotation_ = 0;
+  Vec2 startPosition;
+  float startRotation = 0;
   Timer schedule_;
   Sequence tween_;
 };
@@ -70,7 +70,7 @@ class BouncyGraphic : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  float startingPostition_ = 0;
+  float startingPostition = 0;
   Sequence tween_;
 };
 
@@ -81,10 +81,10 @@ class ParallaxBackground : public Component {
   float BackgroundSpeedRatio = 0.5f;
 
  private:
-  void Start() override { originalPosition_ = object().WorldPosition(); }
+  void Start() override { originalPosition = object().WorldPosition(); }
   void Update() override;
 
-  Vec2 originalPosition_;
+  Vec2 originalPosition;
 };
 
 }  // namespace Dervanto

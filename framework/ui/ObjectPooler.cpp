@@ -12,7 +12,7 @@ void ObjectPooler::Start() {
 }
 
 Object* ObjectPooler::GetPooledObject() {
-  for (const Handle<Object>& copy : pooledObjects_) {
+  for (const Handle<Object>& copy : pooledObjects) {
     if (copy && !copy->IsActiveInTree()) return copy.Get();
   }
   return shouldExpand ? &AddCopy() : nullptr;
@@ -21,7 +21,7 @@ Object* ObjectPooler::GetPooledObject() {
 Object& ObjectPooler::AddCopy() {
   Object& copy = objectToPool.Instantiate(parentNewObjects && parent ? *parent : Root());
   copy.SetActive(false);
-  pooledObjects_.push_back(copy);
+  pooledObjects.push_back(copy);
   return copy;
 }
 

@@ -28,7 +28,7 @@ class ObjectPooler : public Component {
   void Start() override;
   Object& AddCopy();
 
-  std::vector<Handle<Object>> pooledObjects_;
+  std::vector<Handle<Object>> pooledObjects;
 };
 
 }  // namespace Dervanto

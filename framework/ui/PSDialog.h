@@ -45,8 +45,8 @@ class PSDialog : public Component {
   Handle<Object> backgroundLayer;
 
   // Runs once, when the closing transition has ended and before the dialog is destroyed.
-  const std::function<void()>& CloseDelegate() const { return closeDelegate_; }
-  void SetCloseDelegate(std::function<void()> callback) { closeDelegate_ = std::move(callback); }
+  const std::function<void()>& CloseDelegate() const { return _closeDelegate; }
+  void SetCloseDelegate(std::function<void()> callback) { _closeDelegate = std::move(callback); }
 
   // Asks the dialog manager to close it.
   void Close();
@@ -56,7 +56,7 @@ class PSDialog : public Component {
  private:
   friend class PSUIManager;
 
-  std::function<void()> closeDelegate_;
+  std::function<void()> _closeDelegate;
   Tween opening_;
   bool closing_ = false;
 };

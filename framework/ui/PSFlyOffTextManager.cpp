@@ -25,38 +25,38 @@ void PSFlyOffTextManager::SpawnText(std::string text, Vec2 position, float time,
   if (!label) return;
 
   Object& body = label->object();
-  localScale_ = std::exchange(body.transform.scale, {0.1f, 0.75f});
+  _localScale = std::exchange(body.transform.scale, {0.1f, 0.75f});
   label->SetText(std::move(text));
   label->color = color.WithAlpha(0);
 
   const float popping = fadeInPoint * time;
   const float rising = time - popping;
   Sequence(root)
-      .Insert(0, tween::Scale(body, localScale_, popping).SetEase(Ease::OutBack))
+      .Insert(0, tween::Scale(body, _localScale, popping).SetEase(Ease::OutBack))
       .Insert(0, tween::Fade(*label, 1, popping).SetEase(Ease::InQuad))
       .Insert(popping, tween::MoveLocal(body, {0, height}, rising).SetEase(Ease::Linear))
       .Insert(popping, tween::Fade(*label, 0, rising).SetEase(Ease::InQuad))
       .OnComplete([&root] { root.Destroy(); });
 
-  std::erase(labels_, nullptr);
+  std::erase(_labels, nullptr);
   MoveAside(root, *label);
-  labels_.push_back(label);
+  _labels.push_back(label);
 }
 
 Rect PSFlyOffTextManager::BoundsOf(const Label& label) const {
   const Object& body = label.object();
-  return body.parent()->ToWorld().Bounds(Rect::Around(body.LocalPosition(), body.Size() * localScale_));
+  return body.parent()->ToWorld().Bounds(Rect::Around(body.LocalPosition(), body.Size() * _localScale));
 }
 
 void PSFlyOffTextManager::MoveAside(Object& text, const Label& label) const {
   for (int move = 0; move < kMaxMoves; ++move) {
     const Rect own = BoundsOf(label);
-    const auto inTheWay = std::ranges::find_if(labels_, [&](const Handle<Label>& other) {
+    const auto inTheWay = std::ranges::find_if(_labels, [&](const Handle<Label>& other) {
       Rect swept = BoundsOf(*other);
       swept.height += height * other->object().parent()->WorldScale().y;
       return Overlap(own, swept);
     });
-    if (inTheWay == labels_.end()) return;
+    if (inTheWay == _labels.end()) return;
     const Rect other = BoundsOf(**inTheWay);
     text.SetWorldPosition({other.Center().x, other.y - own.height / 2});
   }

@@ -24,8 +24,8 @@ class PSFlyOffTextManager : public Component {
   Rect BoundsOf(const Label& label) const;
   void MoveAside(Object& text, const Label& label) const;
 
-  Vec2 localScale_{1, 1};
-  std::vector<Handle<Label>> labels_;
+  Vec2 _localScale{1, 1};
+  std::vector<Handle<Label>> _labels;
 };
 
 }  // namespace Dervanto

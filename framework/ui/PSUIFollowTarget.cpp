@@ -7,33 +7,33 @@
 namespace Dervanto {
 
 void PSUIFollowTarget::SetTarget(Handle<Object> target) {
-  target_ = target;
+  _target = target;
   if (!target) return object().Destroy();
 
   const auto* box = target->Get<BoxCollider>();
   if (const auto* fixed = target->Get<PSUIFollowTargetUIOverride>()) {
-    scaledOffset_ = {static_cast<float>(fixed->X), static_cast<float>(fixed->Y)};
+    _scaledOffset = {static_cast<float>(fixed->X), static_cast<float>(fixed->Y)};
   } else if (box && box->size != Vec2{}) {
-    scaledOffset_ = box->size * target->WorldScale() * Offset + box->center;
+    _scaledOffset = box->size * target->WorldScale() * Offset + box->center;
   } else {
-    scaledOffset_ = Offset;
+    _scaledOffset = Offset;
   }
 }
 
 void PSUIFollowTarget::Start() {
-  if (!target_) return object().Destroy();
+  if (!_target) return object().Destroy();
   camera_ = PSUIManager::GetHudCamera();
   if (Object* canvas = Find("CanvasDoober")) object().SetParent(*canvas, Object::Keep::WorldPosition);
 }
 
 void PSUIFollowTarget::LateUpdate() {
-  if (!target_) return object().Destroy();
+  if (!_target) return object().Destroy();
   if (!camera_) return;
 
-  const Vec2 point = target_->WorldPosition() + scaledOffset_;
+  const Vec2 point = _target->WorldPosition() + _scaledOffset;
   const Vec2 view = camera_->WorldToViewport(point);
   const bool onScreen = view.x > 0 && view.x < 1 && view.y > 0 && view.y < 1;
-  if (std::exchange(visible_, onScreen) != onScreen) {
+  if (std::exchange(_visible, onScreen) != onScreen) {
     // Only the children: with its own object inactive it would never see the target come back.
     for (Object* child : object().Children()) child->SetActive(onScreen);
   }

@@ -28,7 +28,7 @@ class PSUIFollowTarget : public Component {
   float MinScale = 0.5f;
   float MaxScale = 3;
 
-  Object* Target() const { return target_.Get(); }
+  Object* Target() const { return _target.Get(); }
   // Fixes the offset as well.
   void SetTarget(Handle<Object> target);
 
@@ -36,10 +36,10 @@ class PSUIFollowTarget : public Component {
   void Start() override;
   void LateUpdate() override;
 
-  Handle<Object> target_;
+  Handle<Object> _target;
   Handle<Camera> camera_;
-  Vec2 scaledOffset_;
-  bool visible_ = true;
+  Vec2 _scaledOffset;
+  bool _visible = true;
 };
 
 }  // namespace Dervanto

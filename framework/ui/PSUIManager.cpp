@@ -119,8 +119,8 @@ PSDialog* PSUIManager::SpawnDialog(const Template& dialogTemplate,
                               OrManagers(dialog.OpenStartScreenAnchor, DialogOpenStartScreenAnchor),
                               OrManagers(dialog.OpenEndScreenAnchor, DialogOpenEndScreenAnchor));
   }
-  std::erase(openDialogs_, nullptr);
-  openDialogs_.push_back(dialog);
+  std::erase(_openDialogs, nullptr);
+  _openDialogs.push_back(dialog);
   return &dialog;
 }
 
@@ -154,11 +154,11 @@ void PSUIManager::CloseDialog(Handle<PSDialog> dialog) {
 void PSUIManager::OnDialogCloseTweenFinish(PSDialog& dialog) {
   // A callback that fails must not leave the screen dimmed and locked.
   try {
-    if (const auto callback = std::exchange(dialog.closeDelegate_, {})) callback();
+    if (const auto callback = std::exchange(dialog._closeDelegate, {})) callback();
   } catch (const std::exception& error) {
     LogError("The close callback of {} failed: {}", dialog.object().name, error.what());
   }
-  std::erase(openDialogs_, Handle<PSDialog>(dialog));
+  std::erase(_openDialogs, Handle<PSDialog>(dialog));
   (dialog.dialogContainer ? *dialog.dialogContainer : dialog.object()).Destroy();
   if (canvasModalLayer && std::ranges::none_of(OpenDialogs(), &PSDialog::isModal))
     canvasModalLayer->SetActive(false);
@@ -170,7 +170,7 @@ void PSUIManager::CloseAllDialogs() {
 
 std::vector<PSDialog*> PSUIManager::OpenDialogs() const {
   std::vector<PSDialog*> dialogs;
-  for (const Handle<PSDialog>& dialog : openDialogs_) {
+  for (const Handle<PSDialog>& dialog : _openDialogs) {
     if (dialog) dialogs.push_back(dialog.Get());
   }
   return dialogs;
@@ -178,7 +178,7 @@ std::vector<PSDialog*> PSUIManager::OpenDialogs() const {
 
 int PSUIManager::ActiveDialogCount() const {
   return static_cast<int>(std::ranges::count_if(
-      openDialogs_, [](const Handle<PSDialog>& dialog) { return dialog && !dialog->closing_; }));
+      _openDialogs, [](const Handle<PSDialog>& dialog) { return dialog && !dialog->closing_; }));
 }
 
 Sequence PSUIManager::TweenIn(Object& target, UITransitionStyle style, UIScreenAnchor startAnchor,
@@ -264,12 +264,12 @@ Camera* PSUIManager::GetHudCamera() {
 }
 
 void PSUIManager::SwitchHUD(Handle<Object> hud) {
-  if (currentHUD_) currentHUD_->SetActive(false);
-  currentHUD_ = hud;
+  if (currentHUD) currentHUD->SetActive(false);
+  currentHUD = hud;
   if (hud) hud->SetActive(true);
 }
 
-PSHud* PSUIManager::CurrentHud() const { return currentHUD_ ? currentHUD_->Get<PSHud>() : nullptr; }
+PSHud* PSUIManager::CurrentHud() const { return currentHUD ? currentHUD->Get<PSHud>() : nullptr; }
 
 void PSUIManager::AnimateBonusCollection(const std::string& resourceName, std::int64_t amount,
                                          std::int64_t packageAmount, Vec2 position,

@@ -122,8 +122,8 @@ class PSUIManager : public Component {
   void DimBehind(const PSDialog& dialog);
   void OnDialogCloseTweenFinish(PSDialog& dialog);
 
-  Handle<Object> currentHUD_;
-  std::vector<Handle<PSDialog>> openDialogs_;
+  Handle<Object> currentHUD;
+  std::vector<Handle<PSDialog>> _openDialogs;
 };
 
 // The usual ways to open a dialog. Each gives none, and drops `onClosed`, when there is no manager or the

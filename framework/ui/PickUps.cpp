@@ -49,15 +49,15 @@ Vec2 AlongFlight(Vec2 start, Vec2 target, float progress) {
 }  // namespace
 
 void PickUp::Start() {
-  if (!isCollectible_) return;
+  if (!_isCollectible) return;
   ActiveDoobers().push_back(this);
   DisperseOnMap ? Disperse() : Collect();
 }
 
 void PickUp::Collect() {
-  if (!std::exchange(isCollectible_, false)) return;
+  if (!std::exchange(_isCollectible, false)) return;
   std::erase_if(ActiveDoobers(),
-                [](const Handle<PickUp>& other) { return !other || !other->isCollectible_; });
+                [](const Handle<PickUp>& other) { return !other || !other->_isCollectible; });
   KillTweens(*this);
 
   // The target is looked at afresh in every frame, as the window may turn during the flight.
@@ -116,9 +116,9 @@ void PSDoober::Update() {
   auto* collider = object().Get<BoxCollider>();
   if (collider && sprite) collider->center = sprite->object().LocalPosition();
 
-  autoCollectTimeElapsed_ += DeltaTime();
+  _autoCollectTimeElapsed += DeltaTime();
   const PSUIManager* manager = IsCollectible() ? PSUIManager::Instance() : nullptr;
-  if (manager && autoCollectTimeElapsed_ > manager->DooberAutoCollectTime) Collect();
+  if (manager && _autoCollectTimeElapsed > manager->DooberAutoCollectTime) Collect();
 }
 
 void PSDoober::Collect() {

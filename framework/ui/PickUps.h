@@ -28,7 +28,7 @@ class PickUp : public Component {
   void OnCollectAnimationComplete() { Remove(); }
   virtual void Remove() { object().Destroy(); }
 
-  bool IsCollectible() const { return isCollectible_; }
+  bool IsCollectible() const { return _isCollectible; }
 
  protected:
   void Start() override;
@@ -36,7 +36,7 @@ class PickUp : public Component {
  private:
   void OnQuit() override { OnReachHudReadout(); }
 
-  bool isCollectible_ = true;
+  bool _isCollectible = true;
   bool credited_ = false;
 };
 
@@ -67,7 +67,7 @@ class PSDoober : public PickUp {
   void Start() override;
   void Update() override;
 
-  double autoCollectTimeElapsed_ = 0;
+  double _autoCollectTimeElapsed = 0;
 };
 
 }  // namespace Dervanto

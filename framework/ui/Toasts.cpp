@@ -60,24 +60,24 @@ void ToastController::Start() {
 void ToastController::ShowMessage(const std::string& heading, const std::string& message, Callback onClose) {
   ToastController* panel = Instance();
   if (!panel) return;
-  panel->messageTween_.Complete();
+  panel->messageTween.Complete();
   ShowText(panel->messageHeadingText, heading);
   ShowText(panel->messageBodyText, message);
   panel->FadeMessage(true);
-  panel->messageCloseCallback_ = std::move(onClose);
+  panel->messageCloseCallback = std::move(onClose);
 }
 
 void ToastController::Confirm() {
-  messageTween_.Kill();
+  messageTween.Kill();
   FadeMessage(false);
-  if (const Callback callback = std::exchange(messageCloseCallback_, {})) callback();
+  if (const Callback callback = std::exchange(messageCloseCallback, {})) callback();
 }
 
 void ToastController::FadeMessage(bool in) {
   if (!messageGroup) return;
   const float alpha = in ? 1 : 0;
-  messageTween_ = tween::Fade(*messageGroup, alpha, in ? fadeInTime : fadeOutTime).SetEase(Ease::Linear);
-  messageTween_.OnComplete(Guard([this, alpha, in] {
+  messageTween = tween::Fade(*messageGroup, alpha, in ? fadeInTime : fadeOutTime).SetEase(Ease::Linear);
+  messageTween.OnComplete(Guard([this, alpha, in] {
     SetGroup(messageGroup, alpha, in);
     // A group cannot take input that a group above it refuses.
     if (object().Get<CanvasGroup>() != messageGroup.Get()) SetGroup(object().Get<CanvasGroup>(), 1, in);
@@ -88,17 +88,17 @@ void ToastController::ShowToast(const std::string& message, Callback onBegan, Ca
   ToastController* panel = Instance();
   if (!panel) return;
   // The toast before is finished whole, so that its fade-out cannot cut this one short.
-  panel->toastTween_.Complete();
+  panel->toastTween.Complete();
   ShowText(panel->toastText, message);
   if (!panel->toastGroup) return;
 
   CanvasGroup& group = *panel->toastGroup;
-  panel->toastTween_ = Sequence(group)
-                           .Append(tween::Fade(group, 1, panel->fadeInTime).SetEase(Ease::Linear))
-                           .AppendInterval(panel->displayTime)
-                           .Append(tween::Fade(group, 0, panel->fadeOutTime).SetEase(Ease::Linear));
-  if (onBegan) panel->toastTween_.OnStart(std::move(onBegan));
-  if (onEnded) panel->toastTween_.OnComplete(std::move(onEnded));
+  panel->toastTween = Sequence(group)
+                          .Append(tween::Fade(group, 1, panel->fadeInTime).SetEase(Ease::Linear))
+                          .AppendInterval(panel->displayTime)
+                          .Append(tween::Fade(group, 0, panel->fadeOutTime).SetEase(Ease::Linear));
+  if (onBegan) panel->toastTween.OnStart(std::move(onBegan));
+  if (onEnded) panel->toastTween.OnComplete(std::move(onEnded));
 }
 
 }  // namespace Dervanto

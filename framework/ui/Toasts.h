@@ -59,9 +59,9 @@ class ToastController : public Component {
   void Confirm();
   void FadeMessage(bool in);
 
-  Callback messageCloseCallback_;
-  Tween messageTween_;
-  Tween toastTween_;
+  Callback messageCloseCallback;
+  Tween messageTween;
+  Tween toastTween;
 };
 
 }  // namespace Dervanto

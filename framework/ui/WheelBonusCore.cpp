@@ -34,41 +34,41 @@ Routine WheelBonusCore::BuildWheel() {
         wedge->SetLocalPosition({});
         wedge->SetScale(1);
         wedge->transform.rotation = -WedgeAngle() * static_cast<float>(index);
-        wheelPiecesReference_.push_back(wedge);
+        wheelPiecesReference.push_back(wedge);
       }
       ApplyTreatmentToWedgeAtIndex(wedge, index);
     });
   }
   co_await BuildDecor();
-  if (!isSpinning_) object().transform.rotation = wheelStartOffsetAngle;
+  if (!isSpinning) object().transform.rotation = wheelStartOffsetAngle;
 }
 
 void WheelBonusCore::Spin(ResultCallback callback) {
-  if (isSpinning_) return;
-  resultCallback_ = std::move(callback);
+  if (isSpinning) return;
+  resultCallback = std::move(callback);
   spinRoutine_ = StartRoutine(SpinUp());
 }
 
 void WheelBonusCore::Stop() {
   const int index = GetResultWedge();
-  if (isSpinning_ && !stopping_) stopRoutine_ = StartRoutine(StopSpinAtWedgeIndex(index));
+  if (isSpinning && !stopping) stopRoutine_ = StartRoutine(StopSpinAtWedgeIndex(index));
 }
 
 void WheelBonusCore::SetStatusStopped() {
-  isSpinning_ = stopping_ = false;
+  isSpinning = stopping = false;
   spinRoutine_.Stop();
   stopRoutine_.Stop();
 }
 
 void WheelBonusCore::TurnTo(float angle) {
-  currentAngle_ = angle;
-  object().transform.rotation = offsetAngle_ + angle;
-  lastTime_ = Time();
+  _currentAngle = angle;
+  object().transform.rotation = offsetAngle + angle;
+  lastTime = Time();
 }
 
 Routine WheelBonusCore::SpinUp() {
-  isSpinning_ = true;
-  offsetAngle_ = WrapDegrees(object().transform.rotation);
+  isSpinning = true;
+  offsetAngle = WrapDegrees(object().transform.rotation);
   const auto ramp = [this](float seconds) {
     return rampUpTargetAngle * ApplyEase(Ease::InBack, seconds / rampUpTime);
   };
@@ -80,31 +80,31 @@ Routine WheelBonusCore::SpinUp() {
     co_await NextFrame();
   }
 
-  const float sample = std::max(static_cast<float>(start + rampUpTime - lastTime_), kShortestSample);
+  const float sample = std::max(static_cast<float>(start + rampUpTime - lastTime), kShortestSample);
   rotationalVelocity_ = (rampUpTargetAngle - ramp(std::max(rampUpTime - sample, 0.f))) / sample;
   LogInfo("rotationalVelocity {}", rotationalVelocity_);
-  currentAngle_ = rampUpTargetAngle;
-  lastTime_ = start + rampUpTime;
+  _currentAngle = rampUpTargetAngle;
+  lastTime = start + rampUpTime;
 
-  while (!stopping_) {
-    TurnTo(currentAngle_ + rotationalVelocity_ * Since(lastTime_));
+  while (!stopping) {
+    TurnTo(_currentAngle + rotationalVelocity_ * Since(lastTime));
     co_await NextFrame();
   }
 }
 
 Routine WheelBonusCore::StopSpinAtWedgeIndex(int index) {
-  if (!isSpinning_ || stopping_) co_return;
+  if (!isSpinning || stopping) co_return;
   LogInfo("stop at wedge {}", index);
   const int value = wheelValues.at(index);
-  stopping_ = true;
+  stopping = true;
 
   // The spin hands over on its next step, or at the end of its ramp.
   while (spinRoutine_.IsRunning()) co_await NextFrame();
   co_await SlowOnto(index);
   co_await Settle();
 
-  isSpinning_ = stopping_ = false;
-  if (const ResultCallback callback = std::exchange(resultCallback_, {})) callback(value);
+  isSpinning = stopping = false;
+  if (const ResultCallback callback = std::exchange(resultCallback, {})) callback(value);
 }
 
 Routine WheelBonusCore::SlowOnto(int index) {
@@ -115,28 +115,28 @@ Routine WheelBonusCore::SlowOnto(int index) {
 
   // The first time round that leaves room to slow down in.
   const float dial = DefaultAngle + WedgeAngle() * static_cast<float>(index) + spot;
-  const float slowingFrom = offsetAngle_ + currentAngle_ + direction * wheelStopAnglePad;
+  const float slowingFrom = offsetAngle + _currentAngle + direction * wheelStopAnglePad;
   const float target =
-      currentAngle_ + direction * (wheelStopAnglePad + WrapDegrees(direction * (dial - slowingFrom)));
+      _currentAngle + direction * (wheelStopAnglePad + WrapDegrees(direction * (dial - slowingFrom)));
   wedgeMiddle_ = target - spot;
 
-  for (float left; (left = direction * (target - currentAngle_)) > 1;) {
+  for (float left; (left = direction * (target - _currentAngle)) > 1;) {
     const float share =
         left > wheelStopAnglePad ? 1 : std::min(excessVelocityScale * left / wheelStopAnglePad, 1.f);
     const float speed = std::max(fullSpeed * share, kLeastDegreesPerSecond);
     rotationalVelocity_ = direction * speed;
     // A long frame must not carry the wheel past its target.
-    TurnTo(currentAngle_ + direction * std::min(speed * Since(lastTime_), left));
+    TurnTo(_currentAngle + direction * std::min(speed * Since(lastTime), left));
     co_await NextFrame();
   }
 }
 
 Routine WheelBonusCore::Settle() {
-  const bool hasFlap = static_cast<bool>(requestRotateBackValue_);
-  const float turn = KeptInWedge(hasFlap ? requestRotateBackValue_() : 2);
+  const bool hasFlap = static_cast<bool>(requestRotateBackValue);
+  const float turn = KeptInWedge(hasFlap ? requestRotateBackValue() : 2);
   const float seconds = hasFlap ? std::abs(turn) * kSettleSecondsPerDegree : 0.5f;
-  const float from = currentAngle_;
-  LogInfo("slowing wheel tween {}", offsetAngle_ + from + turn);
+  const float from = _currentAngle;
+  LogInfo("slowing wheel tween {}", offsetAngle + from + turn);
 
   for (const double start = Time(); Since(start) < seconds;) {
     TurnTo(from + turn * ApplyEase(Ease::OutBounce, Since(start) / seconds));
@@ -147,14 +147,14 @@ Routine WheelBonusCore::Settle() {
 
 float WheelBonusCore::KeptInWedge(float turn) const {
   const float reach = WedgeAngle() * (0.5f - kEdgeMargin);
-  const float toMiddle = wedgeMiddle_ - currentAngle_;
+  const float toMiddle = wedgeMiddle_ - _currentAngle;
   return std::clamp(turn, toMiddle - reach, toMiddle + reach);
 }
 
 void WheelBonusCore::SetMaxWedgeColor(int largestIndex) {
-  if (largestIndex == lastLargestSlice_) return;
-  wedgeIndexColors.at(lastLargestSlice_) = std::exchange(wedgeIndexColors.at(largestIndex), Color::White());
-  lastLargestSlice_ = largestIndex;
+  if (largestIndex == lastLargestSlice) return;
+  wedgeIndexColors.at(lastLargestSlice) = std::exchange(wedgeIndexColors.at(largestIndex), Color::White());
+  lastLargestSlice = largestIndex;
 }
 
 Routine WheelBonusCore::updateDisplayValues(std::vector<std::string> values, bool shouldShowEffects) {
@@ -166,9 +166,9 @@ Routine WheelBonusCore::updateDisplayValues(std::vector<std::string> values, boo
 }
 
 Routine WheelBonusCore::IdlePass() {
-  for (float lastAngle = currentAngle_;;) {
+  for (float lastAngle = _currentAngle;;) {
     idleTime_ += DeltaTime();
-    if (std::exchange(lastAngle, currentAngle_) != currentAngle_ || idleTime_ > 5) idleTime_ = 0;
+    if (std::exchange(lastAngle, _currentAngle) != _currentAngle || idleTime_ > 5) idleTime_ = 0;
     co_await NextFrame();
   }
 }

@@ -44,26 +44,24 @@ class WheelBonusCore : public Component {
   virtual int GetResultWedge() = 0;
 
   Routine BuildWheel();
-  const std::vector<Handle<Object>>& WheelPiecesReference() const { return wheelPiecesReference_; }
-  Object* GetWedge(int index) const { return wheelPiecesReference_.at(index).Get(); }
+  const std::vector<Handle<Object>>& WheelPiecesReference() const { return wheelPiecesReference; }
+  Object* GetWedge(int index) const { return wheelPiecesReference.at(index).Get(); }
 
   // Ignored until the last spin has given its result.
   virtual void Spin(ResultCallback callback);
   // Only the first stop of a spin counts. During the ramp-up it waits for the ramp's end.
   void Stop();
   virtual Routine StopSpinAtWedgeIndex(int index);
-  bool IsSpinning() const { return isSpinning_; }
+  bool IsSpinning() const { return isSpinning; }
   // Abandons the spin, without a result.
   void SetStatusStopped();
 
   // The rotation since the spin began.
-  float currentAngle() const { return currentAngle_; }
-  void SetCurrentAngle(float degrees) { currentAngle_ = degrees; }
+  float currentAngle() const { return _currentAngle; }
+  void SetCurrentAngle(float degrees) { _currentAngle = degrees; }
 
   // The provider says how far the wheel turns as it settles; the wheel never lets that leave the wedge.
-  void setRotateBackRequest(std::function<float()> provider) {
-    requestRotateBackValue_ = std::move(provider);
-  }
+  void setRotateBackRequest(std::function<float()> provider) { requestRotateBackValue = std::move(provider); }
   // While stopping: whether the pointer would still be well inside the chosen wedge after that turn.
   bool StaysInWedge(float turn) const { return KeptInWedge(turn) == turn; }
 
@@ -84,20 +82,20 @@ class WheelBonusCore : public Component {
   float WedgeAngle() const { return 360.f / static_cast<float>(wheelValues.size()); }
   float KeptInWedge(float turn) const;
 
-  std::vector<Handle<Object>> wheelPiecesReference_;
-  std::function<float()> requestRotateBackValue_;
-  ResultCallback resultCallback_;
+  std::vector<Handle<Object>> wheelPiecesReference;
+  std::function<float()> requestRotateBackValue;
+  ResultCallback resultCallback;
   RoutineHandle spinRoutine_;
   RoutineHandle stopRoutine_;
-  float offsetAngle_ = 0;  // The rotation when the spin began.
-  float currentAngle_ = 0;
+  float offsetAngle = 0;  // The rotation when the spin began.
+  float _currentAngle = 0;
   float wedgeMiddle_ = 0;  // The currentAngle that has the chosen wedge's middle under the pointer.
   float rotationalVelocity_ = 0;
-  double lastTime_ = 0;
+  double lastTime = 0;
   double idleTime_ = 0;
-  int lastLargestSlice_ = 0;
-  bool isSpinning_ = false;
-  bool stopping_ = false;
+  int lastLargestSlice = 0;
+  bool isSpinning = false;
+  bool stopping = false;
 };
 
 }  // namespace Dervanto

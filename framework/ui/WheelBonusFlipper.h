@@ -23,8 +23,8 @@ class WheelBonusFlipper : public Component {
   void LateUpdate() override { UpdateFlipper(); }
   float RotateBack() const;
 
-  Handle<WheelBonusCore> wheelInfo_;
-  int currentNotch_ = 0;
+  Handle<WheelBonusCore> wheelInfo;
+  int currentNotch = 0;
 };
 
 }  // namespace Dervanto

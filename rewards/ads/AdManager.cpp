@@ -100,7 +100,7 @@ bool AdManager::IsRewardedAdAvailable(const std::string& name) const {
 
 void AdManager::DoReward() {
   payout_.Cancel();
-  if (const Callback reward = std::exchange(rewardCallback_, {})) reward();
+  if (const Callback reward = std::exchange(rewardCallback, {})) reward();
 }
 
 void AdManager::PayEarnedReward() {
@@ -109,13 +109,13 @@ void AdManager::PayEarnedReward() {
 
 void AdManager::DropPendingReward() {
   PayEarnedReward();
-  rewardCallback_ = {};
+  rewardCallback = {};
 }
 
 void AdManager::Present(AdUnit unit, const std::string& placementName, Callback reward) {
   DropPendingReward();
-  rewardCallback_ = std::move(reward);
-  currentPlacementName_ = placementName;
+  rewardCallback = std::move(reward);
+  currentPlacementName = placementName;
   Service<Ads>()->Show(unit, placementName);
 }
 
@@ -192,7 +192,7 @@ void AdManager::ListenTo(Ads& ads) {
 void AdManager::RewardedVideoAdOpenedEvent() { LogInfo("Opened Rewarded Video"); }
 
 void AdManager::RewardedVideoAdClosedEvent() {
-  Ventrik::LogAdRewardedClose(currentPlacementName_, kReportedReward, {});
+  Ventrik::LogAdRewardedClose(currentPlacementName, kReportedReward, {});
   LogInfo("Closed Rewarded Video");
 }
 
@@ -201,12 +201,12 @@ void AdManager::RewardedVideoAvailabilityChangedEvent(bool available) {
 }
 
 void AdManager::RewardedVideoAdStartedEvent() {
-  Ventrik::LogAdRewardedShow(currentPlacementName_, kReportedReward, {});
+  Ventrik::LogAdRewardedShow(currentPlacementName, kReportedReward, {});
   LogInfo("RewardedVideoAdStartedEvent");
 }
 
 void AdManager::RewardedVideoAdRewardedEvent(const services::AdPlacement& placement) {
-  if (!rewardCallback_) {
+  if (!rewardCallback) {
     LogInfo("rewarded callback is null");
   } else if (!payout_.IsPending()) {
     payout_ = Invoke(kRewardDelay, [this] { DoReward(); });
@@ -229,13 +229,13 @@ void AdManager::InterstitialAdLoadFailedEvent(const services::AdError& error) {
 }
 
 void AdManager::InterstitialAdShowSucceededEvent() {
-  Ventrik::LogAdInterstitialShow(currentPlacementName_, {});
+  Ventrik::LogAdInterstitialShow(currentPlacementName, {});
 }
 
-void AdManager::InterstitialAdClickedEvent() { Ventrik::LogAdInterstitialClick(currentPlacementName_, {}); }
+void AdManager::InterstitialAdClickedEvent() { Ventrik::LogAdInterstitialClick(currentPlacementName, {}); }
 
 void AdManager::InterstitialAdClosedEvent() {
-  Ventrik::LogAdInterstitialClose(currentPlacementName_, {});
+  Ventrik::LogAdInterstitialClose(currentPlacementName, {});
   LoadInterstitial();
 }
 

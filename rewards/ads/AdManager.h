@@ -112,9 +112,9 @@ class AdManager : public Component {
   void InterstitialAdOpenedEvent() {}
   void InterstitialAdClosedEvent();
 
-  Callback rewardCallback_;
+  Callback rewardCallback;
   Timer payout_;  // Pending from the reward event until DoReward.
-  std::string currentPlacementName_;
+  std::string currentPlacementName;
   bool initialized_ = false;
   bool startupAdWaiting_ = false;
 };

@@ -39,7 +39,7 @@ void DailyBonusDialog::SetButtonsInteractable(bool interactable) {
 }
 
 void DailyBonusDialog::OnSpin() {
-  if (std::exchange(spun_, true)) return;
+  if (std::exchange(spun, true)) return;
   ShowObject(idleControls, false);
   ShowObject(spinControls, true);
   StartRoutine(SpinAndStop());
@@ -65,8 +65,8 @@ void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
   const std::int64_t friendBonus = friends * Config::DailyBonusFriendMultiplier;
   const std::int64_t streakBonus =
       DailyBonusManager::Instance()->getBonusStreak() * Config::DailyBonusLoyaltyMultiplier;
-  resultTotal_ = spinResult + friendBonus + streakBonus;
-  LogInfo("Result total {}", resultTotal_);
+  resultTotal = spinResult + friendBonus + streakBonus;
+  LogInfo("Result total {}", resultTotal);
   PlayBreakdown(spinResult, friendBonus, streakBonus);
 }
 
@@ -85,7 +85,7 @@ void DailyBonusDialog::PlayBreakdown(std::int64_t spinResult, std::int64_t frien
   if (PopupLayer) breakdown.Append(tween::Fade(*PopupLayer, 0.7f, 0.25));
   breakdown.Append(tween::Scale(*totalWindow, 1.f, 0.5).SetEase(Ease::OutBack))
       .AppendInterval(kPauseSeconds)
-      .Append(CountUp(*totalValue, resultTotal_))
+      .Append(CountUp(*totalValue, resultTotal))
       .AppendCallback([this] {
         LogInfo("enable the button");
         SetButtonsInteractable(true);
@@ -93,7 +93,7 @@ void DailyBonusDialog::PlayBreakdown(std::int64_t spinResult, std::int64_t frien
 }
 
 void DailyBonusDialog::OnCollect() {
-  if (PayAndClose(1)) Ventrik::LogBonusDailyCollect(resultTotal_, Config::GameCurrencyName);
+  if (PayAndClose(1)) Ventrik::LogBonusDailyCollect(resultTotal, Config::GameCurrencyName);
 }
 
 void DailyBonusDialog::OnDoubleBonus() {
@@ -107,7 +107,7 @@ bool DailyBonusDialog::PayAndClose(int times) {
   if (std::exchange(paid_, true)) return false;
   const Preferences::Batch batch(Prefs());
   DailyBonusManager::Instance()->CollectBonus();
-  CreditCoins(times * resultTotal_);
+  CreditCoins(times * resultTotal);
   CloseOwnDialog();
   return true;
 }

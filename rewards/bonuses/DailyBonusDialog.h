@@ -45,8 +45,8 @@ class DailyBonusDialog : public DialogContent {
   // False when it has paid already.
   bool PayAndClose(int times);
 
-  std::int64_t resultTotal_ = 0;
-  bool spun_ = false;
+  std::int64_t resultTotal = 0;
+  bool spun = false;
   bool paid_ = false;
 };
 

@@ -28,13 +28,13 @@ void TimedOfferDialog::ShowCountdown() {
 }
 
 void TimedOfferDialog::OnPurchaseComplete(const StoreProduct& /*product*/) {
-  purchased_ = true;
+  purchased = true;
   CloseOwnDialog();
 }
 
 void TimedOfferDialog::OnClose() {
   LogInfo("Close new Player Offer");
-  if (!purchased_) GameNotifications::RaiseNewPlayerDealEvent();
+  if (!purchased) GameNotifications::RaiseNewPlayerDealEvent();
 }
 
 }  // namespace Dervanto

@@ -31,7 +31,7 @@ class TimedOfferDialog : public DialogContent {
 
   const char* dealTag_;
   const char* timerKey_;
-  bool purchased_ = false;
+  bool purchased = false;
 };
 
 class FirstTimeBuyerDialog : public TimedOfferDialog {

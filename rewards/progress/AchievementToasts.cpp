@@ -52,13 +52,13 @@ void AchievementToastDialog::OnClick() {
 
 void AdvancedToastNotificationManager::ShowToastNotification(Sprite badge, std::string title,
                                                              std::string message, Callback onClick) {
-  toastQueue_.push_back({std::move(badge), std::move(title), std::move(message), std::move(onClick)});
+  toastQueue.push_back({std::move(badge), std::move(title), std::move(message), std::move(onClick)});
 }
 
 void AdvancedToastNotificationManager::Update() {
-  if (toastQueue_.empty() || dialogOpen_ || !dialog) return;
-  const ToastData next = std::move(toastQueue_.front());
-  toastQueue_.pop_front();
+  if (toastQueue.empty() || dialogOpen || !dialog) return;
+  const ToastData next = std::move(toastQueue.front());
+  toastQueue.pop_front();
 
   PSDialog* opened = OpenDialog(dialog, kGameScreenPlacement);
   auto* toast = opened ? opened->object().Get<AchievementToastDialog>() : nullptr;
@@ -69,12 +69,12 @@ void AdvancedToastNotificationManager::Update() {
   toast->SetDisplayTime(displayTime);
   toast->SetCallback(Guard([this, callback = next.callback] { OnToastClick(callback); }));
   opened->SetCloseDelegate(Guard([this] { OnToastClose(); }));
-  dialogOpen_ = true;
+  dialogOpen = true;
 }
 
 void AdvancedToastNotificationManager::OnToastClick(const Callback& callback) {
-  toastQueue_.clear();
-  dialogOpen_ = false;
+  toastQueue.clear();
+  dialogOpen = false;
   if (callback) callback();
 }
 

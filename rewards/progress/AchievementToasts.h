@@ -50,7 +50,7 @@ class AdvancedToastNotificationManager : public ToastNotificationManager {
 
   // Drops every toast that is waiting.
   virtual void OnToastClick(const Callback& callback);
-  virtual void OnToastClose() { dialogOpen_ = false; }
+  virtual void OnToastClose() { dialogOpen = false; }
   using ToastNotificationManager::ShowToastNotification;
   virtual void ShowToastNotification(Sprite badge, std::string title, std::string message, Callback onClick);
 
@@ -58,8 +58,8 @@ class AdvancedToastNotificationManager : public ToastNotificationManager {
   void Update() override;
 
  private:
-  std::deque<ToastData> toastQueue_;
-  bool dialogOpen_ = false;
+  std::deque<ToastData> toastQueue;
+  bool dialogOpen = false;
 };
 
 }  // namespace Dervanto

@@ -27,27 +27,27 @@ bool ReviewPrePromtDialog::HasRated() { return StoredInt(kApplicationRatingKey, 
 void ReviewPrePromtDialog::Start() {
   ShowText(summaryText, AppSpecificConstants::RatingsSummaryPrePromptText);
   ShowText(coinAward, std::to_string(kAward) + awardCurrencyName);
-  submitButton->interactable = selectedRating_ > 0;
+  submitButton->interactable = selectedRating > 0;
 }
 
 void ReviewPrePromtDialog::SelectRating(int value) {
-  selectedRating_ = value;
+  selectedRating = value;
   LogInfo("selected rating {}", value);
   submitButton->interactable = true;
   for (int i = 0; i < std::ssize(toggles); ++i) toggles[i]->SetOnWithoutNotify(i < value);
 }
 
 void ReviewPrePromtDialog::SubmitRating() {
-  if (submitted_ || selectedRating_ == 0) return;
-  const Template& design = selectedRating_ < kMaxRating ? reviewLowDialog : reviewHighDialog;
+  if (submitted_ || selectedRating == 0) return;
+  const Template& design = selectedRating < kMaxRating ? reviewLowDialog : reviewHighDialog;
   PSDialog* followUp = OpenDialog(design, "app_rate_prompt");
   if (!followUp) return;
   submitted_ = true;
   if (!HasRated()) PayOnCloseOrQuit(*followUp, [] { CreditCoins(kAward); });
 
-  Prefs().SetInt(kApplicationRatingKey, selectedRating_);
+  Prefs().SetInt(kApplicationRatingKey, selectedRating);
   Prefs().SetString(kApplicationRatedVersionKey, GetHost().version);
-  Ventrik::LogAppRatingPromptComplete(selectedRating_, kMaxRating);
+  Ventrik::LogAppRatingPromptComplete(selectedRating, kMaxRating);
   PSPlayer::Instance().Save();
 }
 

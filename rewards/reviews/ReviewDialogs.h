@@ -37,7 +37,7 @@ class ReviewPrePromtDialog : public DialogContent {
   void Start() override;
 
  private:
-  int selectedRating_ = 0;
+  int selectedRating = 0;
   bool submitted_ = false;
 };
 

@@ -30,7 +30,7 @@ void LoginDialog::OnCreate() {
 }
 
 void LoginDialog::OnDestroy() {
-  if (listeningForLogin_) UnsubscribeLogin();
+  if (listeningForLogin) UnsubscribeLogin();
 }
 
 void LoginDialog::SignInPressed() {
@@ -40,7 +40,7 @@ void LoginDialog::SignInPressed() {
   SetLocked(true);
   Backend::OnLoginSuccess().Subscribe(*this, &LoginDialog::OnLogin);
   Backend::OnLoginFailure().Subscribe(*this, &LoginDialog::OnLoginFailed);
-  listeningForLogin_ = true;
+  listeningForLogin = true;
   Backend::LoginUsingEmail(emailField->text(), passwordField->text());
 }
 
@@ -70,7 +70,7 @@ void LoginDialog::OnDetailsFailure() { LogInfo("error getting user details"); }
 void LoginDialog::OnDataFailure() { LogInfo("error getting user data"); }
 
 void LoginDialog::UnsubscribeLogin() {
-  listeningForLogin_ = false;
+  listeningForLogin = false;
   Backend::OnLoginSuccess().Unsubscribe(*this, &LoginDialog::OnLogin);
   Backend::OnLoginFailure().Unsubscribe(*this, &LoginDialog::OnLoginFailed);
 }

@@ -43,7 +43,7 @@ class LoginDialog : public DialogContent {
   bool RequireEmail();
   void SetLocked(bool locked);
 
-  bool listeningForLogin_ = false;
+  bool listeningForLogin = false;
 };
 
 class RegisterDialog : public DialogContent {

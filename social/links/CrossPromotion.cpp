@@ -16,7 +16,7 @@ constexpr double kRefreshSeconds = 10;
 
 void CrossPromoView::Start() {
   for (std::size_t i = 0; i < std::min(identifiers.size(), promoImages.size()); ++i) {
-    promoViewData_[identifiers[i]] = promoImages[i];
+    promoViewData[identifiers[i]] = promoImages[i];
   }
   if (adNotice) adNotice->object().SetActive(true);
   UpdateView();
@@ -32,7 +32,7 @@ void CrossPromoView::UpdateView() {
 
 void CrossPromoView::SetImageForIdentifier(ZorbelCasinoIdentifier identifier) {
   currentPromoViewIdentifier = identifier;
-  if (promoImage && promoViewData_.contains(identifier)) promoImage->sprite = promoViewData_.at(identifier);
+  if (promoImage && promoViewData.contains(identifier)) promoImage->sprite = promoViewData.at(identifier);
 }
 
 void CrossPromoView::ClickPromo() {

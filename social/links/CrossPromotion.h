@@ -29,7 +29,7 @@ class CrossPromoView : public Component {
  private:
   void Start() override;
 
-  std::map<ZorbelCasinoIdentifier, Sprite> promoViewData_;
+  std::map<ZorbelCasinoIdentifier, Sprite> promoViewData;
 };
 
 // The catalogue. It keeps the layout that suited the screen when it opened.

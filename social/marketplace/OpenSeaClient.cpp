@@ -29,7 +29,7 @@ OpenSeaClient::Assets OpenSeaClient::FetchedAssets() {
 
 bool OpenSeaClient::FetchComplete() {
   const OpenSeaClient* client = Instance();
-  return client && client->fetchComplete_;
+  return client && client->fetchComplete;
 }
 
 void OpenSeaClient::Initialize() {
@@ -62,7 +62,7 @@ void OpenSeaClient::SetFetchedAssets(Assets root) {
   OpenSeaClient* client = Instance();
   if (!client) return;
   client->fetchedAssets = std::move(root);
-  client->assetCache_.reset();
+  client->assetCache.reset();
 }
 
 void OpenSeaClient::SaveCacheToDisk() {
@@ -118,20 +118,20 @@ AssetList OpenSeaClient::HeldAssets() const {
 void OpenSeaClient::Hold(const AssetList& assets) {
   HeldList();
   fetchedAssets->AddAssets(assets);
-  assetCache_.reset();
+  assetCache.reset();
 }
 
 void OpenSeaClient::EmptyHeldList() {
   HeldList().clear();
-  assetCache_.reset();
+  assetCache.reset();
 }
 
 const OpenSeaClient::IdIndex& OpenSeaClient::Index() {
-  if (!assetCache_) {
-    assetCache_.emplace();
-    for (const AssetRef& asset : HeldAssets()) assetCache_->emplace(asset->id, asset);
+  if (!assetCache) {
+    assetCache.emplace();
+    for (const AssetRef& asset : HeldAssets()) assetCache->emplace(asset->id, asset);
   }
-  return *assetCache_;
+  return *assetCache;
 }
 
 }  // namespace Dervanto

@@ -104,8 +104,8 @@ class OpenSeaClient : public Component {
   const IdIndex& Index();
 
   bool initialized_ = false;
-  bool fetchComplete_ = false;
-  std::optional<IdIndex> assetCache_;  // Dropped whenever the held list changes.
+  bool fetchComplete = false;
+  std::optional<IdIndex> assetCache;  // Dropped whenever the held list changes.
 };
 
 }  // namespace Dervanto

@@ -117,15 +117,15 @@ void OpenSeaClient::FetchAssets(Texts addresses, Progress onProgress, Completion
 Routine OpenSeaClient::FetchAccount(std::string account, Progress onProgress, Completion<Assets> onComplete,
                                     Failure onFailed) {
   EmptyHeldList();
-  fetchComplete_ = false;
+  fetchComplete = false;
   co_await ImportOpenSeaCollection(account, std::nullopt, onProgress, onComplete, onFailed);
-  fetchComplete_ = true;
+  fetchComplete = true;
 }
 
 Routine OpenSeaClient::FetchAccounts(Texts accounts, Progress onProgress, Completion<Assets> onComplete,
                                      Failure onFailed) {
   EmptyHeldList();
-  fetchComplete_ = false;
+  fetchComplete = false;
   std::size_t failures = 0;
   const Failure countFailure = [&failures](const std::string&) { ++failures; };
   for (const std::string& account : accounts) {
@@ -136,7 +136,7 @@ Routine OpenSeaClient::FetchAccounts(Texts accounts, Progress onProgress, Comple
   } else {
     Tell(onComplete, fetchedAssets);
   }
-  fetchComplete_ = true;
+  fetchComplete = true;
 }
 
 Routine OpenSeaClient::FetchAssets(std::string accountAddress, int offset,
@@ -180,7 +180,7 @@ Routine OpenSeaClient::FetchOwnerPage(std::string account, int offset, std::opti
     LogInfo("Fetched {} Additional Assets", root->AssetCount());
   } else {
     fetchedAssets = std::make_shared<RootObject>(*root);
-    assetCache_.reset();
+    assetCache.reset();
     LogInfo("Fetched {} Assets", root->AssetCount());
   }
 }

@@ -23,43 +23,43 @@ void SpinButton::OnDisable() {
   DisableAutoSpin();
   // A hidden button does not hear the finger lift, and its hold would run on at the next visit.
   EndHold();
-  isAutoSpinClick_ = false;
+  isAutoSpinClick = false;
 }
 
 void SpinButton::Update() {
-  const bool holding = isButtonHeldForAutoSpin_ && isButtonHoldTimerActive_ && !isInAutoSpinMode_;
-  if (holding) mytimer_ -= static_cast<float>(DeltaTime());
+  const bool holding = isButtonHeldForAutoSpin && isButtonHoldTimerActive && !isInAutoSpinMode;
+  if (holding) mytimer -= static_cast<float>(DeltaTime());
   if (holdGauge) {
-    holdGauge->SetActive(holding && mytimer_ > 0);
-    holdGauge->transform.scale.x = 1 - mytimer_ / kHoldSeconds;
+    holdGauge->SetActive(holding && mytimer > 0);
+    holdGauge->transform.scale.x = 1 - mytimer / kHoldSeconds;
   }
-  if (holding && mytimer_ <= 0) PressedTimerExpired();
+  if (holding && mytimer <= 0) PressedTimerExpired();
 }
 
 void SpinButton::OnPressDown() {
-  if (isInAutoSpinMode_ || isInFreeSpinMode_ || isButtonHeldForAutoSpin_) return;
+  if (isInAutoSpinMode || isInFreeSpinMode || isButtonHeldForAutoSpin) return;
   if (!object().Get<Button>()->IsInteractable()) return;
-  isButtonHeldForAutoSpin_ = isButtonHoldTimerActive_ = true;
-  mytimer_ = kHoldSeconds;
+  isButtonHeldForAutoSpin = isButtonHoldTimerActive = true;
+  mytimer = kHoldSeconds;
 }
 
 void SpinButton::OnMoveOff() {
-  if (!std::exchange(isAutoSpinClick_, false)) EndHold();
+  if (!std::exchange(isAutoSpinClick, false)) EndHold();
 }
 
 void SpinButton::OnClicked() {
-  if (std::exchange(isAutoSpinClick_, false)) return;
-  if (!std::exchange(isInAutoSpinMode_, false)) EndHold();
+  if (std::exchange(isAutoSpinClick, false)) return;
+  if (!std::exchange(isInAutoSpinMode, false)) EndHold();
   GameNotifications::RaiseSpinEvent();
 }
 
 void SpinButton::PressedTimerExpired() {
   EnterAutoSpinMode();
-  isButtonHoldTimerActive_ = false;
+  isButtonHoldTimerActive = false;
 }
 
 void SpinButton::EnterAutoSpinMode() {
-  isAutoSpinClick_ = isInAutoSpinMode_ = true;
+  isAutoSpinClick = isInAutoSpinMode = true;
   GameNotifications::RaiseAutoSpinEvent();
   LogInfo("EnterAutoSpinMode");
 }
@@ -82,7 +82,7 @@ Object& SpinButton::AutoSpinSign() const {
 }
 
 void SpinButton::EnableFreeSpins(int freeSpinsCount) {
-  isInFreeSpinMode_ = true;
+  isInFreeSpinMode = true;
   if (buttonLabel) buttonLabel->SetText(fmt::format("Free Spins {}", freeSpinsCount));
   AutoSpinSign().SetActive(false);
   DisableAutoSpin();
@@ -90,7 +90,7 @@ void SpinButton::EnableFreeSpins(int freeSpinsCount) {
 
 void SpinButton::DisableFreeSpins() {
   LogInfo("Disable Free Spins");
-  isInFreeSpinMode_ = false;
+  isInFreeSpinMode = false;
   if (buttonLabel) buttonLabel->SetText("Spin");
   AutoSpinSign().SetActive(true);
 }

@@ -21,12 +21,12 @@ class SpinButton : public Component {
 
   void PressedTimerExpired();
   void EnterAutoSpinMode();
-  void ExitAutoSpinMode() { isInAutoSpinMode_ = false; }
+  void ExitAutoSpinMode() { isInAutoSpinMode = false; }
 
   // For the screen.
   void EnableAutoSpin() { ShowAutoSpin(true); }
   void DisableAutoSpin();
-  void EndHold() { isButtonHeldForAutoSpin_ = isButtonHoldTimerActive_ = false; }
+  void EndHold() { isButtonHeldForAutoSpin = isButtonHoldTimerActive = false; }
 
   // While free spins run, a hold does nothing.
   void EnableFreeSpins(int freeSpinsCount);
@@ -39,12 +39,12 @@ class SpinButton : public Component {
   void ShowAutoSpin(bool on);
   Object& AutoSpinSign() const;
 
-  bool isButtonHeldForAutoSpin_ = false;
-  bool isButtonHoldTimerActive_ = false;
-  bool isInAutoSpinMode_ = false;
-  bool isAutoSpinClick_ = false;  // The coming release ends a long hold, and is not a press.
-  bool isInFreeSpinMode_ = false;
-  float mytimer_ = 3;
+  bool isButtonHeldForAutoSpin = false;
+  bool isButtonHoldTimerActive = false;
+  bool isInAutoSpinMode = false;
+  bool isAutoSpinClick = false;  // The coming release ends a long hold, and is not a press.
+  bool isInFreeSpinMode = false;
+  float mytimer = 3;
 };
 
 }  // namespace Dervanto

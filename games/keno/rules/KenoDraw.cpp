@@ -7,12 +7,12 @@
 namespace Dervanto {
 
 int KenoDraw::GetKenoNumberHit() {
-  if (hitNumbers_.all()) throw std::logic_error("Every keno number is out; reset the draw between rounds");
+  if (hitNumbers.all()) throw std::logic_error("Every keno number is out; reset the draw between rounds");
   int number = 0;
   do {
     number = RNGManager::getRandomRange(pRNGs::RngMersenneTwister, 1, kKenoNumbers + 1);
-  } while (hitNumbers_.test(number - 1));
-  hitNumbers_.set(number - 1);
+  } while (hitNumbers.test(number - 1));
+  hitNumbers.set(number - 1);
   return number;
 }
 

@@ -8,12 +8,12 @@ namespace Dervanto {
 class KenoDraw {
  public:
   // Puts every number back.
-  void Reset() { hitNumbers_.reset(); }
+  void Reset() { hitNumbers.reset(); }
   // A number from 1 to 80 that has not come up since the last reset.
   int GetKenoNumberHit();
 
  private:
-  KenoNumberSet hitNumbers_;
+  KenoNumberSet hitNumbers;
 };
 
 }  // namespace Dervanto

@@ -35,7 +35,7 @@ class KenoBallTray : public Component {
  private:
   void SetLook(Image& ball, bool hit) const;
 
-  bool roundOnePlayed_ = false;
+  bool roundOnePlayed = false;
 };
 
 }  // namespace Dervanto

@@ -29,7 +29,7 @@ void KenoScene::OnEnable() {
 void KenoScene::OnDisable() {
   SetSubscribed(false);
   bonusDialogTimer_.Cancel();
-  autoSpinActive_ = false;  // The spin button forgets it too, and the two must agree on the next visit.
+  autoSpinActive = false;  // The spin button forgets it too, and the two must agree on the next visit.
 }
 
 void KenoScene::SetSubscribed(bool subscribed) {
@@ -76,7 +76,7 @@ void KenoScene::InitGame() {
 // The other modes add to the history, and any screen may change the bet, while this one is hidden.
 void KenoScene::ReadSharedState() {
   creditsValue->SetAmount(CoinBalance());
-  hitHistory_.RetreiveHitHistory();
+  hitHistory.RetreiveHitHistory();
   UpdateHotColdList();
 }
 
@@ -97,13 +97,13 @@ void KenoScene::UpdateBetDisplay() {
 }
 
 void KenoScene::UpdateHotColdList() {
-  const NumberCounts counts = hitHistory_.CountsAscending();
+  const NumberCounts counts = hitHistory.CountsAscending();
   hotColdPopup->SetColdWithList(counts);
   hotColdPopup->SetHotWithList(counts);
 }
 
 void KenoScene::OnChangeBetButton() {
-  if (uiEnabled_)
+  if (uiEnabled)
     OpenDialog(betDenomSelectDialog, kGameScreenPlacement, Guard([this] { OnChangeBetClosed(); }));
 }
 
@@ -114,7 +114,7 @@ void KenoScene::OnChangeBetClosed() {
 }
 
 void KenoScene::OnMenuButton() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   Spin().EndHold();  // Another finger's hold must not start a round while the screen fades.
   ReturnToLobby();
 }

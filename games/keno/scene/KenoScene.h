@@ -144,24 +144,24 @@ class KenoScene : public PSScene {
   void BeginBonus();
   void EndBonus();
 
-  KenoPaytableView& SelectedCard() const { return *kenoCards.at(selectedCard_); }
+  KenoPaytableView& SelectedCard() const { return *kenoCards.at(selectedCard); }
   SpinButton& Spin() const;
   bool AnyCardPlayable() const;
   int BetUnits() const;
 
-  HitHistory hitHistory_;
-  KenoDraw hitNumbers_;
+  HitHistory hitHistory;
+  KenoDraw hitNumbers;
   Timer bonusDialogTimer_;
   bool initialized_ = false;
-  int selectedCard_ = 0;
-  bool uiEnabled_ = true;
+  int selectedCard = 0;
+  bool uiEnabled = true;
   bool dealing_ = false;
-  bool resultDisplayed_ = false;
-  bool autoSpinActive_ = false;
+  bool resultDisplayed = false;
+  bool autoSpinActive = false;
   std::int64_t chargedBet_ = 0;  // The bet per credit of the last paid round, at which it and its bonus pay.
-  bool bonusSpinsActive_ = false;
-  int bonusSpinsTotal_ = 0;
-  int bonusSpinsLeft_ = 0;
+  bool bonusSpinsActive = false;
+  int bonusSpinsTotal = 0;
+  int bonusSpinsLeft = 0;
 };
 
 }  // namespace Dervanto

@@ -9,8 +9,8 @@ constexpr std::size_t kFewToggles = 5;
 }  // namespace
 
 void KenoScene::OnCardSelect(int cardNumber) {
-  if (!uiEnabled_) return;
-  selectedCard_ = cardNumber;
+  if (!uiEnabled) return;
+  selectedCard = cardNumber;
   HideCards();
   SelectedCard().object().SetActive(true);
   if (controlCard) {
@@ -30,14 +30,14 @@ void KenoScene::OnCardSelect(int cardNumber) {
 }
 
 void KenoScene::OnSwitchSelect() {
-  if (uiEnabled_) ShowControlCard();
+  if (uiEnabled) ShowControlCard();
 }
 
 void KenoScene::ShowControlCard() {
   controlCard->object().SetActive(true);
   cardButtons.front()->SetOnWithoutNotify(true);
   if (selectedCardText) selectedCardText->SetText("ALL");
-  if (!resultDisplayed_) controlCard->Refresh();
+  if (!resultDisplayed) controlCard->Refresh();
   enableControlCardUI();
   ShowAllButtons(true);
 }
@@ -56,7 +56,7 @@ void KenoScene::ShowAllButtons(bool shown) {
 }
 
 void KenoScene::SetControlsInteractable(bool interactable) {
-  uiEnabled_ = interactable;
+  uiEnabled = interactable;
   for (const auto& card : kenoCards) card->setUIEnabled(interactable);
   for (const auto& toggle : cardButtons) toggle->interactable = interactable;
   if (kenoHud) {
@@ -71,7 +71,7 @@ void KenoScene::SetControlsInteractable(bool interactable) {
 void KenoScene::disableUI() {
   LogInfo("disable the UI");
   SetControlsInteractable(false);
-  if (autoSpinActive_) startButton->interactable = true;  // It is how auto-spin is stopped.
+  if (autoSpinActive) startButton->interactable = true;  // It is how auto-spin is stopped.
 }
 
 void KenoScene::enableUI() { SetControlsInteractable(true); }

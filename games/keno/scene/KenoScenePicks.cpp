@@ -17,8 +17,8 @@ int KenoScene::BetUnits() const {
 
 // Comes before every change of picks or bets, so that old hits are never priced against new ones.
 void KenoScene::ClearShownResult() {
-  if (!resultDisplayed_) return;
-  resultDisplayed_ = false;
+  if (!resultDisplayed) return;
+  resultDisplayed = false;
   for (const auto& card : kenoCards) card->clearResult();
   if (controlCard) controlCard->clearResult();
 }
@@ -29,7 +29,7 @@ void KenoScene::ShowCardChanges() {
 }
 
 void KenoScene::SelectNumber(int number) {
-  if (!uiEnabled_) {
+  if (!uiEnabled) {
     LogInfo("UI is not enabled");
     return;
   }
@@ -48,8 +48,8 @@ void KenoScene::SelectNumber(int number) {
 }
 
 void KenoScene::OnBet1Button() {
-  if (!uiEnabled_) return;
-  if (resultDisplayed_) winLabel->SetText(initialWinReadout);
+  if (!uiEnabled) return;
+  if (resultDisplayed) winLabel->SetText(initialWinReadout);
   ClearShownResult();
   SelectedCard().ClickBet1();
   betMaxButton->interactable = true;
@@ -57,7 +57,7 @@ void KenoScene::OnBet1Button() {
 }
 
 void KenoScene::OnBetMaxButton() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   ClearShownResult();
   SelectedCard().ClickBetMax();
   ShowCardChanges();
@@ -67,7 +67,7 @@ void KenoScene::OnBetMaxButton() {
 }
 
 void KenoScene::OnQuikPickButton() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   ClearShownResult();
   SelectedCard().QuickPick();
   betOneButton->interactable = betMaxButton->interactable = true;
@@ -76,7 +76,7 @@ void KenoScene::OnQuikPickButton() {
 }
 
 void KenoScene::OnEraseButton() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   ClearShownResult();
   SelectedCard().ClickErase();
   startButton->interactable = AnyCardPlayable();
@@ -85,7 +85,7 @@ void KenoScene::OnEraseButton() {
 }
 
 void KenoScene::OnEraseAll() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   const Preferences::Batch oneFlush(Prefs());
   ClearShownResult();
   for (const auto& card : kenoCards) {
@@ -95,7 +95,7 @@ void KenoScene::OnEraseAll() {
 }
 
 void KenoScene::OnQuikPickAll() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   const Preferences::Batch oneFlush(Prefs());
   ClearShownResult();
   for (const auto& card : kenoCards) card->QuickPick();
@@ -104,7 +104,7 @@ void KenoScene::OnQuikPickAll() {
 }
 
 void KenoScene::OnBetOneAll() {
-  if (!uiEnabled_) return;
+  if (!uiEnabled) return;
   ClearShownResult();
   for (const auto& card : kenoCards) {
     if (card->getPickCount() > 0) card->ClickBet1();

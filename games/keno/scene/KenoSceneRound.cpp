@@ -25,24 +25,24 @@ bool Refuse(std::string reason) {
 SpinButton& KenoScene::Spin() const { return *Handle<SpinButton>(startButton->object().Get<SpinButton>()); }
 
 void KenoScene::OnDealButton() {
-  if (autoSpinActive_) {
+  if (autoSpinActive) {
     DisableAutospin();
     startButton->interactable = false;
   }
-  if (uiEnabled_) DoDeal();
+  if (uiEnabled) DoDeal();
 }
 
 void KenoScene::OnAutoSpin() {
   LogInfo("SlotMachineScene AutoSpin");
-  if (autoSpinActive_) return;
+  if (autoSpinActive) return;
   Spin().EnableAutoSpin();
-  autoSpinActive_ = true;
+  autoSpinActive = true;
   DoDeal();
 }
 
 void KenoScene::DisableAutospin() {
   Spin().DisableAutoSpin();
-  autoSpinActive_ = false;
+  autoSpinActive = false;
 }
 
 void KenoScene::DoDeal() {
@@ -78,7 +78,7 @@ bool KenoScene::TakeStake() {
 void KenoScene::PlayKeno() {
   const Sequence round(*this);
   dealing_ = true;
-  resultDisplayed_ = false;
+  resultDisplayed = false;
   if (controlCard) {
     ShowControlCard();
     controlCard->setPicking(true);
@@ -92,14 +92,14 @@ void KenoScene::PlayKeno() {
   round.AppendCallback([this] {
     showPayout();
     UpdateHotColdList();
-    resultDisplayed_ = true;
+    resultDisplayed = true;
   });
-  if (autoSpinActive_) round.AppendInterval(kAutoSpinPause);
+  if (autoSpinActive) round.AppendInterval(kAutoSpinPause);
   round.AppendCallback([this] { EndRound(); });
 }
 
 void KenoScene::resetKenoBalls() {
-  hitNumbers_.Reset();
+  hitNumbers.Reset();
   ballTray->Reset();
   for (const auto& card : kenoCards) {
     card->resetGame();
@@ -112,13 +112,13 @@ void KenoScene::resetKenoBalls() {
 void KenoScene::dropKenoBalls(const Sequence& kenoPick) {
   std::vector<int> hitList;
   for (int ball = 0; ball < kKenoBalls; ++ball) {
-    const int number = hitList.emplace_back(hitNumbers_.GetKenoNumberHit());
+    const int number = hitList.emplace_back(hitNumbers.GetKenoNumberHit());
     bool picked = false;
     for (const auto& card : kenoCards) picked |= card->DropKenoBall(number, kenoPick, ball + 1);
     if (controlCard) controlCard->DropKenoBall(number, kenoPick, ball + 1);
     ballTray->Drop(ball, number, picked, kenoPick);
   }
-  hitHistory_.UpdateHitHistory(hitList);
+  hitHistory.UpdateHitHistory(hitList);
 }
 
 void KenoScene::showPayout() {
@@ -147,46 +147,46 @@ void KenoScene::awardTotalPayout(int totalPayout) {
 void KenoScene::EndRound() {
   dealing_ = false;
   if (kenoBonusSpinsEnabled) DoBonusGameLogic();
-  if (bonusSpinsActive_) {
-    bonusSpinStatus->SetSpinsLeft(--bonusSpinsLeft_);
+  if (bonusSpinsActive) {
+    bonusSpinStatus->SetSpinsLeft(--bonusSpinsLeft);
     PlayKeno();
     return;
   }
   RestoreControls();
-  if (autoSpinActive_) DoDeal();
+  if (autoSpinActive) DoDeal();
 }
 
 // A free round has been paid like any other by now; what it adds to the total comes on top of that.
 void KenoScene::DoBonusGameLogic() {
   KenoPaytableView& card = *kenoCards.front();
   const int win = card.getPayout();
-  if (bonusSpinsActive_) {
-    bonusSpinsTotal_ += kKenoBonusWinFactor * win;
-    bonusSpinStatus->SetTotalWon(bonusSpinsTotal_);
-    if (bonusSpinsLeft_ == 0) EndBonus();
+  if (bonusSpinsActive) {
+    bonusSpinsTotal += kKenoBonusWinFactor * win;
+    bonusSpinStatus->SetTotalWon(bonusSpinsTotal);
+    if (bonusSpinsLeft == 0) EndBonus();
   } else if (win > 0 && card.isLastBallHit()) {
     BeginBonus();
   }
 }
 
 void KenoScene::BeginBonus() {
-  bonusSpinsActive_ = true;
-  bonusSpinsLeft_ = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY;
-  bonusSpinsTotal_ = 0;
-  bonusSpinStatus->SetTotalWon(bonusSpinsTotal_);
-  bonusSpinStatus->SetSpinsLeft(bonusSpinsLeft_);
+  bonusSpinsActive = true;
+  bonusSpinsLeft = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY;
+  bonusSpinsTotal = 0;
+  bonusSpinStatus->SetTotalWon(bonusSpinsTotal);
+  bonusSpinStatus->SetSpinsLeft(bonusSpinsLeft);
   bonusSpinStatus->object().SetActive(true);
   kenoCards.front()->EnterBonusMode();
-  bonusStarted.Emit(bonusSpinsLeft_);
+  bonusStarted.Emit(bonusSpinsLeft);
 }
 
 void KenoScene::EndBonus() {
-  bonusSpinsActive_ = false;
+  bonusSpinsActive = false;
   kenoCards.front()->ExitBonusMode();
-  awardTotalPayout(bonusSpinsTotal_);
+  awardTotalPayout(bonusSpinsTotal);
   bonusSpinStatus->object().SetActive(false);
-  winLabel->SetText(fmt::format("BONUS WIN {}", bonusSpinsTotal_));
-  bonusEnded.Emit(bonusSpinsTotal_);
+  winLabel->SetText(fmt::format("BONUS WIN {}", bonusSpinsTotal));
+  bonusEnded.Emit(bonusSpinsTotal);
 }
 
 }  // namespace Dervanto

@@ -49,7 +49,7 @@ void VideoPokerCreditsDisplay::SetDisplayAmount(std::int64_t coins) {
 
 void VideoPokerCreditsDisplay::SetRollupCallback(std::function<void()> callback) {
   if (rolling_) {
-    rollupCallback_ = std::move(callback);
+    rollupCallback = std::move(callback);
   } else if (callback) {
     callback();
   }
@@ -58,7 +58,7 @@ void VideoPokerCreditsDisplay::SetRollupCallback(std::function<void()> callback)
 void VideoPokerCreditsDisplay::EndRollup() {
   rolling_ = false;
   StopSound();
-  if (const auto callback = std::exchange(rollupCallback_, nullptr)) callback();
+  if (const auto callback = std::exchange(rollupCallback, nullptr)) callback();
 }
 
 void VideoPokerCreditsDisplay::StopSound() {

@@ -31,7 +31,7 @@ class VideoPokerCreditsDisplay : public PSHudResourceDisplay {
   void EndRollup();
   void StopSound();
 
-  std::function<void()> rollupCallback_;
+  std::function<void()> rollupCallback;
   bool rolling_ = false;
   bool sounding_ = false;  // Every screen's read-out plays the same clip, so each may stop only its own.
 };

@@ -37,7 +37,7 @@ void VideoPokerScene::ListenForHolds() {
     PointerEvents& events = SweepableEventsOf(*tableCards[slot]->object().parent());
     sweepFrom(events);
     const auto touch = Guard([this, slot] {
-      if (sweeping_ && std::exchange(canToggle_[slot], false)) OnClickPile(slot);
+      if (sweeping_ && std::exchange(canToggle[slot], false)) OnClickPile(slot);
     });
     AddPointerListener(events, PointerEventType::Down, touch);
     AddPointerListener(events, PointerEventType::Enter, touch);
@@ -47,7 +47,7 @@ void VideoPokerScene::ListenForHolds() {
 }
 
 void VideoPokerScene::OnHoldPointerUp() {
-  canToggle_.fill(true);
+  canToggle.fill(true);
   sweeping_ = false;
 }
 
@@ -114,7 +114,7 @@ void VideoPokerScene::OnMenuButton() {
 
 // The advisor's schedule knows nothing of wild cards.
 bool VideoPokerScene::HasAdvice() const {
-  return trainerToast && videoPokerGame_ && videoPokerGame_->jokersWild == 0 && !videoPokerGame_->deucesWild;
+  return trainerToast && videoPokerGame && videoPokerGame->jokersWild == 0 && !videoPokerGame->deucesWild;
 }
 
 void VideoPokerScene::ShowTrainingHand() {
@@ -128,7 +128,7 @@ void VideoPokerScene::EnableUI() { SetButtonsInteractable(true); }
 void VideoPokerScene::DisableUI() { SetButtonsInteractable(false); }
 
 void VideoPokerScene::SetButtonsInteractable(bool interactable) {
-  uiEnabled_ = interactable;
+  uiEnabled = interactable;
   for (const Handle<Object>& area : controlAreas) {
     for (Button* button : area->GetAllInChildren<Button>(Object::Search::All))
       button->interactable = interactable;

@@ -10,16 +10,16 @@
 namespace Dervanto {
 
 void VideoPokerScene::OnDoubleUpButton() {
-  if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal_ <= 0) return;
+  if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal <= 0) return;
   // Saved before a card shows, as a deal's stake is: closing the game must not undo a losing pick.
-  if (!ChargeCoins(lastWinTotal_)) return LogWarning("Failed to remove last double up win{}", lastWinTotal_);
-  LogInfo("remove last win {}", lastWinTotal_);
+  if (!ChargeCoins(lastWinTotal)) return LogWarning("Failed to remove last double up win{}", lastWinTotal);
+  LogInfo("remove last win {}", lastWinTotal);
   state_ = GameState::doubleup;
   DisableUI();
   HideMessages();
   GatherCards();
   DealCards();
-  ShowTitle("Select Higher Card", videoPokerGame_->winColor);
+  ShowTitle("Select Higher Card", videoPokerGame->winColor);
   if (dealerMarker) dealerMarker->SetActive(true);
   TurnUp(0);
   playDealSoundForCard(0);
@@ -48,10 +48,10 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   flashMessageTimer_ = kQuietAfterRound;
   const bool won = player > dealer;
   const bool lost = player < dealer;
-  const std::int64_t paid = SaturatingMultiply(lastWinTotal_, won ? 2 : lost ? 0 : 1);
-  lastWinTotal_ = won ? paid : 0;
+  const std::int64_t paid = SaturatingMultiply(lastWinTotal, won ? 2 : lost ? 0 : 1);
+  lastWinTotal = won ? paid : 0;
 
-  ShowTitle(won ? "YOU WIN" : lost ? "GAME OVER" : "PUSH", videoPokerGame_->winColor);
+  ShowTitle(won ? "YOU WIN" : lost ? "GAME OVER" : "PUSH", videoPokerGame->winColor);
   if (!lost) {
     AddCoins(paid);
     ShowCreditsWon(paid / BetPerCredit());

@@ -54,9 +54,9 @@ bool VideoPokerScene::ChargeForRound() {
   }
   const Preferences::Batch batch(Prefs());
   stake_ = stake;
-  lastWinTotal_ = 0;
-  if (videoPokerGame_->progressive) {
-    videoPokerGame_->AddToJackpot(stake.coins);
+  lastWinTotal = 0;
+  if (videoPokerGame->progressive) {
+    videoPokerGame->AddToJackpot(stake.coins);
     paytableView->UpdateJackpotLabel();
   }
   PlayerInventory().Add(DefaultAppSpecificConstants::PreferenceXpName, 1);
@@ -68,7 +68,7 @@ Sequence VideoPokerScene::BeginSteps() { return steps_ = Sequence(*this); }
 
 void VideoPokerScene::GatherCards() {
   for (const auto& card : tableCards) drawPile.AddCard(card->GetCard(), true);
-  while (wastePile_.Count() > 0) drawPile.AddCard(wastePile_.GetCard(), true);
+  while (wastePile.Count() > 0) drawPile.AddCard(wastePile.GetCard(), true);
 }
 
 void VideoPokerScene::playDealSoundForCard(int slot) {
@@ -112,7 +112,7 @@ void VideoPokerScene::Deal(const Sequence& steps) {
 
 // A dealt hand that would pay is announced, but nothing is paid before the draw.
 void VideoPokerScene::ShowDealtResult() {
-  VideoPokerGame& game = *videoPokerGame_;
+  VideoPokerGame& game = *videoPokerGame;
   game.ReadHand(CardsOf(tableCards));
   if (game.winningHand) {
     ShowTitle(game.winString, game.winColor);
@@ -137,7 +137,7 @@ void VideoPokerScene::Draw(const Sequence& steps) {
   for (int slot = 0; slot < kHandSize; ++slot) {
     CardView& card = *tableCards[slot];
     if (card.hold) continue;
-    wastePile_.AddCard(card.GetCard(), false);
+    wastePile.AddCard(card.GetCard(), false);
     card.SetCard(drawPile.GetCard().value());
     AppendTurnUp(steps, slot, dealTime);
   }
@@ -146,7 +146,7 @@ void VideoPokerScene::Draw(const Sequence& steps) {
 
 // Reports the hand that the rules read last, and gives its pay.
 HandPay VideoPokerScene::SettleHand() {
-  const VideoPokerGame& game = *videoPokerGame_;
+  const VideoPokerGame& game = *videoPokerGame;
   const HandPay pay = stake_.PayFor(game);
   if (game.winningHand) paytableView->HighlightWin(game.winResult);
   VideoPokerStats::AddHandPlayed(stake_.InCoins(pay.credits), game.gameName, stake_.coins, game.winResult,
@@ -157,7 +157,7 @@ HandPay VideoPokerScene::SettleHand() {
 void VideoPokerScene::Pay() {
   // The win, the statistics and the jackpot's reset are saved together.
   const Preferences::Batch batch(Prefs());
-  VideoPokerGame& game = *videoPokerGame_;
+  VideoPokerGame& game = *videoPokerGame;
   SetDealButtonText("DEAL");
   state_ = GameState::drawn;
   dealing_ = false;
@@ -175,33 +175,33 @@ void VideoPokerScene::Pay() {
     extraHandJackpot |= pay.jackpot;
   }
   total.jackpot |= extraHandJackpot;
-  lastWinTotal_ = stake_.InCoins(total.credits);
+  lastWinTotal = stake_.InCoins(total.credits);
 
   if (total.jackpot && game.progressive) {
     game.ResetJackpot();
     paytableView->UpdateJackpotLabel();
   }
   if (auto* leaderboard = extraHandJackpot ? Service<LeaderboardPort>() : nullptr) {
-    leaderboard->UpdateJackpotWinnersLeaderbaord(CoinsInDollars(lastWinTotal_), game.gameName);
+    leaderboard->UpdateJackpotWinnersLeaderbaord(CoinsInDollars(lastWinTotal), game.gameName);
   }
-  if (lastWinTotal_ > 0) {
-    AddCoins(lastWinTotal_);
+  if (lastWinTotal > 0) {
+    AddCoins(lastWinTotal);
     ShowCreditsWon(total.credits);
-    const auto size = WinCelebration::SizeOf(lastWinTotal_, stake_.Cost(), total.jackpot);
+    const auto size = WinCelebration::SizeOf(lastWinTotal, stake_.Cost(), total.jackpot);
     if (celebration) celebration->Announce(size, total.credits);
   }
-  VideoPokerStats::AddRoundPlayed(lastWinTotal_, HandsPlayed(), game.gameName);
+  VideoPokerStats::AddRoundPlayed(lastWinTotal, HandsPlayed(), game.gameName);
   PSApplication::SaveProfileToPrefs();
 
   AfterRollup([this] {
     EnableUI();
-    if (lastWinTotal_ > 0 && PrefsX::GetBool(TableSettings::kDoubleUp)) OfferDoubleUp(true);
+    if (lastWinTotal > 0 && PrefsX::GetBool(TableSettings::kDoubleUp)) OfferDoubleUp(true);
   });
 }
 
 // At once unless a win is being counted up.
 void VideoPokerScene::AfterRollup(std::function<void()> step) {
-  if (lastWinTotal_ > 0 && creditsDisplay) return creditsDisplay->SetRollupCallback(Guard(std::move(step)));
+  if (lastWinTotal > 0 && creditsDisplay) return creditsDisplay->SetRollupCallback(Guard(std::move(step)));
   step();
 }
 

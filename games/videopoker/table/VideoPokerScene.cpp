@@ -70,7 +70,7 @@ void VideoPokerScene::Load() {
 }
 
 void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
-  if (videoPokerGame_) UnloadVideoPokerGame();
+  if (videoPokerGame) UnloadVideoPokerGame();
   flashingInfo->SetLocalPosition({0, handCount > 0 ? 0.f : -120.f});
   LogInfo("PSGlobals.currentVideoPokerGame {} Hands {}", currentVideoPokerGame(), HandsPlayed());
   LogInfo("{}", name);
@@ -78,8 +78,8 @@ void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
 
   const Template variant = PSAssetManager::Load<Template>(VariantTemplatePath(name));
   if (!variant) return LogWarning("There is no video poker variant named {}", name);
-  videoPokerGame_ = variant.Instantiate(object()).Get<VideoPokerGame>();
-  VideoPokerGame& game = *videoPokerGame_;
+  videoPokerGame = variant.Instantiate(object()).Get<VideoPokerGame>();
+  VideoPokerGame& game = *videoPokerGame;
   if (progressive) {
     game.progressive = true;
     game.UpdateJackpot();
@@ -104,18 +104,18 @@ void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
 }
 
 void VideoPokerScene::UnloadVideoPokerGame() {
-  if (!videoPokerGame_) return LogInfo("no game loaded");
+  if (!videoPokerGame) return LogInfo("no game loaded");
   steps_.Kill();
   dealing_ = false;
-  lastWinTotal_ = 0;
+  lastWinTotal = 0;
   state_ = GameState::uninitialized;
 
   for (const auto& card : tableCards) card->Clear();
   for (const auto& hand : hands_) hand->Clear();
-  wastePile_.Clear();
+  wastePile.Clear();
   GenerateCards();
-  videoPokerGame_->object().Destroy();
-  videoPokerGame_ = nullptr;
+  videoPokerGame->object().Destroy();
+  videoPokerGame = nullptr;
   if (trainerToast) trainerToast->CloseTrainer();
   OnHoldPointerUp();
 }

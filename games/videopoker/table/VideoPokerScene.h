@@ -131,7 +131,7 @@ class VideoPokerScene : public PSScene {
   void SetDealButtonText(std::string text);
   void OfferDoubleUp(bool offer);
   bool HasAdvice() const;
-  bool IsBetweenRounds() const { return uiEnabled_ && !dealing_; }
+  bool IsBetweenRounds() const { return uiEnabled && !dealing_; }
 
   // TableRound.cpp
   void UpdateDealSpeed();
@@ -162,20 +162,20 @@ class VideoPokerScene : public PSScene {
   static constexpr double kQuietAfterRound = 4;  // Seconds before the banner flashes again.
 
   GameState state_ = GameState::uninitialized;
-  Handle<VideoPokerGame> videoPokerGame_;
+  Handle<VideoPokerGame> videoPokerGame;
   std::vector<Handle<VideoPokerHandView>> hands_;
-  Pile wastePile_;
+  Pile wastePile;
   bool initialized_ = false;
 
   Stake stake_;
-  std::int64_t lastWinTotal_ = 0;  // In coins; the stake of a double-up.
-  Sequence steps_;                 // The deal, draw or reveal that is running.
+  std::int64_t lastWinTotal = 0;  // In coins; the stake of a double-up.
+  Sequence steps_;                // The deal, draw or reveal that is running.
   bool dealing_ = false;
-  bool uiEnabled_ = true;
+  bool uiEnabled = true;
   double flashMessageTimer_ = 0;
 
   // A card toggles at most once in one press-and-sweep.
-  std::array<bool, kHandSize> canToggle_{};
+  std::array<bool, kHandSize> canToggle{};
   bool sweeping_ = false;
 };
 

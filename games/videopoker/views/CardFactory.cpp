@@ -28,7 +28,7 @@ CardFactory* CardFactory::Instance() { return Single<CardFactory>::Get(); }
 
 void CardFactory::OnCreate() {
   Single<CardFactory>::Replace(*this);
-  if (cardFrontSprites_.empty() && cardBackSprites_.empty()) LoadCardSprites();
+  if (cardFrontSprites.empty() && cardBackSprites.empty()) LoadCardSprites();
 }
 
 CardDeck CardFactory::CopyDeck(const CardDeck& deck) {
@@ -62,7 +62,7 @@ std::string CardFactory::GetJokerName(Card::Suit suit) {
 }
 
 Sprite CardFactory::GetCardFrontView(const Card& card, CardScale scale) const {
-  const SpritesByName& fronts = scale == CardScale::Compact ? compactFrontSprites_ : cardFrontSprites_;
+  const SpritesByName& fronts = scale == CardScale::Compact ? compactFrontSprites_ : cardFrontSprites;
   const std::string name = GetFrontName(card.suit, card.rank) + (card.wild ? kWildSuffix : "");
   if (const auto found = fronts.find(name); found != fronts.end()) return found->second;
   LogWarning("error finding card front for {}", name);
@@ -74,16 +74,15 @@ std::string CardFactory::GetBackName() const {
 }
 
 Sprite CardFactory::GetBack(std::string_view backName) const {
-  if (const auto found = cardBackSprites_.find(backName); found != cardBackSprites_.end())
-    return found->second;
+  if (const auto found = cardBackSprites.find(backName); found != cardBackSprites.end()) return found->second;
   LogWarning("we can't find back {}", backName);
-  return backSprites_.empty() ? Sprite{} : backSprites_.front().sprite;
+  return backSprites.empty() ? Sprite{} : backSprites.front().sprite;
 }
 
 CardView& CardFactory::GetCardView(const Card& card) {
   CardView& view = *Handle<CardView>(cardTemplate.Instantiate(object()).Get<CardView>());
-  if (const auto front = cardFrontSprites_.find(GetFrontName(card.suit, card.rank));
-      front != cardFrontSprites_.end()) {
+  if (const auto front = cardFrontSprites.find(GetFrontName(card.suit, card.rank));
+      front != cardFrontSprites.end()) {
     view.Init(card, front->second, GetBack());
   } else {
     LogWarning("Card Lookup Error suit {} rank {}", SuitName(card.suit), RankName(card.rank));
@@ -97,17 +96,17 @@ void CardFactory::LoadCardSprites() {
   const std::string style =
       Prefs().GetString(Defaults::PreferenceCardFrontStyleName, Defaults::DefaultCardFrontStyle);
   LoadFronts(style);
-  if (cardFrontSprites_.empty() && style != Defaults::DefaultCardFrontStyle) {
+  if (cardFrontSprites.empty() && style != Defaults::DefaultCardFrontStyle) {
     ReportBadStoredValue(Defaults::PreferenceCardFrontStyleName);
     LoadFronts(Defaults::DefaultCardFrontStyle);
   }
-  backSprites_ = LoadAll(cardBackPath);
-  cardBackSprites_ = ByName(backSprites_);
+  backSprites = LoadAll(cardBackPath);
+  cardBackSprites = ByName(backSprites);
 
   const std::string back = Prefs().GetString(TableSettings::kCardBack, Defaults::VideoPokerDefaultBackStyle);
-  if (cardBackSprites_.contains(back)) {
+  if (cardBackSprites.contains(back)) {
     LogInfo("we have the back{}", back);
-  } else if (!backSprites_.empty()) {
+  } else if (!backSprites.empty()) {
     LogInfo("we don't have the back {}", back);
     Prefs().SetString(TableSettings::kCardBack, FirstBackName());
     Prefs().Flush();
@@ -116,7 +115,7 @@ void CardFactory::LoadCardSprites() {
 
 void CardFactory::LoadFronts(const std::string& style) {
   cardFrontPath = "Cards/" + style;
-  cardFrontSprites_ = ByName(LoadAll(cardFrontPath));
+  cardFrontSprites = ByName(LoadAll(cardFrontPath));
   compactFrontSprites_ = ByName(LoadAll(cardFrontPath + "/Compact"));
 }
 

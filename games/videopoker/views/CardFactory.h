@@ -79,12 +79,12 @@ class CardFactory : public Component {
 
   void OnCreate() override;
   void LoadFronts(const std::string& style);
-  std::string FirstBackName() const { return backSprites_.empty() ? "" : backSprites_.front().name; }
+  std::string FirstBackName() const { return backSprites.empty() ? "" : backSprites.front().name; }
 
-  SpritesByName cardFrontSprites_;
+  SpritesByName cardFrontSprites;
   SpritesByName compactFrontSprites_;
-  SpritesByName cardBackSprites_;
-  std::vector<CardSprite> backSprites_;  // In load order.
+  SpritesByName cardBackSprites;
+  std::vector<CardSprite> backSprites;  // In load order.
 };
 
 }  // namespace Dervanto

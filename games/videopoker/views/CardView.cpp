@@ -8,7 +8,7 @@
 namespace Dervanto {
 
 void CardView::Init(const Card& card, Sprite frontSprite, Sprite backSprite) {
-  cardData_ = card;
+  cardData = card;
   object().name =
       fmt::format("{}_{}{}", SuitName(card.suit), card.rank == Card::Rank::Ace ? "1" : RankName(card.rank),
                   card.wild ? CardFactory::kWildSuffix : "");
@@ -28,7 +28,7 @@ void CardView::SetTexture() {
 }
 
 void CardView::Flip() {
-  if (cardData_) cardData_->Flip();
+  if (cardData) cardData->Flip();
   SetTexture();
 }
 
@@ -47,12 +47,12 @@ void CardView::UpdateBackGraphic() {
 
 void CardView::UpdateFrontGraphic() {
   const CardFactory* factory = CardFactory::Instance();
-  if (factory && cardData_) front = factory->GetCardFrontView(*cardData_, scale);
+  if (factory && cardData) front = factory->GetCardFrontView(*cardData, scale);
   SetTexture();
 }
 
 void CardView::AnimateFlip(std::function<void()> onComplete) {
-  if (cardData_) cardData_->Flip();
+  if (cardData) cardData->Flip();
   const Vec2 rest = object().transform.scale;
   // A quarter turn about the upright axis narrows the card; its size changes over the first half of that.
   const auto quarterTurn = [this, rest](bool away) {

@@ -19,7 +19,7 @@ class CardView : public Component {
   CardScale scale = CardScale::Full;
 
   // These throw for a view without a card.
-  const Card& GetCard() const { return cardData_.value(); }
+  const Card& GetCard() const { return cardData.value(); }
   Card::Suit HasSuit() const { return GetCard().suit; }
   Card::Suit suit() const { return HasSuit(); }
   Card::Rank HasRank() const { return GetCard().rank; }
@@ -28,7 +28,7 @@ class CardView : public Component {
   int GetValue() const { return GetCard().GetValue(); }
   bool IsRed() const { return GetCard().IsRed(); }
 
-  bool IsVisible() const { return cardData_ && cardData_->IsVisible(); }
+  bool IsVisible() const { return cardData && cardData->IsVisible(); }
 
   void Init(const Card& card, Sprite frontSprite, Sprite backSprite);
   // With the factory's sprites.
@@ -50,7 +50,7 @@ class CardView : public Component {
   void Start() override { UpdateBackGraphic(); }
   void OnDestroy() override;
 
-  std::optional<Card> cardData_;
+  std::optional<Card> cardData;
 };
 
 // The views of one hand, from left to right.

@@ -28,15 +28,15 @@ void MultihandPaytableItem::ShowPay(int credits) {
 }
 
 void MultihandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
-  videoPokerGame_ = game;
+  videoPokerGame = game;
   leftPaytable->DestroyChildren();
   rightPaytable->DestroyChildren();
-  paylines_.clear();
+  paylines.clear();
 
   rowsOnTheLeft_ = (game.paytable.size() + 1) / 2;
   for (const auto& [type, item] : game.paytable.HighestFirst()) {
     Object& row =
-        paytableItem.Instantiate(std::ssize(paylines_) < rowsOnTheLeft_ ? *leftPaytable : *rightPaytable);
+        paytableItem.Instantiate(std::ssize(paylines) < rowsOnTheLeft_ ? *leftPaytable : *rightPaytable);
     row.Get<Image>()->color = item.color;
     MultihandPaytableItem& line = *row.Get<MultihandPaytableItem>();
     line.setName(std::string(item.name));
@@ -44,7 +44,7 @@ void MultihandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
     line.setValue(item.payout);
     line.setCount(0);
     line.winResult = type;
-    paylines_.push_back(line);
+    paylines.push_back(line);
   }
   SetCoins(GetBetMultiple());
   LayOutRows();
@@ -58,10 +58,10 @@ void MultihandPaytableView::LateUpdate() {
 // The rows of the right column stay level with those of the left, also when it has one fewer.
 void MultihandPaytableView::LayOutRows() {
   laidOutFor_ = leftPaytable->Size();
-  for (int i = 0; i < std::ssize(paylines_); ++i) {
+  for (int i = 0; i < std::ssize(paylines); ++i) {
     const float pitch = (laidOutFor_.y + kRowGap) / static_cast<float>(rowsOnTheLeft_);
     const auto place = static_cast<float>(i % rowsOnTheLeft_);
-    Object& row = paylines_[i]->object();
+    Object& row = paylines[i]->object();
     row.SetSize({row.parent()->Size().x, pitch - kRowGap});
     row.SetLocalPosition({0, laidOutFor_.y / 2 - pitch / 2 - pitch * place + kRowGap});
   }
@@ -69,7 +69,7 @@ void MultihandPaytableView::LayOutRows() {
 
 void MultihandPaytableView::SetCoins(int coins) {
   currentPayboxIndex = coins - 1;
-  for (const auto& line : paylines_) line->setMultiple(coins);
+  for (const auto& line : paylines) line->setMultiple(coins);
   for (const Handle<Label>& label : bets) label->SetText(std::to_string(coins));
   for (const Handle<Label>& label : {betMultiplierLabel, betTotalLabel}) {
     if (label) label->SetText(fmt::format("BET {}", handsPlayed * coins));
@@ -82,11 +82,11 @@ void MultihandPaytableView::OnBet5() {
 }
 
 void MultihandPaytableView::ClearWin() {
-  for (const auto& line : paylines_) line->setCount(0);
+  for (const auto& line : paylines) line->setCount(0);
 }
 
 void MultihandPaytableView::HighlightWin(PokerHandType winningHand) {
-  for (const auto& line : paylines_) {
+  for (const auto& line : paylines) {
     if (line->winResult == winningHand) line->addWin();
   }
 }

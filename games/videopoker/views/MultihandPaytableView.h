@@ -53,7 +53,7 @@ class MultihandPaytableView : public VideoPokerPaytableView {
   void SetCoins(int coins);
   void LayOutRows();
 
-  std::vector<Handle<MultihandPaytableItem>> paylines_;
+  std::vector<Handle<MultihandPaytableItem>> paylines;
   int rowsOnTheLeft_ = 0;
   Vec2 laidOutFor_;
 };

@@ -17,7 +17,7 @@ void PlaceInBox(const Label& label, float y, float height) {
 }  // namespace
 
 void SingleHandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
-  videoPokerGame_ = game;
+  videoPokerGame = game;
   SelectColumn(currentPayboxIndex);
   for (const Handle<Label>& label : labels_) {
     label->object().SetActive(false);
@@ -25,7 +25,7 @@ void SingleHandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
   }
   labels_.clear();
   rows_.clear();
-  jackpotLabel_ = nullptr;
+  jackpotLabel = nullptr;
 
   entryCount_ = game.paytable.size();
   for (const auto& [type, item] : game.paytable.HighestFirst()) {
@@ -37,7 +37,7 @@ void SingleHandPaytableView::setVideoPokerGame(VideoPokerGame& game) {
       row.pays[j] = AddLabel(*payBoxes[j], fmt::format("PayoutColumn{}Item{}", j, i),
                              std::to_string(item.payout * (j + 1)), Align::Right);
     }
-    if (type == PokerHandType::ROYAL_FLUSH) jackpotLabel_ = row.pays.back();
+    if (type == PokerHandType::ROYAL_FLUSH) jackpotLabel = row.pays.back();
     rows_.push_back(row);
   }
   UpdateJackpotLabel();
@@ -69,7 +69,7 @@ void SingleHandPaytableView::LayOutRows() {
   for (const Row& row : rows_) {
     PlaceInBox(*row.name, y, height);
     for (const Handle<Label>& pay : row.pays) PlaceInBox(*pay, y, height);
-    if (winMarker && row.type == lastWinningHand_) {
+    if (winMarker && row.type == lastWinningHand) {
       winMarker->transform.anchoredPosition.y = y;
       winMarker->transform.sizeDelta.y = height;
     }
@@ -92,11 +92,11 @@ void SingleHandPaytableView::OnBet5() {
 void SingleHandPaytableView::ClearWin() {
   for (const Handle<Label>& label : labels_) label->color = kIdleText;
   if (winMarker) winMarker->SetActive(false);
-  lastWinningHand_ = PokerHandType::HIGH_CARD;
+  lastWinningHand = PokerHandType::HIGH_CARD;
 }
 
 void SingleHandPaytableView::HighlightWin(PokerHandType winningHand) {
-  lastWinningHand_ = winningHand;
+  lastWinningHand = winningHand;
   for (const Row& row : rows_) {
     if (row.type != winningHand) continue;
     row.name->color = row.pays[currentPayboxIndex]->color = Color::White();

@@ -42,7 +42,7 @@ class SingleHandPaytableView : public VideoPokerPaytableView {
   std::vector<Handle<Label>> labels_;
   int entryCount_ = 0;  // With those that pay nothing and are not shown.
   Vec2 laidOutFor_;
-  PokerHandType lastWinningHand_ = PokerHandType::HIGH_CARD;
+  PokerHandType lastWinningHand = PokerHandType::HIGH_CARD;
 };
 
 }  // namespace Dervanto

@@ -9,7 +9,7 @@ constexpr float kLeastIntervalForCardSounds = 0.1f;
 }  // namespace
 
 void VideoPokerHandView::SetVideoPokerGame(Handle<VideoPokerGame> game) {
-  videoPokerGame_ = game;
+  videoPokerGame = game;
   HideWin();
 }
 
@@ -26,16 +26,16 @@ void VideoPokerHandView::Clear() {
   HideWin();
   WinningHand = false;
   InitCards();
-  multiHandDeck_.Clear();
+  multiHandDeck.Clear();
 }
 
 void VideoPokerHandView::DrawInto(int slot) {
-  tableCards[slot]->SetCard(multiHandDeck_.GetCard().value());
+  tableCards[slot]->SetCard(multiHandDeck.GetCard().value());
   tableCards[slot]->Show();
 }
 
 void VideoPokerHandView::DealCards() {
-  multiHandDeck_.Shuffle();
+  multiHandDeck.Shuffle();
   for (int slot = 0; slot < kHandSize; ++slot) {
     if (!tableCards[slot]->IsVisible()) DrawInto(slot);
   }
@@ -43,7 +43,7 @@ void VideoPokerHandView::DealCards() {
 
 void VideoPokerHandView::DealCardsAnimated(const Sequence& sequence, float dealTime,
                                            const SlotSounds& sounds) {
-  multiHandDeck_.Shuffle();
+  multiHandDeck.Shuffle();
   const bool soundPerCard = dealTime >= kLeastIntervalForCardSounds;
   bool draws = false;
   for (int slot = 0; slot < kHandSize; ++slot) {
@@ -62,7 +62,7 @@ void VideoPokerHandView::DealCardsAnimated(const Sequence& sequence, float dealT
 }
 
 void VideoPokerHandView::EvaluateHand() {
-  VideoPokerGame& game = *videoPokerGame_;
+  VideoPokerGame& game = *videoPokerGame;
   game.ReadHand(CardsOf(tableCards));
   if (game.winAmount <= 0) return winString->SetText("");
   winString->SetText(std::string(game.winString));

@@ -28,7 +28,7 @@ class VideoPokerHandView : public Component {
   void InitCards();
   void Clear();
   void SetCardAtSlot(const Card& card, int slot) { tableCards.at(slot)->SetCard(card); }
-  void SetDrawDeck(const CardDeck& deck) { multiHandDeck_ = CardFactory::CopyDeck(deck); }
+  void SetDrawDeck(const CardDeck& deck) { multiHandDeck = CardFactory::CopyDeck(deck); }
   // A held slot lies face up, and a released one face down.
   void HoldSlot(int slot) { tableCards.at(slot)->Flip(); }
   void UnholdSlot(int slot) { tableCards.at(slot)->Flip(); }
@@ -39,14 +39,14 @@ class VideoPokerHandView : public Component {
 
   void EvaluateHand();
   // Credits per coin; it is this hand's only right after EvaluateHand.
-  std::int64_t GetWinAmount() const { return videoPokerGame_->winAmount; }
+  std::int64_t GetWinAmount() const { return videoPokerGame->winAmount; }
 
  private:
   void DrawInto(int slot);
   void HideWin();
 
-  CardDeck multiHandDeck_;
-  Handle<VideoPokerGame> videoPokerGame_;
+  CardDeck multiHandDeck;
+  Handle<VideoPokerGame> videoPokerGame;
 };
 
 }  // namespace Dervanto

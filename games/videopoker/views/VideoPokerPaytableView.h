@@ -22,12 +22,12 @@ class VideoPokerPaytableView : public Component {
 
   int GetBetMultiple() const { return currentPayboxIndex + 1; }
   void UpdateJackpotLabel() {
-    if (jackpotLabel_ && videoPokerGame_) jackpotLabel_->SetText(videoPokerGame_->getJackpotString());
+    if (jackpotLabel && videoPokerGame) jackpotLabel->SetText(videoPokerGame->getJackpotString());
   }
 
  protected:
-  Handle<VideoPokerGame> videoPokerGame_;
-  Handle<Label> jackpotLabel_;
+  Handle<VideoPokerGame> videoPokerGame;
+  Handle<Label> jackpotLabel;
 };
 
 }  // namespace Dervanto
