@@ -1,5 +1,7 @@
 #include "rewards/OwedOnClose.h"
 
+#include "framework/core/Owed.h"
+
 namespace Dervanto {
 namespace {
 
@@ -21,6 +23,13 @@ class Debt : public Component {
 
 void PayOnCloseOrQuit(PSDialog& dialog, Callback pay) {
   dialog.SetCloseDelegate([debt = Handle(&dialog.object().Add<Debt>(std::move(pay)))] { debt->Settle(); });
+}
+
+void PayOnCloseOrQuit(PSDialog& dialog, std::string_view debtKind, std::int64_t coins, Callback paid) {
+  const DebtId id = OweCoins(debtKind, coins);
+  PayOnCloseOrQuit(dialog, [id, paid = std::move(paid)] {
+    if (PayDebt(id) && paid) paid();
+  });
 }
 
 }  // namespace Dervanto

@@ -6,6 +6,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
 #include "framework/core/EngineConfig.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
 #include "framework/ui/PSUIManager.h"
@@ -60,6 +61,8 @@ void PSApplication::OnCreate() {
 
 void PSApplication::Start() {
   LogInfo("Start PSApplication");
+  // Before anything of this run can owe: what an earlier run was killed before paying.
+  SettleEarlierDebts();
   StartRoutine(InitializeGameElements());
 }
 

@@ -1,0 +1,156 @@
+#include "framework/core/Owed.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/core/Cash.h"
+#include "framework/core/Coins.h"
+#include "framework/core/Json.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/ui/Toasts.h"
+#include "platform/engine/Preferences.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr char kKey[] = "owed_coins";
+
+struct Debt {
+  DebtId id;
+  std::string kind;
+  std::int64_t coins;
+};
+
+struct Ledger {
+  std::vector<Debt> debts;
+  DebtId nextId = 1;
+};
+
+struct Registry {
+  std::map<std::string, DebtKind, std::less<>> kinds;
+  std::set<DebtId> madeThisRun;
+  // Above every id given out in this run, also after the record has emptied, so that a stale id pays nothing.
+  DebtId nextId = 1;
+};
+
+Registry& Known() { return engine::PerGame<Registry>(); }
+
+const DebtKind* FindKind(std::string_view name) {
+  const auto found = Known().kinds.find(name);
+  return found == Known().kinds.end() ? nullptr : &found->second;
+}
+
+bool IsSound(const Debt& debt) {
+  const DebtKind* kind = FindKind(debt.kind);
+  return kind && debt.coins > 0 && debt.coins <= kind->mostCoins && debt.id > 0;
+}
+
+// What is stored, less whatever can't be paid; each fault is logged.
+Ledger Read() {
+  Ledger ledger{.nextId = Known().nextId};
+  if (!Prefs().HasKey(kKey)) return ledger;
+  const auto json = ParseJsonObject(Prefs().GetString(kKey));
+  const auto next = json && json->contains("next_id") ? JsonIntegerAt(*json, "next_id") : std::nullopt;
+  if (!json || !next || !json->contains("debts") || !(*json)["debts"].is_array()) {
+    LogError("Dropping the unreadable record of coins owed: {}", Prefs().GetString(kKey));
+    return ledger;
+  }
+  ledger.nextId = std::max(*next, ledger.nextId);
+  for (const auto& entry : (*json)["debts"]) {
+    const auto id = entry.is_object() ? JsonIntegerAt(entry, "id") : std::nullopt;
+    const auto coins = entry.is_object() ? JsonIntegerAt(entry, "coins") : std::nullopt;
+    Debt debt{id.value_or(0), entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
+    if (!IsSound(debt)) {
+      LogError("Dropping a damaged record of coins owed: {}", WriteJson(entry));
+      continue;
+    }
+    ledger.nextId = std::max(ledger.nextId, debt.id + 1);
+    ledger.debts.push_back(std::move(debt));
+  }
+  return ledger;
+}
+
+void Write(const Ledger& ledger) {
+  Known().nextId = ledger.nextId;
+  if (ledger.debts.empty()) {
+    Prefs().DeleteKey(kKey);
+  } else {
+    nlohmann::json debts = nlohmann::json::array();
+    for (const Debt& debt : ledger.debts) {
+      debts.push_back({{"id", debt.id}, {"kind", debt.kind}, {"coins", debt.coins}});
+    }
+    Prefs().SetString(kKey, WriteJson(nlohmann::json{{"next_id", ledger.nextId}, {"debts", debts}}));
+  }
+  Prefs().Flush();
+}
+
+}  // namespace
+
+void RegisterDebtKind(DebtKind kind) {
+  std::string name = kind.name;
+  Known().kinds.insert_or_assign(std::move(name), std::move(kind));
+}
+
+DebtId OweCoins(std::string_view kind, std::int64_t coins) {
+  const DebtKind* known = FindKind(kind);
+  if (!known) throw std::invalid_argument(fmt::format("No debt of the kind '{}' is registered", kind));
+  if (coins <= 0 || coins > known->mostCoins) {
+    throw std::invalid_argument(fmt::format("A debt of {} coins is outside what '{}' can owe", coins, kind));
+  }
+  Ledger ledger = Read();
+  const DebtId id = ledger.nextId++;
+  ledger.debts.push_back({id, std::string(kind), coins});
+  Known().madeThisRun.insert(id);
+  Write(ledger);
+  return id;
+}
+
+bool PayDebt(DebtId id) {
+  Ledger ledger = Read();
+  const auto debt = std::ranges::find(ledger.debts, id, &Debt::id);
+  if (debt == ledger.debts.end()) return false;
+  const Preferences::Batch batch(Prefs());
+  AddCoins(debt->coins);
+  ledger.debts.erase(debt);
+  Write(ledger);
+  PSPlayer::Instance().Save();
+  return true;
+}
+
+void ForgetDebt(DebtId id) {
+  Ledger ledger = Read();
+  if (std::erase_if(ledger.debts, [id](const Debt& debt) { return debt.id == id; })) Write(ledger);
+}
+
+bool IsOwed(std::string_view kind) {
+  return std::ranges::any_of(Read().debts, [kind](const Debt& debt) { return debt.kind == kind; });
+}
+
+void SettleEarlierDebts() {
+  if (!Prefs().HasKey(kKey)) return;
+  Ledger ledger = Read();
+  std::vector<std::string> credited;
+  {
+    const Preferences::Batch batch(Prefs());
+    std::erase_if(ledger.debts, [&](const Debt& debt) {
+      if (Known().madeThisRun.contains(debt.id)) return false;
+      AddCoins(debt.coins);
+      credited.push_back(fmt::format("{} {}", FindKind(debt.kind)->label, FormatDollars(debt.coins)));
+      LogInfo("Paid {} coins still owed for {}", debt.coins, debt.kind);
+      return true;
+    });
+    // Also rewrites a record that held only damaged entries, so that they are not logged again.
+    Write(ledger);
+    if (!credited.empty()) PSPlayer::Instance().Save();
+  }
+  if (credited.empty()) return;
+  std::string message = "Credited";
+  for (std::size_t i = 0; i < credited.size(); ++i) message += (i ? ", " : ": ") + credited[i];
+  ToastController::ShowToast(message);
+}
+
+}  // namespace Dervanto

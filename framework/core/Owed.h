@@ -1,0 +1,46 @@
+// Coins that the player has been promised and not yet been paid. Whatever marks a reward as given (a stored
+// "given" flag, a restarted timer, a used-up request) writes, in the same flush, either the reward's coins or
+// a debt here; the reward pays its debt when the player collects it. A debt that a kill or a quit left
+// behind is paid at the next start, once, with a toast that says what was credited.
+//
+// The debts are kept as JSON under the key "owed_coins":
+//   {"next_id":4,"debts":[{"id":3,"kind":"welcome_gift","coins":500}]}
+// A record that can't be read, or an entry of an unknown kind or of an amount that its kind can't owe, is
+// logged and dropped without paying.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Dervanto.h"
+
+namespace Dervanto {
+
+struct DebtKind {
+  std::string name;        // As stored: "welcome_gift"
+  std::string label;       // As the toast names it: "Welcome gift"
+  std::int64_t mostCoins;  // The most that one debt of the kind can be; a larger one is damaged.
+};
+
+// Each layer registers the kinds that it owes when it is installed, before the first frame.
+void RegisterDebtKind(DebtKind kind);
+
+using DebtId = std::int64_t;
+
+// Stores the debt, and flushes unless a Preferences::Batch is open: hold one so that the reward's mark is
+// saved with it. Throws std::invalid_argument for an unregistered kind or an amount outside 1 to mostCoins.
+DebtId OweCoins(std::string_view kind, std::int64_t coins);
+// Credits a debt still owed and forgets it, in one flush; false, with nothing changed, when it was already
+// paid or forgotten.
+bool PayDebt(DebtId id);
+// Forgets a debt without paying it: the promise was withdrawn before the player could collect.
+void ForgetDebt(DebtId id);
+// Whether any debt of that kind is still owed.
+bool IsOwed(std::string_view kind);
+
+// Pays, in one flush, every debt that was owed before this run began, and shows what was credited. Debts
+// made in this run are left to the rewards that made them. Called once the scene is up.
+void SettleEarlierDebts();
+
+}  // namespace Dervanto
