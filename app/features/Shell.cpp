@@ -12,8 +12,8 @@
 namespace Dervanto {
 namespace {
 
-class DefaultStateOpener : public Component {
-  void Start() override { PSGameStateManager::Instance()->PushDefaultGameState(); }
+class StartingStateOpener : public Component {
+  void Start() override { PSGameStateManager::Instance()->PushStartingGameState(); }
 };
 
 void BuildDimmingLayer(Object& layer) {
@@ -83,7 +83,7 @@ void InstallApplication(const Scene& scene) {
   Object& application = scene.managers.AddChild("Application");
   application.Add<PSApplication>();
   application.Add<FourCardKenoMigration>();
-  application.Add<DefaultStateOpener>();
+  application.Add<StartingStateOpener>();
 }
 
 }  // namespace Dervanto

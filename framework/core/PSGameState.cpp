@@ -31,6 +31,23 @@ void PSGameStateManager::PushDefaultGameState() {
   }
 }
 
+namespace {
+struct WaitingRoundOpeners {
+  std::vector<std::function<bool()>> openers;
+};
+}  // namespace
+
+void RegisterWaitingRoundOpener(std::function<bool()> opener) {
+  PerGame<WaitingRoundOpeners>().openers.push_back(std::move(opener));
+}
+
+void PSGameStateManager::PushStartingGameState() {
+  for (const auto& open : PerGame<WaitingRoundOpeners>().openers) {
+    if (open()) return;
+  }
+  PushDefaultGameState();
+}
+
 PSGameState* PSGameStateManager::CurrentState() const {
   return _gameStates.empty() ? nullptr : _gameStates.back().Get();
 }

@@ -2,6 +2,7 @@
 // "GameManager".
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/core/Dervanto.h"
@@ -58,6 +59,9 @@ class PSGameStateManager : public Component {
     return static_cast<State&>(PushGameState(object().Add<State>()));
   }
   void PushDefaultGameState();
+  // What the game starts in: the table of a round that an earlier run left waiting, if a game has one, and
+  // else the default state.
+  void PushStartingGameState();
   PSGameState* CurrentState() const;
 
   // Gives the state that was left, which lasts to the end of the frame; none for an empty stack.
@@ -70,6 +74,11 @@ class PSGameStateManager : public Component {
 
   std::vector<Handle<PSGameState>> _gameStates;
 };
+
+// A game that can leave a round waiting from one run to the next registers, before the first frame, how to
+// reach its table: the opener pushes the states that lead there and gives true, or gives false when no round
+// of that game waits.
+void RegisterWaitingRoundOpener(std::function<bool()> opener);
 
 // Pushes the state of that kind that "GameManager" carries. Logs an error and gives none when there is none.
 template <class State>
