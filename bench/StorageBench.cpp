@@ -57,3 +57,44 @@ void FlushTwoKeys(benchmark::State& state) {
 BENCHMARK(FlushTwoKeys)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The commits of the store that one whole round makes, from its charge to its pay, for a game reached from
+// the lobby through `screen`. The aim is two: one for the charge, and one for the pay. `play` plays one
+// round.
+void FlushesPerRound(benchmark::State& state, const std::string& screen, void (*play)(bench::Game&)) {
+  bench::Game game;
+  game.StartInLobby();
+  game.Enter(screen);
+  int commits = 0, rounds = 0;
+  game.host.preferences.onCommit = [&](const engine::PreferenceChanges&) { ++commits; };
+  play(game);  // The first round may save settings that it changed; it is not counted.
+  commits = 0;
+  for (auto _ : state) {
+    play(game);
+    ++rounds;
+  }
+  state.counters["flushes_per_round"] = static_cast<double>(commits) / rounds;
+}
+
+void PlayPoker(bench::Game& game) {
+  game->Tap("DealButton");
+  game->Wait(2);
+  game->Tap("DealButton");
+  game->Wait(3);
+}
+
+void PlayKeno(bench::Game& game) {
+  if (!game->CanTap("StartButton")) game->Tap("QuickPick");
+  game->Tap("StartButton");
+  game->Wait(8);
+}
+
+void KenoRound(benchmark::State& state) { FlushesPerRound(state, "keno", PlayKeno); }
+BENCHMARK(KenoRound)->Name("FlushesPerRound/keno")->Iterations(20);
+
+void PokerRound(benchmark::State& state) { FlushesPerRound(state, "Poker1", PlayPoker); }
+BENCHMARK(PokerRound)->Name("FlushesPerRound/Poker1")->Iterations(20);
+
+}  // namespace
