@@ -3,6 +3,7 @@
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
 #include "framework/ui/Dialogs.h"
+#include "games/videopoker/table/VideoPokerScene.h"
 #include "games/videopoker/variants/Variants.h"
 #include "platform/engine/Text.h"
 
@@ -22,6 +23,12 @@ constexpr Tip kTips[] = {
     {"clock", "Collect free coins", "A new bonus is ready in the lobby every two hours."},
     {"wheel_icon", "Spin every day", "Come back each day to earn bigger daily bonuses."},
 };
+
+// The rules of the table on screen, as loaded there, with its jackpot; none away from a table.
+const VideoPokerGame* GameAtTable() {
+  const auto* table = FindByType<VideoPokerScene>();
+  return table ? table->object().GetInChildren<VideoPokerGame>() : nullptr;
+}
 
 }  // namespace
 
@@ -97,30 +104,38 @@ void BuildTermsOfServiceDialog(Object& root) {
   theme::CloseButton(panel);
 }
 
+// At a table it shows that table's game, with the royal at five coins as the table pays it: its jackpot,
+// which is the progressive one where the table plays for it. Elsewhere it shows the standard game.
 void BuildPaytableDialog(Object& root) {
   Object& panel = theme::DialogPanel(root, "PAY TABLE", {600, 640});
   root.Add<PaytableDialog>();
-  JacksOrBetter game;
-  game.SetUpRules();
+  JacksOrBetter standard;
+  const VideoPokerGame* atTable = GameAtTable();
+  if (!atTable) standard.SetUpRules();
+  const VideoPokerGame& game = atTable ? *atTable : standard;
 
   theme::Text(panel, "Game", ToUpper(game.gameName), 22, At(-120, 242, 260, 30), Align::Left).color =
       theme::kGold;
   theme::Caption(panel, "OneCoin", "BET 1", 20, At(80, 242, 100, 30), Align::Right);
   theme::Caption(panel, "FiveCoins", "BET 5", 20, At(200, 242, 100, 30), Align::Right);
-  float y = 198;
-  for (const auto& [type, item] : game.paytable.HighestFirst()) {
+  std::vector<PaytableRow> rows = game.paytable.HighestFirst();
+  std::erase_if(rows, [](const PaytableRow& row) { return row.item.payout <= 0; });
+  // Nine rows take their full height; a longer table packs them into the same room.
+  const float pitch = std::min(50.f, 450.f / static_cast<float>(std::max<std::size_t>(rows.size(), 1)));
+  float y = 223 - pitch / 2;
+  for (const auto& [type, item] : rows) {
     const bool royal = type == PokerHandType::ROYAL_FLUSH;
-    Object& row = theme::Well(panel, "Row", At(0, y, 540, 44));
-    theme::Text(row, "Hand", std::string(item.name), 24, At(-110, 0, 280, 34), Align::Left);
-    theme::Text(row, "One", FormatGrouped(item.payout), 24, At(80, 0, 100, 34), Align::Right);
-    theme::Title(row, "Five", FormatGrouped(royal ? game.JackpotWinPayout : 5 * item.payout), 26,
-                 At(200, 0, 100, 34), Align::Right);
-    y -= 50;
+    Object& row = theme::Well(panel, "Row", At(0, y, 540, pitch - 6));
+    theme::Text(row, "Hand", std::string(item.name), 24, At(-110, 0, 280, pitch - 16), Align::Left);
+    theme::Text(row, "One", FormatGrouped(item.payout), 24, At(80, 0, 100, pitch - 16), Align::Right);
+    theme::Title(row, "Five", FormatGrouped(royal ? game.jackpot : 5 * item.payout), 26,
+                 At(200, 0, 100, pitch - 16), Align::Right);
+    y -= pitch;
   }
-  theme::Paragraph(panel, "Note",
-                   "Pays are in credits.\nEvery other game shows its own pay table while you play.", 21,
-                   At(0, -270, 520, 56))
-      .color = theme::kMuted;
+  const char* note = atTable
+                         ? "Pays are in credits.\nThe royal at five coins pays this table's jackpot."
+                         : "Pays are in credits.\nEvery other game shows its own pay table while you play.";
+  theme::Paragraph(panel, "Note", note, 21, At(0, -270, 520, 56)).color = theme::kMuted;
   theme::CloseButton(panel);
 }
 

@@ -5,6 +5,7 @@
 #include "app/screens/poker/CardArt.h"
 #include "app/theme/Dialog.h"
 #include "framework/core/AppSpecificConstants.h"
+#include "games/videopoker/controls/VideoPokerSpeedButton.h"
 #include "games/videopoker/lobby/BetDenomSelectDialog.h"
 #include "games/videopoker/lobby/CustomizeDialog.h"
 
@@ -126,7 +127,10 @@ void BuildCustomizeDialog(Object& root) {
 
   Object& play = theme::Well(panel, "Play", At(0, 106, 600, 152).From(kBottom));
   theme::Text(play, "SpeedCaption", "Deal speed", 26, At(-214, 35, 128, 36), Align::Left);
-  dialog.dealSpeedSetting = theme::StepSlider(play, "DealSpeed", 0, 3, At(8, 35, 310, 48));
+  // The steps of the speed button, which keno plays too; a faster one stored by an older slider shows as the
+  // fastest of these.
+  dialog.dealSpeedSetting =
+      theme::StepSlider(play, "DealSpeed", 0, VideoPokerSpeedButton::MaxDealSpeedSetting, At(8, 35, 310, 48));
   dialog.dealSpeedSetting->onValueChanged.Listen(dialog, &CustomizeDialog::OnDealSpeedSelect);
   dialog.dealSpeedValueLabel = theme::Title(play, "DealSpeedValue", "", 26, At(224, 35, 120, 36));
 

@@ -1,6 +1,10 @@
 #include "framework/core/AppSpecificConstants.h"
+#include "games/videopoker/variants/Catalogue.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
+#include "platform/ui/Ui.h"
 #include "tests/support/GameTest.h"
+#include "tools/driver/Inspect.h"
 
 namespace Dervanto {
 namespace {
@@ -39,6 +43,58 @@ TEST_F(FrameworkDialogsTest, SettingsLeadToThePagesAndTheOtherDialogs) {
     EXPECT_EQ(Shows("Support ID: " + Prefs().GetString("user_id")), entry == "About");
     TapAndWait("Close");
   }
+}
+
+// The game that the pay table names, and what its royal flush pays at five coins.
+struct ShownPays {
+  std::string game;
+  std::string royal;
+  bool operator==(const ShownPays&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownPays& pays) {
+  return out << pays.game << " " << pays.royal;
+}
+
+TEST_F(FrameworkDialogsTest, ThePayTableShowsTheGameOfTheTableItIsOpenedAt) {
+  const auto payTable = [this] {
+    TapAndWait("Settings");
+    TapAndWait("Paytable");
+    ShownPays shown{Text("PaytableDialog/Panel/Game"), ""};
+    for (const engine::Object* row : tools::ObjectsNamed("Row")) {
+      if (row->FindChild("Hand")->Get<engine::Label>()->text() == "ROYAL FLUSH")
+        shown.royal = row->FindChild("Five")->Get<engine::Label>()->text();
+    }
+    CloseDialogs();
+    return shown;
+  };
+  const ShownPays standard{"JACKS OR BETTER", "4,000"};
+  Start();
+  CloseDialogs();
+  EXPECT_EQ(payTable(), standard);
+
+  // The single-hand table plays for the progressive jackpot, which its own pay table shows unformatted.
+  const VariantInfo& other = AllVariants()[1];
+  const std::string game = ToUpper(std::string(other.title));
+  Tap("PokerTab");
+  Tap("1");
+  TapAndWait(other.templateName, 3);
+  CloseDialogs();
+  const std::string jackpot = FormatGrouped(std::stoll(Text("PayoutColumn4Item0")));
+  ASSERT_NE(jackpot, standard.royal);
+  EXPECT_EQ(payTable(), (ShownPays{game, jackpot}));
+
+  TapAndWait("MenuButton");
+  CloseDialogs();
+  Tap("PokerTab");
+  Tap("3");
+  TapAndWait(other.templateName, 3);
+  CloseDialogs();
+  EXPECT_EQ(payTable(), (ShownPays{game, "4,000"}));
+
+  TapAndWait("MenuButton");
+  CloseDialogs();
+  EXPECT_EQ(payTable(), standard);
 }
 
 TEST_F(FrameworkDialogsTest, APlayerWhoIsLoggedInCanLogOut) {

@@ -30,16 +30,17 @@ void AddBanners(Object& felt, const TableLayout& layout, VideoPokerScene& table)
   table.winTitleLabel = theme::Title(banner, "WinTitleLabel", "", 28, Fill(18, 1, 18, 1));
   table.winTitleLabel->style.shadow = 0;
 
-  // The table moves the banner within its holder, which is what follows the window.
+  // The banner has a place of its own beside the hand, since it flashes on while the cards and the result are
+  // still to be read.
   const Box plate{.top = Color::Hex(0x2a1a6e),
                   .bottom = theme::kNight,
                   .radius = 10,
                   .border = theme::kGold,
                   .borderWidth = 2,
                   .shadow = 3};
-  Object& info = theme::Picture(AddObject(felt, "InfoHolder", layout.flashingInfo), "FlashingInfo", plate,
-                                At(0, 0, 300, 48))
-                     .object();
+  Object& info =
+      theme::Picture(AddObject(felt, "InfoHolder", layout.flashingInfo), "FlashingInfo", plate, Fill())
+          .object();
   theme::Title(info, "FlashingText", "", 28, Fill(12, 4, 12, 4));
   table.flashingInfo = info;
 }

@@ -16,7 +16,7 @@ struct TableLayout {
   Vec2 barHeight;  // Landscape in x, portrait in y.
   Where tableHand;
   Where winTitle;
-  Where flashingInfo;
+  Where flashingInfo;  // Clear of every card and read-out, which it flashes beside.
   Where bet;
   Where win;
   Where credits;

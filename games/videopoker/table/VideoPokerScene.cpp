@@ -71,7 +71,6 @@ void VideoPokerScene::Load() {
 
 void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
   if (videoPokerGame) UnloadVideoPokerGame();
-  flashingInfo->SetLocalPosition({0, handCount > 0 ? 0.f : -120.f});
   LogInfo("PSGlobals.currentVideoPokerGame {} Hands {}", currentVideoPokerGame(), HandsPlayed());
   LogInfo("{}", name);
   OfferDoubleUp(false);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "games/videopoker/views/CardView.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Ui.h"
 
@@ -44,6 +45,19 @@ class Survey {
                    [](const Piece& lower, const Piece& upper) { return lower.object == upper.object; });
   }
 
+  // What is drawn over the others at `bounds` hides these, which lie outside it.
+  std::vector<std::string> Under(const Object& cover) const {
+    const Rect bounds = cover.WorldBounds();
+    std::vector<std::string> hidden;
+    for (const auto* pieces : {&cards_, &controls_, &lines_}) {
+      for (const Piece& piece : *pieces) {
+        if (!piece.object->IsWithin(cover) && Overlap(bounds, piece.seen))
+          hidden.push_back(cover.Path() + " lies over " + piece.object->Path());
+      }
+    }
+    return hidden;
+  }
+
   std::vector<std::string> faults;
 
  private:
@@ -62,6 +76,8 @@ class Survey {
         Report(object, fmt::format("is only {:.0f} high", bounds.height));
       Note(controls_, object, bounds, clip);
     }
+    if (const auto* card = object.Get<Dervanto::CardView>(); card && card->enabled())
+      cards_.push_back({&object, bounds.Intersection(clip)});
     if (const auto* label = object.Get<Label>(); label && label->enabled() && label->color.a > 0)
       CheckText(*label, clip);
 
@@ -107,6 +123,7 @@ class Survey {
     faults.push_back(object.Path() + " " + fault);
   }
 
+  std::vector<Piece> cards_;
   std::vector<Piece> controls_;
   std::vector<Piece> lines_;
 };
@@ -114,5 +131,9 @@ class Survey {
 }  // namespace
 
 std::vector<std::string> LayoutFaults(const Object& top) { return Survey(top).faults; }
+
+std::vector<std::string> CoverFaults(const Object& top, const Object& cover) {
+  return Survey(top).Under(cover);
+}
 
 }  // namespace testing

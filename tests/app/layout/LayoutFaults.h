@@ -12,4 +12,8 @@ namespace testing {
 // of another. It measures in pixels, so the window must be of a design size, and the object at rest.
 std::vector<std::string> LayoutFaults(const engine::Object& top);
 
+// A line for each card, control or text from `top` down that `cover` lies over. It is for what shows on top
+// of the rest while that is still being read, such as a banner.
+std::vector<std::string> CoverFaults(const engine::Object& top, const engine::Object& cover);
+
 }  // namespace testing

@@ -1,5 +1,6 @@
 #include "app/screens/keno/KenoModes.h"
 #include "app/theme/Dialog.h"
+#include "games/videopoker/table/VideoPokerScene.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "tests/app/layout/LayoutFaults.h"
 #include "tests/social/SocialTest.h"
@@ -133,6 +134,38 @@ TEST_F(LayoutTest, EveryScreenFits) {
   CheckScreen();
 }
 
+// The banner flashes on while the result is still being read, so it must leave every card and read-out clear.
+TEST_F(LayoutTest, TheTableBannerCoversNothingAtAnyHandCount) {
+  Begin();
+  SetBalance(100'000'000);
+  for (const char* hands : {"1", "3", "5", "10", "25", "50", "100"}) {
+    SCOPED_TRACE(hands);
+    Tap("PokerTab");
+    Tap(hands);
+    TapAndWait(AllVariants().front().templateName, 3);
+    CloseDialogs();
+    auto& table = *driver().Find(Screen())->Get<VideoPokerScene>();
+    TapAndWait("DealButton", 3);
+    Tap("Card0");
+    Tap("Card1");
+    TapAndWait("DealButton");
+    WaitUntil([this] { return CanTap("DealButton"); });
+    // A win's amount shows where the table has one: the banner must keep clear of it too.
+    table.currentWinLabel->SetText("WIN 12500");
+    table.currentWinLabel->object().SetActive(true);
+    WaitUntil([&table] { return table.flashingInfo->activeSelf(); }, 10);
+
+    for (const auto& [width, height] : kDesignSizes) {
+      Resize(width, height);
+      Step(3);
+      ASSERT_TRUE(table.flashingInfo->activeSelf());
+      EXPECT_EQ(testing::CoverFaults(Root(), *table.flashingInfo), std::vector<std::string>{}) << width;
+    }
+    TapAndWait("MenuButton");
+    CloseDialogs();
+  }
+}
+
 TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
   Begin();
   RegisterTemplate("Faulty", [](Object& root) {
@@ -145,6 +178,7 @@ TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
     theme::Text(panel, "Tiny", std::string(40, 'x'), 24, At(0, -60, 200, 30));
     theme::Text(panel, "First", "Words", 24, At(0, -120));
     theme::Text(panel, "Second", "Words", 24, At(30, -130));
+    theme::Picture(panel, "Cover", Box{}, At(0, -120, 40, 40));
   });
   Open("Faulty");
   const std::string report = FaultsOfDialog();
@@ -153,6 +187,11 @@ TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
         "Tiny had to shrink", "Second overlaps First", "no way out"}) {
     EXPECT_TRUE(report.find(fault) != report.npos) << fault << " is not in:\n" << report;
   }
+  Open("Faulty");
+  const std::vector<std::string> hidden = testing::CoverFaults(Root(), *driver().Find("Cover"));
+  ASSERT_EQ(hidden.size(), 2u);
+  EXPECT_TRUE(hidden[0].ends_with("/Faulty/Panel/First")) << hidden[0];
+  EXPECT_TRUE(hidden[1].ends_with("/Faulty/Panel/Second")) << hidden[1];
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "framework/core/Ports.h"
+#include "games/videopoker/controls/TableSettings.h"
 #include "tests/games/videopoker/table/TableTest.h"
 
 namespace Dervanto {
@@ -51,10 +52,10 @@ TEST_F(LobbyTest, TheStyleAndTheHandCountOutlastARestart) {
   const Vec2 farRight = CenterOf("DealSpeed") + Vec2{150, 0};
   Down(farRight);
   Up(farRight);
-  EXPECT_EQ(Text("DealSpeedValue"), "Fast");
+  EXPECT_EQ(Text("DealSpeedValue"), "Medium");
   CloseDialogs();
   EXPECT_EQ(table().background->color, blue);
-  EXPECT_EQ(Text("SpeedButton"), "Speed >>>>");
+  EXPECT_EQ(Text("SpeedButton"), "Speed >>>");
   for (const char* text : {"Speed >", "Speed >>", "Speed >>>", "Speed >"}) {
     Tap("SpeedButton");
     EXPECT_EQ(Text("SpeedButton"), text);
@@ -69,6 +70,38 @@ TEST_F(LobbyTest, TheStyleAndTheHandCountOutlastARestart) {
   TapAndWait("StyleButton");
   EXPECT_TRUE(driver().Find("TableColors/Blue")->Get<Toggle>()->isOn());
   EXPECT_TRUE(driver().Find("Back_2")->Get<Toggle>()->isOn());
+}
+
+// The slider offers the steps of the speed button, which keno plays as well. A faster step left by an older
+// slider shows as the fastest of them, and keno plays it without a word.
+TEST_F(LobbyTest, TheSpeedSliderStopsAtTheFastestStepThatBothGamesPlay) {
+  log.Allow("RetreiveHitHistory has no key");
+  OpenLobby();
+  Prefs().SetInt(TableSettings::kDealSpeed, 3);
+  SitDown(1);
+  TapAndWait("StyleButton");
+  EXPECT_EQ(Text("DealSpeedValue"), "Medium");
+  EXPECT_EQ(driver().Find("DealSpeed")->Get<Slider>()->value(), 2);
+
+  const Vec2 left = CenterOf("DealSpeed") - Vec2{150, 0};
+  const Vec2 farRight = CenterOf("DealSpeed") + Vec2{400, 0};
+  Down(left);
+  Move(farRight);
+  Up(farRight);
+  EXPECT_EQ(Text("DealSpeedValue"), "Medium");
+  EXPECT_EQ(Prefs().GetInt(TableSettings::kDealSpeed), 2);
+  CloseDialogs();
+  EXPECT_EQ(Text("SpeedButton"), "Speed >>>");
+
+  TapAndWait("MenuButton");
+  TapAndWait("KenoTab");
+  TapAndWait("keno");
+  CloseDialogs();
+  TapAndWait("QuickPick");
+  Tap("StartButton");
+  Wait(20 * 0.08 + 0.5);  // Twenty balls at the fastest step.
+  EXPECT_TRUE(CanTap("StartButton"));
+  EXPECT_EQ(Prefs().GetInt(TableSettings::kDealSpeed), 2);
 }
 
 TEST_F(LobbyTest, OneHandCanBeChosenOverAStoredCountThatHasNoToggle) {
