@@ -70,7 +70,8 @@ class FacebookManager : public Component {
 
   // Asks the network. The callback runs only when a picture arrives, and no cache is touched.
   void LoadFriendImgFromID(const std::string& friendId, PictureCallback callback);
-  // Empty for an id that can't be a file's name.
+  // In the data folder, for an id of digits, the network's form; empty for any other, whose picture is kept
+  // in memory only.
   static std::string GetFriendImageDiskPath(const std::string& friendId);
   static bool IsFriendImageCached(const std::string& friendId);
   bool LoadFacebookImageFromDisk(const std::string& friendId);
