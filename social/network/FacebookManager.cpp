@@ -155,13 +155,19 @@ void FacebookManager::CountLogin() {
 }
 
 void FacebookManager::Logout() {
-  Prefs().DeleteKey(Config::PreferenceFacebookId);
-  Prefs().Flush();
+  {
+    // The profile's name is the network's: a guest is "Guest" everywhere, in this run and the next, until
+    // a login stores the profile's name again. The other profile fields stay.
+    const Preferences::Batch together(Prefs());
+    Prefs().DeleteKey(Config::PreferenceFacebookId);
+    PSPlayer& player = PSPlayer::Instance();
+    player.SetDisplayName(player.CreateDefaultDisplayName());
+  }
   Credentials().Delete(Config::PreferenceFacebookToken);
   Network().LogOut();
   onLoginStateChanged().Raise(false);
   AvatarManager::Instance().UpdateFacebookAvatar(defaultProfileSprite);
-  AvatarManager::Instance().UpdateUsername("Guest");
+  AvatarManager::Instance().UpdateUsername(PSPlayer::Instance().GetDisplayName());
   GiftsButton::InitAllBadges();
 }
 
