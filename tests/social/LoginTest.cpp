@@ -25,7 +25,16 @@ TEST_F(LoginTest, TheFirstLoginPaysOnceAndEachShowsThePlayer) {
   EXPECT_TRUE(Has("AwardLine"));
   Tap("Login");
   EXPECT_EQ(TimeScale(), 0);
+  // The coins are saved before the token, so a kill in between can't leave a player logged in and unpaid.
+  int paid = 0;
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    if (!changes.contains("facebook_login_count")) return;
+    ++paid;
+    EXPECT_FALSE(secrets->Has("facebook_token"));
+  };
   TapAndWait("Confirm");
+  host.preferences.onCommit = nullptr;
+  EXPECT_EQ(paid, 1);
   EXPECT_EQ(Dialogs(), Names{"FacebookLoginCompleteDialog"});
   CloseDialogs();
   EXPECT_EQ(Coins(), before + 2000);
