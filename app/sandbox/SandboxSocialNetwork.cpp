@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "app/sandbox/Respond.h"
 #include "app/sandbox/Sandbox.h"
 #include "app/sandbox/SandboxPortrait.h"
@@ -59,6 +61,30 @@ std::vector<std::string> SplitIds(const std::vector<std::string>& texts) {
   return ids;
 }
 
+std::string NameOf(const std::string& id) {
+  for (int person = 1; person <= kFriendCount; ++person) {
+    if (IdOf(person) == id) return kFirstNames[person];
+  }
+  return "the stranger " + id;
+}
+
+// Who a request goes to, by name, so that the player sees that it is the friend they meant.
+std::string Recipients(const std::vector<std::string>& ids) {
+  constexpr std::size_t kMostNamed = 3;
+  if (ids.empty()) return "your test friends";
+  if (ids.size() == 1) return "your test friend " + NameOf(ids.front());
+  std::vector<std::string> names;
+  for (const std::string& id : ids) names.push_back(NameOf(id));
+  if (names.size() > kMostNamed) {
+    const std::size_t others = names.size() - (kMostNamed - 1);
+    names.resize(kMostNamed - 1);
+    names.push_back(fmt::format("{} more test friends", others));
+  }
+  const std::string last = names.back();
+  names.pop_back();
+  return fmt::format("{} and {}", fmt::join(names, ", "), last);
+}
+
 std::vector<std::string> TextsOf(const json& list) {
   std::vector<std::string> texts;
   for (const json& item : list) {
@@ -112,11 +138,8 @@ void SandboxSocialNetwork::LogOut() {
 
 void SandboxSocialNetwork::SendAppRequest(const AppRequest& request, Done done) {
   const std::vector<std::string> ids = SplitIds(request.to);
-  const std::string whom = ids.empty()       ? "your test friends"
-                           : ids.size() == 1 ? "1 test friend"
-                                             : fmt::format("{} test friends", ids.size());
   Ask({.title = request.title.empty() ? "INVITE" : request.title,
-       .text = fmt::format("\"{}\"\nSend this to {}?", request.message, whom),
+       .text = fmt::format("\"{}\"\nSend this to {}?", request.message, Recipients(ids)),
        .picture = Art{"mail"}},
       std::move(done), [ids] { return Result{.recipients = ids}; });
 }

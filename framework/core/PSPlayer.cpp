@@ -149,7 +149,12 @@ std::string PSPlayer::GetUsername() const {
 }
 
 std::string PSPlayer::GetDisplayName() const {
-  return StoredText(kDisplayName).value_or(CreateDefaultDisplayName());
+  const auto name = StoredText(kDisplayName);
+  // Logging out stores the default name. Earlier, a logout left the profile's first name behind, and that
+  // is the network's name, not a guest's.
+  const bool leftByLogout =
+      name && !Prefs().HasKey(Config::PreferenceFacebookId) && *name == GetFacebookFirstName();
+  return name && !leftByLogout ? *name : CreateDefaultDisplayName();
 }
 void PSPlayer::SetDisplayName(std::string name) { Prefs().SetString(kDisplayName, std::move(name)); }
 int PSPlayer::GetSessionCount() const { return StoredInt(Config::PreferenceSessionName).value_or(1); }

@@ -43,9 +43,14 @@ void MarkSpent(Button& button) {
   if (Label* label = button.object().GetInChildren<Label>()) label->color.a = 0.4f;
 }
 
-void MarkSent(Button& button) {
+void MarkSent(Button& button, std::string text) {
   MarkSpent(button);
-  ShowText(button.object().GetInChildren<Label>(), "Sent");
+  ShowText(button.object().GetInChildren<Label>(), std::move(text));
+}
+
+void MarkAvailable(Button& button) {
+  button.interactable = true;
+  if (Label* label = button.object().GetInChildren<Label>()) label->color.a = 1;
 }
 
 std::string JoinIds(const std::vector<std::string>& ids) { return fmt::format("{}", fmt::join(ids, ",")); }

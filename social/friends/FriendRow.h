@@ -41,8 +41,10 @@ std::string AnnounceFriendRow(const GraphRecord& record);
 
 // Disables a button and fades its text.
 void MarkSpent(Button& button);
-// The same, and the text becomes "Sent".
-void MarkSent(Button& button);
+// The same, with a text that says what was done.
+void MarkSent(Button& button, std::string text = "Sent");
+// Undoes MarkSpent.
+void MarkAvailable(Button& button);
 
 // One recipient text for a request to them all.
 std::string JoinIds(const std::vector<std::string>& ids);

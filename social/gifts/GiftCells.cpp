@@ -21,7 +21,7 @@ void SendHelpCell::SetFriendName(const std::string& name) {
   FriendRow::SetFriendName(name.substr(0, name.find(' ')) + " could use some chips");
 }
 
-void SendHelpCell::OnClickSend() { GiftManager::SendGift(fromId); }
+void SendHelpCell::OnClickSend() { GiftManager::AnswerHelp(requestId, fromId, {}, {}); }
 
 void ReceiveGiftCell::SetAmountText(std::string text) { ShowText(amountText, std::move(text)); }
 

@@ -38,11 +38,12 @@ class SendHelpCell : public FriendRow {
  public:
   std::string requestId;
   std::string fromId;
+  bool answered = false;  // The row stays, so that the list does not move under the player's finger.
 
   void SetFriendName(const std::string& name) override;
   void SetRequestId(std::string id) { requestId = std::move(id); }
   void SetFromId(std::string id) { fromId = std::move(id); }
-  // Answers with a gift.
+  // Answers with a gift, within the day's limit for that friend.
   void OnClickSend();
 };
 
@@ -51,6 +52,7 @@ class ReceiveGiftCell : public FriendRow {
  public:
   Handle<Label> amountText;
   std::int64_t amount = 0;
+  bool collected = false;  // The row stays, so that the list does not move under the player's finger.
 
   void SetAmount(std::int64_t coins) { amount = coins; }
   void SetAmountText(std::string text);

@@ -53,6 +53,22 @@ void GiftManager::SendGift(const std::string& friendId) {
   if (FacebookManager* network = FacebookManager::Instance()) network->SendGiftRequest(friendId);
 }
 
+bool GiftManager::AnswerHelp(const std::string& requestId, const std::string& friendId, Callback answered,
+                             Callback notAnswered) {
+  FacebookManager* network = FacebookManager::Instance();
+  if (!network || requestId.empty() || !EligibleToSendGift(friendId)) return false;
+  const auto sent = [=] {
+    // The network may name other recipients than the one asked.
+    if (EligibleToSendGift(friendId)) return notAnswered ? notAnswered() : void();
+    // Kept until the network confirms the deletion, so that a kill can't bring the call back.
+    PendingDeletions::Add(requestId);
+    ConsumeRequest(requestId);
+    if (answered) answered();
+  };
+  network->SendGiftRequest(friendId, sent, std::move(notAnswered));
+  return true;
+}
+
 void GiftManager::ConsumeRequest(const std::string& giftId) {
   if (giftId.empty()) return LogWarning("no valid ID for gifts");
   if (giftId == kDefaultGiftId) return ClearDefaultGift();

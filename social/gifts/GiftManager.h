@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/Dervanto.h"
+#include "framework/core/Event.h"
 #include "social/network/GraphRecords.h"
 #include "social/network/RequestLists.h"
 
@@ -48,6 +49,12 @@ class GiftManager : public Component {
   static bool EligibleToSendGift(const std::string& userId);
   static bool EligibleToSendHelpRequest(const std::string& userId);
   static void SendGift(const std::string& friendId);
+  // Answers a friend's call for help with a gift, if that friend may be sent one. The request is used up only
+  // once the network confirms that the gift reached the friend, and in the flush that records the gift; then
+  // `answered` runs. `notAnswered` runs when the network answers otherwise; the request stays. False, and
+  // nothing is sent, when the friend had a gift from the player in the last day.
+  static bool AnswerHelp(const std::string& requestId, const std::string& friendId, Callback answered,
+                         Callback notAnswered);
 
   // Uses up a request, or the default gift, without paying for it.
   static void ConsumeRequest(const std::string& giftId);

@@ -25,11 +25,17 @@ int GiftAllowance() {
                                                                     : kPlainAllowance;
 }
 
-// The rows that have not been used, even while their tab is hidden.
+// The rows of a list, even while their tab is hidden. Used rows stay until the list is built again.
 template <class Row>
-std::vector<Row*> RowsLeft(const Object& list) {
+std::vector<Row*> RowsOf(const Object& list) {
   std::vector<Row*> rows = list.GetAllInChildren<Row>(Object::Search::All);
   std::erase_if(rows, [](const Row* row) { return !row->object().activeSelf(); });
+  return rows;
+}
+
+std::vector<ReceiveGiftCell*> GiftsLeft(const Object& list) {
+  std::vector<ReceiveGiftCell*> rows = RowsOf<ReceiveGiftCell>(list);
+  std::erase_if(rows, [](const ReceiveGiftCell* row) { return row->collected; });
   return rows;
 }
 
@@ -74,6 +80,8 @@ void ReceiveGiftsDialog::AddRequestRow(const GraphRecord& request) {
     cell.SetRequestId(id);
     cell.SetFromId(fromId);
     FirstButton(cell).OnPress(*this, [this, &cell] { AnswerHelp(cell); });
+    // A friend who had a gift today is answered already; the call waits for tomorrow.
+    if (!GiftManager::EligibleToSendGift(fromId)) MarkSent(FirstButton(cell));
     row = &cell;
   } else {
     return;
@@ -95,34 +103,45 @@ ReceiveGiftCell& ReceiveGiftsDialog::AddGiftRow(Object& list, const std::string&
 
 void ReceiveGiftsDialog::ShowWhatIsLeft() {
   total = 0;
-  for (const auto* cell : RowsLeft<ReceiveGiftCell>(*scrollViewContent)) total += cell->amount;
+  for (const auto* cell : GiftsLeft(*scrollViewContent)) total += cell->amount;
   ShowText(totalValue, total <= 0 ? fmt::format("You can send {} more gift(s)!", GiftAllowance())
                                   : fmt::format("You can send {} more gift(s) and have  < {} to collect!",
                                                 GiftAllowance(), FormatGrouped(total / 100)));
 
-  const std::size_t rows = RowsLeft<FriendRow>(*scrollViewContent).size();
+  const std::size_t rows = RowsOf<FriendRow>(*scrollViewContent).size();
   ShowObject(emptyGiftListArea, rows == 0);
   if (const auto* grid = scrollViewContent->Get<GridLayout>()) {
     scrollViewContent->SetSize({scrollViewContent->Size().x, (rows + 0.5f) * grid->cellSize.y});
   }
 }
 
-void ReceiveGiftsDialog::RemoveRow(FriendRow& row) {
-  row.object().SetActive(false);
-  row.object().Destroy();
+void ReceiveGiftsDialog::MarkCollected(ReceiveGiftCell& cell) {
+  cell.collected = true;
+  MarkSent(FirstButton(cell), "COLLECTED");
   ShowWhatIsLeft();
 }
 
 void ReceiveGiftsDialog::CollectGift(ReceiveGiftCell& cell) {
+  if (cell.collected) return;
   if (GiftManager::Collect(cell.GetGiftId(), cell.amount)) GameSoundControl::PlayBonusCollect();
   GiftsButton::InitAllBadges();
-  RemoveRow(cell);
+  MarkCollected(cell);
 }
 
 void ReceiveGiftsDialog::AnswerHelp(SendHelpCell& cell) {
-  GiftManager::ConsumeRequest(cell.requestId);
-  cell.OnClickSend();
-  RemoveRow(cell);
+  if (cell.answered) return;
+  // Not to be pressed again while the gift is on its way.
+  MarkSpent(FirstButton(cell));
+  const auto answered = [row = Handle<SendHelpCell>(&cell)] {
+    if (!row) return;
+    row->answered = true;
+    MarkSent(FirstButton(*row));
+  };
+  const auto notAnswered = [row = Handle<SendHelpCell>(&cell)] {
+    if (row) MarkAvailable(FirstButton(*row));
+  };
+  if (!GiftManager::AnswerHelp(cell.requestId, cell.fromId, answered, notAnswered))
+    MarkSent(FirstButton(cell));
 }
 
 void ReceiveGiftsDialog::CollectAllGifts() {
@@ -131,14 +150,14 @@ void ReceiveGiftsDialog::CollectAllGifts() {
   std::vector<std::string> sendBack;
   {
     const Preferences::Batch together(Prefs());
-    for (ReceiveGiftCell* cell : RowsLeft<ReceiveGiftCell>(*scrollViewContent)) {
+    for (ReceiveGiftCell* cell : GiftsLeft(*scrollViewContent)) {
       const std::string& sender = cell->GetFromId();
       const bool paid = GiftManager::Collect(cell->GetGiftId(), cell->amount);
       if (paid && cell->GetGiftId() != kDefaultGiftId && GiftManager::EligibleToSendGift(sender) &&
           std::ranges::count(sendBack, sender) == 0) {
         sendBack.push_back(sender);
       }
-      RemoveRow(*cell);
+      MarkCollected(*cell);
     }
   }
   LogInfo("destroy cell");

@@ -1,4 +1,5 @@
 // What friends have sent: gifts to collect and calls for help to answer, as they were known when it opened.
+// A row that has been used stays in its place, shown as used, until the dialog opens again.
 #pragma once
 
 #include "framework/ui/PSDialog.h"
@@ -41,7 +42,8 @@ class ReceiveGiftsDialog : public DialogContent {
   void AddRequestRow(const GraphRecord& request);
   ReceiveGiftCell& AddGiftRow(Object& list, const std::string& giftId, const std::string& fromId);
   void AnswerHelp(SendHelpCell& cell);
-  void RemoveRow(FriendRow& row);
+  // The row stays where it is, so that a press already on its way does not reach the next one.
+  void MarkCollected(ReceiveGiftCell& cell);
   // Brings the total, its text and the list's size in line with the rows.
   void ShowWhatIsLeft();
   void ShowTab(bool news);

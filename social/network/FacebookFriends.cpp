@@ -21,7 +21,14 @@ std::string FriendsQuery(std::string_view path, std::string_view fields) {
                      kMostFriends);
 }
 
-std::string PictureFile(const std::string& friendId) { return friendId + ".png"; }
+// A picture file is named after the friend's id, which comes from outside. Only the network's own form of id,
+// digits, makes a name: no other can reach another folder or one of the player's own files, such as the
+// profile picture "FacebookProfilePic.png". A friend with any other id has the picture in memory only.
+std::optional<std::string> PictureFile(const std::string& friendId) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!CheckNetworkId(friendId) || !std::ranges::all_of(friendId, digit)) return std::nullopt;
+  return friendId + ".png";
+}
 
 }  // namespace
 
@@ -84,15 +91,18 @@ void FacebookManager::LoadFriendImgFromID(const std::string& friendId, PictureCa
 }
 
 std::string FacebookManager::GetFriendImageDiskPath(const std::string& friendId) {
-  return CheckNetworkId(friendId) ? PathInDataFolder(PictureFile(friendId)) : "";
+  const auto file = PictureFile(friendId);
+  return file ? PathInDataFolder(*file) : "";
 }
 
 bool FacebookManager::IsFriendImageCached(const std::string& friendId) {
-  return CheckNetworkId(friendId) && DataFolder().Exists(PictureFile(friendId));
+  const auto file = PictureFile(friendId);
+  return file && DataFolder().Exists(*file);
 }
 
 bool FacebookManager::LoadFacebookImageFromDisk(const std::string& friendId) {
-  const auto bytes = CheckNetworkId(friendId) ? DataFolder().Read(PictureFile(friendId)) : std::nullopt;
+  const auto file = PictureFile(friendId);
+  const auto bytes = file ? DataFolder().Read(*file) : std::nullopt;
   const Sprite picture = bytes ? DecodePicture(*bytes) : Sprite();
   if (!picture) return false;
   LogInfo("LoadFacebookImageFromDisk Success {}", friendId);
@@ -104,8 +114,10 @@ void FacebookManager::StoreFacebookImageToDisk(const std::string& friendId, cons
   if (!CheckNetworkId(friendId)) return;
   LogInfo("ProcessFriendPhotoLinks Image for {}", friendId);
   FriendImages.try_emplace(friendId, picture);
-  LogInfo("write friend image to path: {}", GetFriendImageDiskPath(friendId));
-  SavePicture(PictureFile(friendId), picture);
+  const auto file = PictureFile(friendId);
+  if (!file) return;
+  LogInfo("write friend image to path: {}", PathInDataFolder(*file));
+  SavePicture(*file, picture);
 }
 
 }  // namespace Dervanto

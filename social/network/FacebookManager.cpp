@@ -128,9 +128,12 @@ void FacebookManager::AuthCallback(const Result& /*result*/, const Callback& onC
   if (const auto token = Network().CurrentAccessToken()) {
     LogInfo("{}", token->userId);
     LogInfo("Facebook is logged in");
-    Credentials().Store(Config::PreferenceFacebookToken, token->text);
+    // The first login's coins are saved before the token: a kill between the two leaves a player who was
+    // paid and is logged out, never one who stays logged in and was never paid.
     PSPlayer::Instance().SetFacebookId(token->userId);
     CountLogin();
+    Credentials().Store(Config::PreferenceFacebookToken, token->text);
+    GiftsButton::InitAllBadges();
     for (const std::string& permission : token->permissions) LogInfo("{}", permission);
 
     FetchProfile();
@@ -151,17 +154,22 @@ void FacebookManager::CountLogin() {
     CreditCoins(Config::FirstTimeLoginBonus);
     GiftManager::AddDefaultGift();
   }
-  GiftsButton::InitAllBadges();
 }
 
 void FacebookManager::Logout() {
-  Prefs().DeleteKey(Config::PreferenceFacebookId);
-  Prefs().Flush();
+  {
+    // The profile's name is the network's: a guest is "Guest" everywhere, in this run and the next, until
+    // a login stores the profile's name again. The other profile fields stay.
+    const Preferences::Batch together(Prefs());
+    Prefs().DeleteKey(Config::PreferenceFacebookId);
+    PSPlayer& player = PSPlayer::Instance();
+    player.SetDisplayName(player.CreateDefaultDisplayName());
+  }
   Credentials().Delete(Config::PreferenceFacebookToken);
   Network().LogOut();
   onLoginStateChanged().Raise(false);
   AvatarManager::Instance().UpdateFacebookAvatar(defaultProfileSprite);
-  AvatarManager::Instance().UpdateUsername("Guest");
+  AvatarManager::Instance().UpdateUsername(PSPlayer::Instance().GetDisplayName());
   GiftsButton::InitAllBadges();
 }
 

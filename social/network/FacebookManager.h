@@ -70,7 +70,8 @@ class FacebookManager : public Component {
 
   // Asks the network. The callback runs only when a picture arrives, and no cache is touched.
   void LoadFriendImgFromID(const std::string& friendId, PictureCallback callback);
-  // Empty for an id that can't be a file's name.
+  // In the data folder, for an id of digits, the network's form; empty for any other, whose picture is kept
+  // in memory only.
   static std::string GetFriendImageDiskPath(const std::string& friendId);
   static bool IsFriendImageCached(const std::string& friendId);
   bool LoadFacebookImageFromDisk(const std::string& friendId);
@@ -85,11 +86,12 @@ class FacebookManager : public Component {
   void ConsumeRequest(const std::string& requestID);
   void DeleteConsumedRequests();
 
-  // Requests from the player. `appUsers` is one id, or several joined by ",". The callback runs only after a
-  // confirmed send.
+  // Requests from the player. `appUsers` is one id, or several joined by ",". `callback` runs only after a
+  // confirmed send, within the flush that records it; `notSent` once the network has answered otherwise (an
+  // error, a cancel, nobody reached). Neither runs for an empty `appUsers`.
 
-  void SendGiftRequest(const std::string& appUsers, Callback callback = {});
-  void SendHelpRequest(const std::string& appUsers, Callback callback = {});
+  void SendGiftRequest(const std::string& appUsers, Callback callback = {}, Callback notSent = {});
+  void SendHelpRequest(const std::string& appUsers, Callback callback = {}, Callback notSent = {});
   void SendAppInvites();
   void SendShareLink();
 
@@ -126,7 +128,7 @@ class FacebookManager : public Component {
   void RequestsCallback(const Result& result);
   void CacheRequests(std::vector<GraphRecord> requests);
   void ForgetRequest(const std::string& requestID);
-  void SendRequest(const RequestKind& kind, const std::string& appUsers, Callback callback);
+  void SendRequest(const RequestKind& kind, const std::string& appUsers, Callback callback, Callback notSent);
 
   Callback initCallbackReference;
   Callback initFailureCallbackReference;

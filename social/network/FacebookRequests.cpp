@@ -83,24 +83,28 @@ void FacebookManager::DeleteConsumedRequests() {
   for (const std::string& id : PendingDeletions::All()) ConsumeRequest(id);
 }
 
-void FacebookManager::SendGiftRequest(const std::string& appUsers, Callback callback) {
+void FacebookManager::SendGiftRequest(const std::string& appUsers, Callback callback, Callback notSent) {
   SendRequest({"SendGiftRequest", "Gift free coins to your friends!", Config::GiftRequestKey,
                "Send coins to your friends", Config::SentGiftMessagesListKey, true},
-              appUsers, std::move(callback));
+              appUsers, std::move(callback), std::move(notSent));
 }
 
-void FacebookManager::SendHelpRequest(const std::string& appUsers, Callback callback) {
+void FacebookManager::SendHelpRequest(const std::string& appUsers, Callback callback, Callback notSent) {
   SendRequest({"SendHelpRequest", "Ask you friends for some coins!", Config::HelpRequestKey,
                "I could use some coins!", Config::SentHelpMessagesListKey, false},
-              appUsers, std::move(callback));
+              appUsers, std::move(callback), std::move(notSent));
 }
 
-void FacebookManager::SendRequest(const RequestKind& kind, const std::string& appUsers, Callback callback) {
+void FacebookManager::SendRequest(const RequestKind& kind, const std::string& appUsers, Callback callback,
+                                  Callback notSent) {
   if (appUsers.empty()) return LogError("FacebookManager:{} appUsers is null or empty", kind.operation);
-  const auto answered = [kind, callback](const Result& result) {
-    if (!result.error.empty()) return LogError("{}", result.error);
-    if (result.cancelled) return LogInfo("Request cancelled");
-    if (result.recipients.empty()) return;
+  const auto answered = [kind, callback, notSent](const Result& result) {
+    if (!result.error.empty()) LogError("{}", result.error);
+    if (result.error.empty() && result.cancelled) LogInfo("Request cancelled");
+    if (!result.error.empty() || result.cancelled || result.recipients.empty()) {
+      if (notSent) notSent();
+      return;
+    }
 
     const Preferences::Batch together(Prefs());
     for (const std::string& id : result.recipients) {

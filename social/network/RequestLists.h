@@ -10,7 +10,8 @@ namespace Dervanto {
 // The id of the gift that waits after the first login. It is no request on the network.
 inline constexpr char kDefaultGiftId[] = "default";
 
-// The requests that were collected, but whose deletion the network has not confirmed.
+// The requests that were used up (a gift collected, a call for help answered), but whose deletion the network
+// has not confirmed.
 class PendingDeletions {
  public:
   static std::vector<std::string> All();

@@ -98,6 +98,58 @@ TEST_F(GiftsTest, HelpIsAnsweredWithAGiftAndSendingBackSkipsWhoHadOne) {
   EXPECT_EQ(Text("GiftsBadge"), "2");
 }
 
+TEST_F(GiftsTest, ACallForHelpIsUsedUpOnlyByAGiftThatWasSentAndKeepsTheDaysLimit) {
+  BeginLoggedIn();
+  SentList("sent_gift_messages").Add("1003");  // Carmen had a gift today.
+  TapAndWait("GiftsButton");
+  EXPECT_EQ(Column("GiftList", "HelpFriend"), (Names{"Sent", "SEND GIFT"}));
+  FindByType<SendHelpCell>()->OnClickSend();  // Carmen's row's own handler.
+  Step(2);
+  EXPECT_TRUE(network->sent.empty());
+
+  Tap("HelpFriend");
+  EXPECT_TRUE(Shows("Send this to your test friend Elena?"));
+  TapAndWait("Cancel");
+  EXPECT_EQ(Column("GiftList", "HelpFriend"), (Names{"Sent", "SEND GIFT"}));
+  EXPECT_EQ(GiftManager::GetGiftCount(), 6);
+  EXPECT_FALSE(Prefs().HasKey("requests_to_delete"));
+
+  Tap("HelpFriend");
+  TapAndWait("Confirm");
+  EXPECT_EQ(Column("GiftList", "HelpFriend"), (Names{"Sent", "Sent"}));
+  EXPECT_EQ(network->sent, (Names{"Gift to 1005", "Gift to 1005"}));
+  EXPECT_EQ(GiftManager::GetGiftCount(), 5);
+
+  Restart();
+  TapAndWait("GiftsButton");
+  EXPECT_EQ(Column("GiftList", "HelpFriend"), Names{"Sent"});
+  EXPECT_EQ(std::ranges::count(Column("GiftList", "Name"), "Elena could use some chips"), 0);
+  CloseDialogs();
+  MoveClock(86'400);
+  TapAndWait("GiftsButton");
+  EXPECT_EQ(Column("GiftList", "HelpFriend"), Names{"SEND GIFT"});
+}
+
+TEST_F(GiftsTest, AUsedRowStaysUnderTheFingerUntilTheListOpensAgain) {
+  BeginLoggedIn();
+  TapAndWait("GiftsButton");
+  const auto before = Coins();
+  const engine::Vec2 spot = CenterOf("GiftList/CollectGift");
+  for (int press = 0; press < 2; ++press) {
+    Down(spot);
+    Up(spot);
+    Wait(0.5);
+  }
+  EXPECT_EQ(Coins(), before + 2000);
+  EXPECT_EQ(Dialogs(), Names{"ReceiveGiftsDialog"});
+  EXPECT_EQ(std::ranges::count(Column("GiftList", "CollectGift"), "COLLECTED"), 1);
+  EXPECT_TRUE(Shows("< 40 to collect!"));
+
+  CloseDialogs();
+  TapAndWait("GiftsButton");
+  EXPECT_EQ(Column("GiftList", "CollectGift"), Names(2, "COLLECT"));
+}
+
 TEST_F(GiftsTest, OnlyAConfirmedSendHoldsAFriendBackAndOnlyForADay) {
   BeginLoggedIn();
   Open("SendGiftsDialog");

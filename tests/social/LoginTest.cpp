@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/core/Pictures.h"
 #include "platform/services/ImageCodec.h"
 #include "tests/social/SocialTest.h"
 
@@ -24,7 +25,16 @@ TEST_F(LoginTest, TheFirstLoginPaysOnceAndEachShowsThePlayer) {
   EXPECT_TRUE(Has("AwardLine"));
   Tap("Login");
   EXPECT_EQ(TimeScale(), 0);
+  // The coins are saved before the token, so a kill in between can't leave a player logged in and unpaid.
+  int paid = 0;
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    if (!changes.contains("facebook_login_count")) return;
+    ++paid;
+    EXPECT_FALSE(secrets->Has("facebook_token"));
+  };
   TapAndWait("Confirm");
+  host.preferences.onCommit = nullptr;
+  EXPECT_EQ(paid, 1);
   EXPECT_EQ(Dialogs(), Names{"FacebookLoginCompleteDialog"});
   CloseDialogs();
   EXPECT_EQ(Coins(), before + 2000);
@@ -63,6 +73,67 @@ TEST_F(LoginTest, TheLoginOutlastsARestartAndItsTokenIsOnlyInTheCredentialStore)
   EXPECT_FALSE(log.Saw(token));
   EXPECT_FALSE(Prefs().HasKey("facebook_token"));
   for (const auto& [name, bytes] : host.data.files) EXPECT_EQ(bytes.find(token), bytes.npos) << name;
+}
+
+TEST_F(LoginTest, ALoggedOutPlayerIsAGuestEverywhereUntilTheNextLogin) {
+  BeginLoggedIn();
+  // The lobby's label follows what is pushed; the profile reads what is stored.
+  const auto names = [&] {
+    Names shown{Text("DisplayName")};
+    Open("PlayerProfileDialog");
+    shown.push_back(Text("Nickname"));
+    CloseDialogs();
+    return shown;
+  };
+  EXPECT_EQ(names(), Names(2, "Tester"));
+  LogOut();
+  EXPECT_EQ(names(), Names(2, "Guest"));
+  Restart();
+  EXPECT_EQ(names(), Names(2, "Guest"));
+  EXPECT_FALSE(ShowsPhoto());
+
+  // A logout of an earlier version left the profile's name stored.
+  Prefs().SetString("display_name", "Tester");
+  Prefs().Flush();
+  Restart();
+  EXPECT_EQ(names(), Names(2, "Guest"));
+
+  LogIn();
+  EXPECT_EQ(names(), Names(2, "Tester"));
+}
+
+TEST_F(LoginTest, NoFriendsIdReachesAFileButItsOwnPicture) {
+  BeginLoggedIn();
+  const Sprite picture = Manager().FriendImages.at("1001");
+  const auto filesBefore = host.data.files;
+  log.Allow("unusable social network id");
+  const std::string hostile[] = {"",
+                                 "/",
+                                 "..",
+                                 "../prefs",
+                                 "a/b",
+                                 "prefs.db",
+                                 "prefs",
+                                 "keyring-items",
+                                 "FacebookProfilePic",
+                                 "social-network",
+                                 "1001.png",
+                                 std::string("1001\0", 5),
+                                 std::string(201, '1'),
+                                 std::string(300, 'a')};
+  for (const std::string& id : hostile) {
+    SCOPED_TRACE(id.substr(0, 20));
+    Manager().FriendImages.erase(id);
+    Manager().StoreFacebookImageToDisk(id, picture);
+    EXPECT_FALSE(Manager().LoadFacebookImageFromDisk(id));
+    EXPECT_FALSE(FacebookManager::IsFriendImageCached(id));
+    EXPECT_EQ(FacebookManager::GetFriendImageDiskPath(id), "");
+  }
+  EXPECT_EQ(host.data.files, filesBefore);
+
+  // The network's ids keep their files where they have always been.
+  EXPECT_EQ(FacebookManager::GetFriendImageDiskPath("1001"), PathInDataFolder("1001.png"));
+  EXPECT_TRUE(Manager().LoadFacebookImageFromDisk("1001"));
 }
 
 TEST_F(LoginTest, ALoginThatDoesNotSucceedStoresNothingAndTheGameGoesOn) {
