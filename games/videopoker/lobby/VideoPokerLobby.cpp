@@ -11,6 +11,7 @@
 #include "games/videopoker/lobby/BetDenomSelectDialog.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
 #include "games/videopoker/table/CurrentGame.h"
+#include "games/videopoker/table/WaitingRound.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Preferences.h"
 #include "platform/ui/Controls.h"
@@ -75,6 +76,14 @@ void VideoPokerMainMenuUI::OnPlay(const Object& button) {
   currentVideoPokerGame() = button.name;
   if (GetHost().identifier == kSingleHandEdition) Prefs().SetInt(TableSettings::kHandCount, 1);
   PushTable(Prefs().GetInt(TableSettings::kHandCount, 1));
+}
+
+bool OpenWaitingTable() {
+  const std::optional<WaitingRound> round = FindWaitingRound();
+  if (!round || !PSGameStateManager::Instance()) return false;
+  currentVideoPokerGame() = round->variant;
+  PushTable(round->stake.hands);
+  return true;
 }
 
 void CardRoomButton::OnVideoPokerMenu() {

@@ -56,4 +56,8 @@ class VideoPokerLobbyBetControl : public Component {
   void OnEnable() override;
 };
 
+// Seats the player at the table where a round that an earlier run charged waits for its draw, as picking its
+// variant at its hand count would; false when no round waits.
+bool OpenWaitingTable();
+
 }  // namespace Dervanto
