@@ -63,7 +63,7 @@ void VideoPokerMenuScene::OnEnable() {
 
 void VideoPokerMenuScene::OnPlay(const Object& button) {
   if (selectSound) selectSound->Play();
-  if (!PSGameStateManager::Instance()) return;
+  if (!PSGameStateManager::Instance() || OpenWaitingTable()) return;
   currentVideoPokerGame() = button.name;
   Push<VideoPokerState>();
 }
@@ -72,7 +72,7 @@ void VideoPokerMainMenuUI::OnPlay(const Object& button) {
   if (selectSound) selectSound->Play();
   const PSGameStateManager* manager = PSGameStateManager::Instance();
   LogInfo("game state manager {}", manager ? manager->Describe() : "");
-  if (!manager) return;
+  if (!manager || OpenWaitingTable()) return;
   currentVideoPokerGame() = button.name;
   if (GetHost().identifier == kSingleHandEdition) Prefs().SetInt(TableSettings::kHandCount, 1);
   PushTable(Prefs().GetInt(TableSettings::kHandCount, 1));

@@ -140,6 +140,20 @@ TEST_F(WaitingRoundTest, ARecordFromOutsideSeatsThePlayerWithTheVariantsOwnCards
   EXPECT_EQ(table().drawPile.Count(), 54 - 5);
 }
 
+// As when another game's waiting round opened its table at the start: a deal elsewhere would replace this
+// one.
+TEST_F(WaitingRoundTest, PickingAGameFinishesTheWaitingRoundFirst) {
+  OpenLobby();
+  Prefs().SetString(kKey, R"({"variant":"DeucesWild","hands":10,"bet":100,"coins":1,)"
+                          R"("cards":["c2","d2","h2","s2","sa"],"holds":[]})");
+  SitDown(1);
+  ASSERT_EQ(Screen(), "Poker10");
+  EXPECT_EQ(Text("ScreenTitle"), "Deuces Wild");
+  EXPECT_EQ(table().state(), State::dealt);
+  EXPECT_EQ(std::ranges::count_if(CardsOf(table().tableCards), &Card::wild), 4);
+  EXPECT_EQ(Coins(), kBankroll);
+}
+
 struct Damage {
   const char* what;
   PreferenceValue record;
