@@ -3,6 +3,7 @@
 #include "app/dialogs/TableDialogs.h"
 #include "app/screens/poker/CardArt.h"
 #include "app/screens/poker/PokerTable.h"
+#include "games/videopoker/lobby/VideoPokerLobby.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "games/videopoker/views/CardView.h"
@@ -41,6 +42,7 @@ void InstallVideoPoker(const Scene& scene) {
   AddTable<TwentyHandVideoPokerState>(scene, 25);
   AddTable<FiftyHandVideoPokerState>(scene, 50);
   AddTable<OneHundredHandVideoPokerState>(scene, 100);
+  RegisterWaitingRoundOpener(OpenWaitingTable);
 }
 
 }  // namespace Dervanto

@@ -11,6 +11,7 @@
 #include "games/videopoker/lobby/BetDenomSelectDialog.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
 #include "games/videopoker/table/CurrentGame.h"
+#include "games/videopoker/table/WaitingRound.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Preferences.h"
 #include "platform/ui/Controls.h"
@@ -62,7 +63,7 @@ void VideoPokerMenuScene::OnEnable() {
 
 void VideoPokerMenuScene::OnPlay(const Object& button) {
   if (selectSound) selectSound->Play();
-  if (!PSGameStateManager::Instance()) return;
+  if (!PSGameStateManager::Instance() || OpenWaitingTable()) return;
   currentVideoPokerGame() = button.name;
   Push<VideoPokerState>();
 }
@@ -71,10 +72,18 @@ void VideoPokerMainMenuUI::OnPlay(const Object& button) {
   if (selectSound) selectSound->Play();
   const PSGameStateManager* manager = PSGameStateManager::Instance();
   LogInfo("game state manager {}", manager ? manager->Describe() : "");
-  if (!manager) return;
+  if (!manager || OpenWaitingTable()) return;
   currentVideoPokerGame() = button.name;
   if (GetHost().identifier == kSingleHandEdition) Prefs().SetInt(TableSettings::kHandCount, 1);
   PushTable(Prefs().GetInt(TableSettings::kHandCount, 1));
+}
+
+bool OpenWaitingTable() {
+  const std::optional<WaitingRound> round = FindWaitingRound();
+  if (!round || !PSGameStateManager::Instance()) return false;
+  currentVideoPokerGame() = round->variant;
+  PushTable(round->stake.hands);
+  return true;
 }
 
 void CardRoomButton::OnVideoPokerMenu() {

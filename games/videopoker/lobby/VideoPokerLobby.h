@@ -13,7 +13,9 @@ class VideoPokerMenuScene : public PSScene {
  public:
   Handle<AudioSource> selectSound;
 
-  // Starts the variant that the button is named after on the single-hand table, whatever the hand count.
+  // Starts the variant that the button is named after on the single-hand table, whatever the hand count. A
+  // round that waits for its draw is finished first, at its own table, since a deal elsewhere would replace
+  // it.
   void OnPlay(const Object& button);
 
  private:
@@ -25,7 +27,8 @@ class VideoPokerMainMenuUI : public Component {
  public:
   Handle<AudioSource> selectSound;
 
-  // Starts the variant that the button is named after, on the table for the stored hand count.
+  // Starts the variant that the button is named after, on the table for the stored hand count; but a round
+  // that waits for its draw is finished first, at its own table.
   void OnPlay(const Object& button);
 };
 
@@ -55,5 +58,9 @@ class VideoPokerLobbyBetControl : public Component {
  private:
   void OnEnable() override;
 };
+
+// Seats the player at the table where a round that an earlier run charged waits for its draw, as picking its
+// variant at its hand count would; false when no round waits.
+bool OpenWaitingTable();
 
 }  // namespace Dervanto

@@ -35,7 +35,15 @@ void VideoPokerScene::OnDealButton() {
   const bool paid = state_ == GameState::initial || state_ == GameState::drawn;
   if (dealing_ || (!paid && state_ != GameState::dealt)) return;
   UpdateDealSpeed();
-  if (paid && !ChargeForRound()) return;
+  // The stake and the record of the round that it buys share one flush, so that no kill keeps one without
+  // the other. The draw adds no flush: its holds are saved with the pay, or by a quit before it.
+  std::optional<Preferences::Batch> charge;
+  if (paid) {
+    charge.emplace(Prefs());
+    if (!ChargeForRound()) return;
+  } else {
+    KeepWaitingRound(RoundNow());
+  }
 
   dealing_ = true;
   DisableUI();
@@ -43,6 +51,7 @@ void VideoPokerScene::OnDealButton() {
   OfferDoubleUp(false);
   if (trainerToast) trainerToast->CloseTrainer();
   paid ? Deal(BeginSteps()) : Draw(BeginSteps());
+  if (paid) KeepWaitingRound(RoundNow());
 }
 
 bool VideoPokerScene::ChargeForRound() {
@@ -52,7 +61,6 @@ bool VideoPokerScene::ChargeForRound() {
     OpenDialog(outOfCoinsDialog, "out_of_coins");
     return false;
   }
-  const Preferences::Batch batch(Prefs());
   stake_ = stake;
   lastWinTotal = 0;
   if (videoPokerGame->progressive) {
@@ -155,8 +163,9 @@ HandPay VideoPokerScene::SettleHand() {
 }
 
 void VideoPokerScene::Pay() {
-  // The win, the statistics and the jackpot's reset are saved together.
+  // The win, the statistics, the jackpot's reset and the end of the waiting round are saved together.
   const Preferences::Batch batch(Prefs());
+  ForgetWaitingRound();
   VideoPokerGame& game = *videoPokerGame;
   SetDealButtonText("DEAL");
   state_ = GameState::drawn;

@@ -45,9 +45,14 @@ void VideoPokerScene::OnEnable() {
   if (bonusNotification && IsHourlyBonusReady()) OpenDialog(bonusNotification, kGameScreenPlacement);
 }
 
+// The record of a round that waits for its draw stays: the round comes back when the table loads again.
 void VideoPokerScene::OnDisable() {
   SetListening(false);
   UnloadVideoPokerGame();
+}
+
+void VideoPokerScene::OnPause(bool paused) {
+  if (paused) KeepHolds();
 }
 
 void VideoPokerScene::SetListening(bool listening) {
@@ -66,7 +71,9 @@ void VideoPokerScene::Load() {
   LogInfo("load the video poker scene");
   if (!initialized_) GenerateCards();
   initialized_ = true;
-  if (state_ == GameState::uninitialized) LoadVideoPokerGame(currentVideoPokerGame());
+  if (state_ != GameState::uninitialized) return;
+  LoadVideoPokerGame(currentVideoPokerGame());
+  ResumeWaitingRound();
 }
 
 void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
@@ -78,6 +85,7 @@ void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
   const Template variant = PSAssetManager::Load<Template>(VariantTemplatePath(name));
   if (!variant) return LogWarning("There is no video poker variant named {}", name);
   videoPokerGame = variant.Instantiate(object()).Get<VideoPokerGame>();
+  variantName_ = name;
   VideoPokerGame& game = *videoPokerGame;
   if (progressive) {
     game.progressive = true;

@@ -4,7 +4,8 @@
 //                                     drawn --> doubleup --pick--> doubleuppicked --> drawn
 //
 // Its work is split over VideoPokerScene.cpp (loading and leaving), TableControls.cpp (buttons and holds),
-// TableRound.cpp (deal, draw and pay), TableMessages.cpp (banners) and TableDoubleUp.cpp.
+// TableRound.cpp (deal, draw and pay), TableWaiting.cpp (a round that waits for its draw over a restart),
+// TableMessages.cpp (banners) and TableDoubleUp.cpp.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "games/videopoker/controls/VideoPokerControls.h"
 #include "games/videopoker/controls/VideoPokerCreditsDisplay.h"
 #include "games/videopoker/table/Stake.h"
+#include "games/videopoker/table/WaitingRound.h"
 #include "games/videopoker/views/PokerTrainerView.h"
 #include "games/videopoker/views/VideoPokerHandView.h"
 #include "games/videopoker/views/VideoPokerPaytableView.h"
@@ -118,6 +120,8 @@ class VideoPokerScene : public PSScene {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override { KeepHolds(); }
   void InitStuff();
   void SetListening(bool listening);
   void ApplyLook();
@@ -136,6 +140,11 @@ class VideoPokerScene : public PSScene {
   // TableRound.cpp
   void UpdateDealSpeed();
   bool ChargeForRound();
+
+  // TableWaiting.cpp
+  WaitingRound RoundNow() const;
+  void KeepHolds();
+  void ResumeWaitingRound();
   Sequence BeginSteps();
   void GatherCards();
   void TurnUp(int slot);
@@ -163,6 +172,7 @@ class VideoPokerScene : public PSScene {
 
   GameState state_ = GameState::uninitialized;
   Handle<VideoPokerGame> videoPokerGame;
+  std::string variantName_;  // The template that videoPokerGame came from.
   std::vector<Handle<VideoPokerHandView>> hands_;
   Pile wastePile;
   bool initialized_ = false;

@@ -19,6 +19,8 @@ VariantInfo Listed(std::string_view className, Family family, std::string_view t
           .title = Game::rules.title,
           .family = family,
           .tagline = tagline,
+          .jokersWild = Game::rules.jokersWild,
+          .deucesWild = Game::rules.deucesWild,
           .addTo = [](Object& object) -> VideoPokerGame& { return object.Add<Game>(); }};
 }
 
