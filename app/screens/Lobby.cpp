@@ -18,12 +18,25 @@
 namespace Dervanto {
 namespace {
 
-// The bottom bar: one row in landscape, two in portrait.
-constexpr Where kBetPlace = AcrossScreen(At(-531, 0, 170, 68), At(-248, 50, 192, 76));
-constexpr Where kDailyBonusPlace = AcrossScreen(At(-320, 0, 208, 68), At(-236, -48, 216, 88));
-constexpr Where kHourlyBonusPlace = AcrossScreen(At(0, 0, 340, 78), At(116, -48, 456, 88));
-constexpr Where kVideoPlace = AcrossScreen(At(310, 0, 190, 68), At(-22, 50, 232, 76));
-constexpr Where kDealPlace = AcrossScreen(At(521, 0, 190, 68), At(226, 50, 236, 76));
+// The bottom bar: one row in landscape, two in portrait. A payer has no video button, and its row closes up:
+// in landscape the hourly bonus takes the room, in portrait the bet and the store share the upper row.
+struct BarPlaces {
+  Where bet, daily, hourly, video, deal;
+};
+constexpr BarPlaces kWithVideo{
+    .bet = AcrossScreen(At(-531, 0, 170, 68), At(-248, 50, 192, 76)),
+    .daily = AcrossScreen(At(-320, 0, 208, 68), At(-236, -48, 216, 88)),
+    .hourly = AcrossScreen(At(0, 0, 340, 78), At(116, -48, 456, 88)),
+    .video = AcrossScreen(At(310, 0, 190, 68), At(-22, 50, 232, 76)),
+    .deal = AcrossScreen(At(521, 0, 190, 68), At(226, 50, 236, 76)),
+};
+constexpr BarPlaces kWithoutVideo{
+    .bet = AcrossScreen(At(-531, 0, 170, 68), At(-194, 50, 300, 76)),
+    .daily = AcrossScreen(At(-296, 0, 208, 68), At(-236, -48, 216, 88)),
+    .hourly = AcrossScreen(At(117, 0, 526, 78), At(116, -48, 456, 88)),
+    .video = kWithVideo.video,
+    .deal = AcrossScreen(At(521, 0, 190, 68), At(158, 50, 372, 76)),
+};
 
 // In the top bar in landscape, and in a row of their own below it in portrait.
 constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
@@ -84,11 +97,23 @@ void AddTabs(Object& screen) {
 
 void AddBonusBar(Object& screen) {
   Object& bar = theme::BottomBar(screen);
-  AddLobbyBetButton(bar, kBetPlace);
-  AddDailyBonus(bar, kDailyBonusPlace);
-  AddHourlyBonus(bar, kHourlyBonusPlace);
-  AddWatchVideo(bar, kVideoPlace);
-  AddDealButton(bar, kDealPlace);
+  // Placed by the bar alone, which knows whether the video button shows.
+  constexpr Placement kUnplaced = At(0, 0);
+  const Handle<Object> bet = AddLobbyBetButton(bar, kUnplaced).object();
+  const Handle<Object> daily = AddDailyBonus(bar, kUnplaced);
+  const Handle<Object> hourly = AddHourlyBonus(bar, kUnplaced);
+  const Handle<Object> video = AddWatchVideo(bar, kUnplaced);
+  const Handle<Object> deal = AddDealButton(bar, kUnplaced);
+  bar.Add<ShowingWatcher>(video, [=](bool landscape, bool withVideo) {
+    const BarPlaces& places = withVideo ? kWithVideo : kWithoutVideo;
+    for (const auto& [object, where] : {std::pair{bet, places.bet},
+                                        {daily, places.daily},
+                                        {hourly, places.hourly},
+                                        {video, places.video},
+                                        {deal, places.deal}}) {
+      if (object) Place(*object, landscape ? where.landscape : where.portrait);
+    }
+  });
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ BonusButton& MakeBonusButton(Button& button, BonusSystem& system) {
   return bonus;
 }
 
-void AddHourlyBonus(Object& parent, const Where& where) {
+Object& AddHourlyBonus(Object& parent, const Where& where) {
   Object& slot = AddObject(parent, "HourlySlot", where);
   auto& system = slot.Add<BonusSystem>();
   system.normalBonusButton = AddNormalButton(slot, system);
@@ -69,9 +69,10 @@ void AddHourlyBonus(Object& parent, const Where& where) {
   Button& speedUp = HourlyButton(slot, Hue::Pink, "video", "WATCH A VIDEO TO SKIP THE WAIT");
   speedUp.OnPress(AddTimer(speedUp, system), &BonusButton::OnSpeedUp);
   system.reviewSpeedUpButton = speedUp;
+  return slot;
 }
 
-void AddDailyBonus(Object& parent, const Where& where) {
+Object& AddDailyBonus(Object& parent, const Where& where) {
   Object& slot = AddObject(parent, "DailySlot", where);
   auto& daily = slot.Add<DailyBonusButton>();
 
@@ -89,9 +90,10 @@ void AddDailyBonus(Object& parent, const Where& where) {
   button.OnPress(daily, &DailyBonusButton::DailyBonusOnClick);
   daily.button = button.object();
   daily.animationHandler = wiggle;
+  return slot;
 }
 
-void AddWatchVideo(Object& parent, const Where& where) {
+Object& AddWatchVideo(Object& parent, const Where& where) {
   Object& slot = AddObject(parent, "VideoSlot", where);
   Button& button =
       BarButton(slot, "WatchVideo", "+" + CashText(AppSpecificConstants::VideoBonusAmount), Hue::Teal, 27);
@@ -99,6 +101,7 @@ void AddWatchVideo(Object& parent, const Where& where) {
   auto& video = slot.Add<RewardedVideoButton>();
   video.awardDialog = Template::Named("VideoAwardDialog");
   button.OnPress(video, &RewardedVideoButton::WatchVideo);
+  return slot;
 }
 
 }  // namespace Dervanto

@@ -19,7 +19,7 @@ Button& SlotButton(Object& slot, std::string name, std::string text, std::string
 
 }  // namespace
 
-void AddDealButton(Object& parent, const Where& where) {
+Object& AddDealButton(Object& parent, const Where& where) {
   Object& slot = AddObject(parent, "DealSlot", where);
   Button& store = SlotButton(slot, "CoinStore", "STORE", "coins_3", "MORE COINS");
   theme::OpensDialog(store, "PurchaseDialog", "main_menu").object().SetActive(false);
@@ -33,6 +33,7 @@ void AddDealButton(Object& parent, const Where& where) {
   deal.buyGroup = store.object();
   deal.firstTimeBuyerDialog = Template::Named("FirstTimeBuyerDialog");
   button.OnPress(deal, &IAPOfferButton::OnClick);
+  return slot;
 }
 
 void AddRateButton(Object& parent, const Where& where) {

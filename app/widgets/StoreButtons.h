@@ -7,7 +7,7 @@
 namespace Dervanto {
 
 // "Deal", with its countdown, while a deal runs, and "CoinStore" otherwise.
-void AddDealButton(Object& parent, const Where& where);
+Object& AddDealButton(Object& parent, const Where& where);
 // "RateButton", which shows only while a rating is wanted.
 void AddRateButton(Object& parent, const Where& where);
 // Makes a tile open the achievements, and gives it a badge that counts those waiting to be collected.

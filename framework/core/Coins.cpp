@@ -4,12 +4,17 @@
 
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/PSPlayer.h"
+#include "platform/engine/PerGame.h"
 
 namespace Dervanto {
 namespace {
 
 using Config = DefaultAppSpecificConstants;
 using Limits = std::numeric_limits<std::int64_t>;
+
+struct Refusal {
+  std::int64_t amount = 0;
+};
 
 }  // namespace
 
@@ -20,8 +25,12 @@ std::int64_t CoinBalance() { return PlayerInventory().GetCount(Config::GameCurre
 void AddCoins(std::int64_t amount) { PlayerInventory().Add(Config::GameCurrencyName, amount); }
 
 bool TakeCoins(std::int64_t amount) {
-  return PlayerInventory().DeductInventory({{Config::GameCurrencyName, amount}});
+  const bool taken = PlayerInventory().DeductInventory({{Config::GameCurrencyName, amount}});
+  PerGame<Refusal>().amount = taken ? 0 : amount;
+  return taken;
 }
+
+std::int64_t RefusedCharge() { return PerGame<Refusal>().amount; }
 
 void CreditCoins(std::int64_t amount) {
   AddCoins(amount);

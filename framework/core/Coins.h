@@ -18,6 +18,9 @@ bool ChargeCoins(std::int64_t amount);
 // The same two without the save, for a caller that has more to change first.
 void AddCoins(std::int64_t amount);
 bool TakeCoins(std::int64_t amount);
+// The latest amount that the balance did not cover, or 0 once a charge has gone through since. The prompt
+// for a player who ran out reads it to know when it has done its work.
+std::int64_t RefusedCharge();
 
 // These stop at the 64-bit limits.
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);

@@ -125,13 +125,32 @@ PSDialog* PSUIManager::SpawnDialog(const Template& dialogTemplate,
 }
 
 void PSUIManager::DimBehind(const PSDialog& dialog) {
+  // A shared layer that is still dark, because the dialog before this one is closing or has only just
+  // closed, stays dark: fading it from clear would flash the screen between the two.
+  const bool alreadyDark = canvasModalLayer && canvasModalLayer->activeSelf();
   if (canvasModalLayer) {
     canvasModalLayer->SetActive(true);
     canvasModalLayer->SetAsFirstSibling();
   }
-  const Handle<Object>& layer = ActiveDialogCount() == 0 ? canvasModalLayer : dialog.backgroundLayer;
-  if (Image* image = ImageOf(layer)) image->color = Color::Clear();
+  const bool shared = ActiveDialogCount() == 0;
+  const Handle<Object>& layer = shared ? canvasModalLayer : dialog.backgroundLayer;
+  Image* image = ImageOf(layer);
+  if (!image) return;
+  if (shared) image->blocksInput = true;
+  if (!(shared && alreadyDark)) image->color = Color::Clear();
   FadeLayer(layer, kDimAlpha, dialog.openDuration);
+}
+
+void PSUIManager::LiftDimming(float seconds) {
+  Image* image = ImageOf(canvasModalLayer);
+  if (!image) return;
+  // The screen is usable while the dimming lifts.
+  image->blocksInput = false;
+  KillTweens(*image);
+  tween::Fade(*image, 0, std::max(seconds, 0.f)).OnComplete(Guard([this] {
+    if (canvasModalLayer && std::ranges::none_of(OpenDialogs(), &PSDialog::isModal))
+      canvasModalLayer->SetActive(false);
+  }));
 }
 
 void PSUIManager::CloseDialog(Handle<PSDialog> dialog) {
@@ -144,10 +163,7 @@ void PSUIManager::CloseDialog(Handle<PSDialog> dialog) {
            OrManagers(dialog->CloseEndScreenAnchor, DialogCloseEndScreenAnchor))
       .OnComplete(Guard([this, dialog] { OnDialogCloseTweenFinish(*dialog); }));
 
-  // Only modal dialogs keep the shared layer: a toast that outlasts them must not leave the screen locked.
-  const auto keepsDimming = [](const PSDialog* open) { return open->isModal && !open->IsClosing(); };
-  if (std::ranges::none_of(OpenDialogs(), keepsDimming))
-    FadeLayer(canvasModalLayer, 0, dialog->closeDuration);
+  // The shared layer waits for the close callback, which may open the dialog that follows this one.
   FadeLayer(dialog->backgroundLayer, 0, dialog->closeDuration);
 }
 
@@ -160,8 +176,11 @@ void PSUIManager::OnDialogCloseTweenFinish(PSDialog& dialog) {
   }
   std::erase(_openDialogs, Handle<PSDialog>(dialog));
   (dialog.dialogContainer ? *dialog.dialogContainer : dialog.object()).Destroy();
-  if (canvasModalLayer && std::ranges::none_of(OpenDialogs(), &PSDialog::isModal))
-    canvasModalLayer->SetActive(false);
+  // Only modal dialogs keep the shared layer: a toast that outlasts them must not leave the screen locked.
+  // One that is still closing lifts it itself, once its own callback has run.
+  if (canvasModalLayer && canvasModalLayer->activeSelf() &&
+      std::ranges::none_of(OpenDialogs(), &PSDialog::isModal))
+    LiftDimming(dialog.closeDuration);
 }
 
 void PSUIManager::CloseAllDialogs() {

@@ -120,6 +120,8 @@ class PSUIManager : public Component {
 
  private:
   void DimBehind(const PSDialog& dialog);
+  // Fades the shared layer out and then hides it, unless a modal dialog has opened meanwhile.
+  void LiftDimming(float seconds);
   void OnDialogCloseTweenFinish(PSDialog& dialog);
 
   Handle<Object> currentHUD;

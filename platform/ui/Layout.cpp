@@ -70,6 +70,11 @@ void Orientation::Arrange() {
   if (std::exchange(landscape_, landscape) != landscape) apply_(landscape);
 }
 
+void ShowingWatcher::Arrange() {
+  const std::pair now{ScreenIsLandscape(), watched_ && watched_->activeSelf()};
+  if (std::exchange(seen_, now) != now) apply_(now.first, now.second);
+}
+
 void SizeWatcher::Arrange() {
   const Vec2 size = object().Size();
   if (std::exchange(size_, size) != size) apply_(size);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/Object.h"
 #include "platform/ui/Placement.h"
@@ -30,8 +31,8 @@ class CanvasScaler : public Layout {
   void Arrange() override;
 };
 
-// Covers its parent in units that make the design size for the window's orientation just fit. Its rectangle is
-// never smaller than that size, and is larger in one direction where the window's shape differs.
+// Covers its parent in units that make the design size for the window's orientation just fit. Its rectangle
+// is never smaller than that size, and is larger in one direction where the window's shape differs.
 class Stage : public Layout {
  public:
   Vec2 landscapeSize{1280, 720};
@@ -68,6 +69,22 @@ class Orientation : public Layout {
  private:
   std::function<void(bool)> apply_;
   std::optional<bool> landscape_;
+};
+
+// Tells a function how the window is turned and whether the watched object shows: at once, and whenever
+// either changes. A row of controls uses it to close up around one that hides itself.
+class ShowingWatcher : public Layout {
+ public:
+  ShowingWatcher(Handle<Object> watched, std::function<void(bool landscape, bool shows)> apply)
+      : watched_(std::move(watched)), apply_(std::move(apply)) {
+    Arrange();
+  }
+  void Arrange() final;
+
+ private:
+  Handle<Object> watched_;
+  std::function<void(bool, bool)> apply_;
+  std::optional<std::pair<bool, bool>> seen_;
 };
 
 // Tells a function the object's size: when it is first enabled, and whenever the size changes.

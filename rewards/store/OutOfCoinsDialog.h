@@ -6,7 +6,8 @@
 
 namespace Dervanto {
 
-// What the games open when the player cannot pay a bet. It reports each showing.
+// What the games open when the player cannot pay a bet. It reports each showing, and closes itself once
+// the balance covers that bet again, however the coins came: its advice would be wrong over a full balance.
 class OutOfCoinsDialog : public DialogContent {
  public:
   // Purchases are credited by the purchase manager.
@@ -15,6 +16,9 @@ class OutOfCoinsDialog : public DialogContent {
 
  private:
   void Start() override;
+  void Update() override;
+
+  std::int64_t unpaidBet_ = 0;  // 0 when it was opened by something other than a refused bet.
 };
 
 // The game has no offer wall for this button to show.

@@ -182,13 +182,13 @@ void BuildOutOfCoinsDialog(Object& root) {
 
   theme::Caption(panel, "FreeCaption", "OR GET SOME FOR FREE", 21, At(0, -68, 500, 30));
   AddHourlyBonus(panel, At(0, -134, 500, 80));
-  // A payer has no video button, and the daily one then moves to the middle.
+  // A payer has no video button, and the daily one then takes the whole row.
   Object& row = AddObject(panel, "FreeRow", At(0, -232, 500, 76));
-  auto& grid = row.Add<GridLayout>();
-  grid.cellSize = {242, 76};
-  grid.spacing = {16, 0};
-  AddDailyBonus(row, At(0, 0));
-  AddWatchVideo(row, At(0, 0));
+  const Handle<Object> daily = AddDailyBonus(row, Fill());
+  const Handle<Object> video = AddWatchVideo(row, At(129, 0, 242, 76));
+  row.Add<ShowingWatcher>(video, [daily](bool /*landscape*/, bool withVideo) {
+    if (daily) Place(*daily, withVideo ? At(-129, 0, 242, 76) : Fill());
+  });
   theme::CloseButton(panel);
 }
 

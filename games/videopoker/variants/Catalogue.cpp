@@ -55,11 +55,11 @@ std::span<const VariantInfo> AllVariants() {
       Listed<AcesAndEights>("AcesAndEights", Family::JacksOrBetter, "Bonus for a royal in order"),
 
       Listed<BonusPoker>("BonusPoker", Family::Bonus, "Extra for four Aces, 2s, 3s or 4s"),
-      Listed<BonusDrawPoker>("BonusDrawPoker", Family::Bonus, "Four Aces pay 80, two pair 2"),
+      Listed<BonusDrawPoker>("BonusDrawPoker", Family::Bonus, "Four 5s to Kings pay 24"),
       Listed<DoubleBonusDrawPoker>("DoubleBonusDrawPoker", Family::Bonus, "Four of a kind pays 50 and up"),
       Listed<SuperAcesBonusPoker>("SuperAcesBonusPoker", Family::Bonus, "Four Aces pay 400"),
       Listed<TripleBonusPokerPlus>("TripleBonusPokerPlus", Family::Bonus, "Four Aces 240, straight flush 100"),
-      Listed<RoyalAcesBonusPoker>("RoyalAcesBonusPoker", Family::Bonus, "Aces or better; four pay 250"),
+      Listed<RoyalAcesBonusPoker>("RoyalAcesBonusPoker", Family::Bonus, "A pair of Aces wins; four Aces pay 250"),
       Listed<DoubleBonusPoker>("DoubleBonusPoker", Family::Bonus, "Four Aces 160, full house 10"),
       Listed<UltraBonusPoker>("UltraBonusPoker", Family::Bonus, "Four 2s, 3s or 4s pay 160"),
       Listed<WhiteHotAces>("WhiteHotAces", Family::Bonus, "Four 5s to Kings pay 120"),
@@ -70,7 +70,7 @@ std::span<const VariantInfo> AllVariants() {
       Listed<DoubleDoubleDrawPoker>("DoubleDoubleDrawPoker", Family::DoubleDoubleBonus, "The fifth card can double a four"),
       Listed<TripleDoubleBonusPoker>("TripleDoubleBonusPoker", Family::DoubleDoubleBonus, "Low fours with a kicker pay 400"),
       Listed<TripleDoubleDrawPoker>("TripleDoubleDrawPoker", Family::DoubleDoubleBonus, "Four Aces and a 2, 3 or 4 pay 800"),
-      Listed<DoubleDoubleBonusPokerPlus>("DoubleDoubleBonusPokerPlus", Family::DoubleDoubleBonus, "An Ace boosts any four of a kind"),
+      Listed<DoubleDoubleBonusPokerPlus>("DoubleDoubleBonusPokerPlus", Family::DoubleDoubleBonus, "Four 5s to Kings with an Ace pay 80"),
       Listed<SuperDoubleDoubleBonusPoker>("SuperDoubleDoubleBonusPoker", Family::DoubleDoubleBonus, "Face cards are kickers too"),
 
       Listed<AcesAndFaces>("AcesAndFaces", Family::AcesAndFaces, "Four faces pay 40, four Aces 80"),
@@ -84,7 +84,7 @@ std::span<const VariantInfo> AllVariants() {
       Listed<LooseDeuces>("LooseDeuces", Family::DeucesWild, "Four deuces pay 500"),
       Listed<TripleDeucesWild>("TripleDeucesWild", Family::DeucesWild, "Four deuces pay 600"),
       Listed<BonusDeucesWild>("BonusDeucesWild", Family::DeucesWild, "Five of a kind pays by rank"),
-      Listed<DeucesWildBonusPoker>("DeucesWildBonusPoker", Family::DeucesWild, "Four deuces and an Ace pay 400"),
+      Listed<DeucesWildBonusPoker>("DeucesWildBonusPoker", Family::DeucesWild, "Five Aces pay 80, straight flush 9"),
       Listed<DoubleBonusDeucesWild>("DoubleBonusDeucesWild", Family::DeucesWild, "Five Aces pay 160"),
       Listed<SuperDeucesWild>("SuperDeucesWild", Family::DeucesWild, "Four alike and a deuce pay 160"),
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "games/videopoker/views/CardView.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Ui.h"
@@ -63,7 +65,8 @@ class Survey {
  private:
   void Visit(const Object& object, Rect clip) {
     const auto* group = object.Get<CanvasGroup>();
-    if (!object.activeSelf() || (group && group->alpha <= 0)) return;
+    if (!object.activeSelf()) return CheckHole(object);
+    if (group && group->alpha <= 0) return;
     const Rect bounds = object.WorldBounds();
 
     if (const auto* image = object.Get<Image>(); image && image->blocksInput) {
@@ -84,6 +87,31 @@ class Survey {
     if (object.Get<ScrollView>() && !Holds(clip, bounds)) Report(object, "is not wholly in view");
     if (object.Get<Clip>()) clip = clip.Intersection(bounds);
     for (const Object* child : object.Children()) Visit(*child, clip);
+  }
+
+  // A hidden control whose place in a row of controls is left empty: its siblings in that row should have
+  // closed up around it. Where they did, or where something else shows in its place, its old place lies
+  // under a sibling. A sibling that covers the whole parent is a background, and fills no place.
+  void CheckHole(const Object& hidden) {
+    const Object* row = hidden.parent();
+    if (!row || !HoldsControl(hidden)) return;
+    const Rect slot = hidden.WorldBounds();
+    if (slot.width <= kSlack || slot.height <= kSlack) return;
+    bool inRow = false;
+    for (const Object* sibling : row->Children()) {
+      if (sibling == &hidden || !sibling->activeSelf()) continue;
+      const Rect other = sibling->WorldBounds();
+      if (Holds(other, row->WorldBounds())) continue;
+      if (Overlap(slot, other)) return;
+      const float shared = std::min(slot.Max().y, other.Max().y) - std::max(slot.y, other.y);
+      inRow = inRow || (HoldsControl(*sibling) && shared > std::min(slot.height, other.height) / 2);
+    }
+    if (inRow) Report(hidden, "is hidden and leaves a hole in its row");
+  }
+
+  static bool HoldsControl(const Object& object) {
+    if (object.Get<Selectable>()) return true;
+    return std::ranges::any_of(object.Children(), [](const Object* child) { return HoldsControl(*child); });
   }
 
   void CheckText(const Label& label, const Rect& clip) {

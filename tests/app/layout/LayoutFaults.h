@@ -9,7 +9,8 @@
 namespace testing {
 
 // A line for each control or text from `top` down that is outside the window, too small, cut short or on top
-// of another. It measures in pixels, so the window must be of a design size, and the object at rest.
+// of another, and for each hidden control that leaves a hole in its row. It measures in pixels, so the window
+// must be of a design size, and the object at rest.
 std::vector<std::string> LayoutFaults(const engine::Object& top);
 
 // A line for each card, control or text from `top` down that `cover` lies over. It is for what shows on top

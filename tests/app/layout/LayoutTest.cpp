@@ -1,5 +1,6 @@
 #include "app/screens/keno/KenoModes.h"
 #include "app/theme/Dialog.h"
+#include "framework/core/PSPlayer.h"
 #include "games/videopoker/table/VideoPokerScene.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "tests/app/layout/LayoutFaults.h"
@@ -166,6 +167,19 @@ TEST_F(LayoutTest, TheTableBannerCoversNothingAtAnyHandCount) {
   }
 }
 
+TEST_F(LayoutTest, RowsCloseUpAroundTheVideoButtonThatAPayerDoesNotSee) {
+  Begin();
+  TapAndWait("BuyCoins");
+  Tap("Package0");
+  TapAndWait("Confirm");
+  CloseDialogs();
+  ASSERT_TRUE(PSPlayer::Instance().IsPayer());
+  ASSERT_FALSE(Has("WatchVideo"));
+  CheckScreen();
+  Open("OutOfCoinsDialog");
+  EXPECT_EQ(FaultsOfDialog(), "");
+}
+
 TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
   Begin();
   RegisterTemplate("Faulty", [](Object& root) {
@@ -179,12 +193,14 @@ TEST_F(LayoutTest, TheCheckFindsEachKindOfFault) {
     theme::Text(panel, "First", "Words", 24, At(0, -120));
     theme::Text(panel, "Second", "Words", 24, At(30, -130));
     theme::Picture(panel, "Cover", Box{}, At(0, -120, 40, 40));
+    theme::TextButton(panel, "Kept", "", At(-200, -200, 120, 48));
+    theme::TextButton(panel, "Gone", "", At(0, -200, 120, 48)).object().SetActive(false);
   });
   Open("Faulty");
   const std::string report = FaultsOfDialog();
   for (const char* fault :
        {"Wide is not wholly in view", "Low is only 40 high", "Over overlaps Under", "Cut is cut short",
-        "Tiny had to shrink", "Second overlaps First", "no way out"}) {
+        "Tiny had to shrink", "Second overlaps First", "Gone is hidden and leaves a hole", "no way out"}) {
     EXPECT_TRUE(report.find(fault) != report.npos) << fault << " is not in:\n" << report;
   }
   Open("Faulty");

@@ -35,8 +35,9 @@ TEST_F(DialogManagerTest, StackedDialogsDimAndUndimTheirOwnLayers) {
 
   ui->CloseAllDialogs();
   Wait(1.1);
-  EXPECT_FALSE(dimming->object().activeSelf());
   EXPECT_EQ(ui->ScreenSafeArea->ChildCount(), 1);
+  Wait(0.5);
+  EXPECT_FALSE(dimming->object().activeSelf());
 }
 
 TEST_F(DialogManagerTest, AClosingDialogTakesNoInputAndCallsBackOnce) {
@@ -62,13 +63,37 @@ TEST_F(DialogManagerTest, AClosingDialogTakesNoInputAndCallsBackOnce) {
 }
 
 TEST_F(DialogManagerTest, ADialogOpenedAsAnotherClosesKeepsTheDimming) {
-  PSDialog& first = *ui->OpenDialog(DialogWith("First"));
-  first.SetCloseDelegate([&] { ui->OpenDialog(DialogWith("Second")); });
-  first.Close();
-  Wait(2);
-  EXPECT_EQ(ui->OpenDialogs().at(0)->object().name, "Second");
-  EXPECT_TRUE(dimming->object().activeSelf());
-  EXPECT_FLOAT_EQ(dimming->color.a, 0.9f);
+  // The follower opens from the close callback (a gift, then an offer), or at once after the request to
+  // close (a reminder that hands over to the dialog it leads to).
+  for (const bool fromCallback : {true, false}) {
+    SCOPED_TRACE(fromCallback ? "from the close callback" : "beside the close");
+    PSDialog& first = *ui->OpenDialog(DialogWith("First"));
+    Wait(1.1);
+    ASSERT_FLOAT_EQ(dimming->color.a, 0.9f);
+    if (fromCallback) {
+      first.SetCloseDelegate([&] { ui->OpenDialog(DialogWith("Second")); });
+      first.Close();
+    } else {
+      first.Close();
+      ui->OpenDialog(DialogWith("Second"));
+    }
+    float lightest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+      Step();
+      lightest = std::min(lightest, dimming->object().activeSelf() ? dimming->color.a : 0.f);
+    }
+    EXPECT_EQ(ui->OpenDialogs().at(0)->object().name, "Second");
+    EXPECT_FLOAT_EQ(lightest, 0.9f);
+    EXPECT_EQ(HitTest({300, 0}), &dimming->object());
+
+    // With nothing after it the last one still lifts the dimming, and the screen is usable meanwhile.
+    ui->CloseAllDialogs();
+    Wait(1.1);
+    EXPECT_GT(dimming->color.a, 0);
+    EXPECT_EQ(HitTest({300, 0}), nullptr);
+    Wait(0.5);
+    EXPECT_FALSE(dimming->object().activeSelf());
+  }
 }
 
 TEST_F(DialogManagerTest, FailuresLeaveTheScreenUsable) {
@@ -171,7 +196,7 @@ TEST_F(DialogManagerTest, TheScreenIsLockedForAsLongAsAModalDialogLastsWhateverT
     if (!toastFirst) ui->OpenDialog(toast);
     Wait(1.1);
     modal.Close();
-    Wait(1.1);
+    Wait(1.6);
     EXPECT_EQ(ui->ActiveDialogCount(), 1);
     EXPECT_EQ(HitTest({}), nullptr);
     EXPECT_EQ(dimming->color.a, 0);
