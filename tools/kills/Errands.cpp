@@ -1,5 +1,7 @@
 #include "tools/kills/Errands.h"
 
+#include <algorithm>
+
 #include "framework/core/AppSpecificConstants.h"
 
 namespace tools {
@@ -14,18 +16,18 @@ constexpr int kGifts = 4;
 }  // namespace
 
 const Errand& Arrival() {
-  static const Errand arrival{"arrival", {"3"}, Day, Config::AppWelcomeAward};
+  static const Errand arrival{"arrival", {"3"}, Day, Config::AppWelcomeAward, true};
   return arrival;
 }
 
 std::span<const Errand> Rewards() {
   static const Errand rewards[] = {
       // It leaves the video that would skip the wait before that has ended.
-      {"hourly bonus", {"HourlyBonus", "2"}, Day, Config::HourlyBonusAmount},
+      {"hourly bonus", {"HourlyBonus", "2"}, Day, Config::HourlyBonusAmount, true},
       {"daily bonus", {"DailyBonus", "Spin"}, Day, 0, true},
-      {"video", {"WatchVideo", "6", "Confirm"}, Attempt, Config::VideoBonusAmount},
+      {"video", {"WatchVideo", "6", "Confirm"}, Attempt, Config::VideoBonusAmount, true},
       {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt},
-      {"review", {"RateButton", "Star5", "Submit"}, Player, Config::AppReviewAward},
+      {"review", {"RateButton", "Star5", "Submit"}, Player, Config::AppReviewAward, true},
       {"login", {"Settings", "Login", "Confirm"}, Player, Config::FirstTimeLoginBonus, true},
       {"gifts",
        {"GiftsButton", "CollectGift?", "ReceiveGiftsDialog/Collect?", "Cancel?", "GiftsButton?",
@@ -36,6 +38,15 @@ std::span<const Errand> Rewards() {
   };
   return rewards;
 }
+
+constexpr std::string_view kRoundKeys[] = {"video_poker_waiting_round"};
+
+std::span<const std::string_view> CarriedOverKeys() {
+  static constexpr std::string_view keys[] = {"owed_coins", "video_poker_waiting_round"};
+  return keys;
+}
+
+bool HoldsRound(std::string_view key) { return std::ranges::find(kRoundKeys, key) != std::end(kRoundKeys); }
 
 std::span<const Errand> Games() {
   static const Errand games[] = {

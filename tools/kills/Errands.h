@@ -19,9 +19,19 @@ struct Errand {
   Per per = Per::Nothing;
   // The limit: so many coins, in however many parts, or else one payment of any amount.
   std::int64_t coins = 0;
-  // Its coins are stored with its mark, so no kill can cost the player any of it.
+  // Each day it is offered it must be paid in full, whatever the kills: its coins are stored with its mark,
+  // or owed until a later start pays them.
   bool certain = false;
 };
+
+// Keys that hold what one run leaves to the next: coins owed, a round that waits at its table, a wheel's
+// result that waits to be collected. The first commit of a life that changes one settles what the errand
+// that left it was doing, and its coins are put down to that errand.
+std::span<const std::string_view> CarriedOverKeys();
+// Those of them that hold a round, which the commit that takes its stake must write.
+bool HoldsRound(std::string_view key);
+// A tap after which a game's stake is not a round's: the double-up risks a win that has been paid.
+inline constexpr std::string_view kDoubleUp = "DoubleUp";
 
 // Closing the dialogs of start-up pays the welcome gift on the first day, and on each later one an award from
 // support of the same amount.

@@ -13,6 +13,7 @@ Ledger::Ledger(Tally& tally) : tally_(tally), saved_{Digest({}), -1} {}
 
 void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed) {
   errand_ = &Arrival();
+  changedInLife_.clear();
   State next{};
   bool saving = false;
   std::istringstream lines{std::string(journal)};
@@ -22,8 +23,12 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     words >> kind;
     if (kind == "errand") {
       Begin(line.substr(kind.size() + 1));
+    } else if (kind == "tap") {
+      doublingUp_ = line.substr(kind.size() + 1) == kDoubleUp;
     } else if (kind == "saving") {
       words >> next.digest >> next.coins;
+      next.carried.clear();
+      for (std::string key; words >> key;) next.carried.push_back(key);
       saving = true;
     } else if (kind == "saved") {
       Commit(next);
@@ -44,9 +49,34 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     throw Failure(fmt::format("The store is not as its last commit left it. It had {} coins and has {}",
                               saved_.coins, StoredCoins(found).value_or(-1)));
   }
+  NoteLeftOver(found);
+  if (!killed && !leftBy_.empty()) {
+    throw Failure(fmt::format("A quit in good order left '{}' to the next run, from '{}'",
+                              leftBy_.begin()->first, leftBy_.begin()->second->name));
+  }
+}
+
+void Ledger::NoteLeftOver(const engine::PreferenceMap& found) {
+  for (const std::string_view key : CarriedOverKeys()) {
+    if (!found.contains(key)) {
+      leftBy_.erase(std::string(key));
+    } else if (changedInLife_.contains(key) || !leftBy_.contains(key)) {
+      leftBy_.insert_or_assign(std::string(key), errand_);
+    }
+  }
+}
+
+const Errand* Ledger::Payee(const State& next) {
+  const Errand* payee = errand_;
+  for (const std::string& key : next.carried) {
+    if (!changedInLife_.insert(key).second) continue;
+    if (const auto left = leftBy_.find(key); left != leftBy_.end()) payee = left->second;
+  }
+  return payee;
 }
 
 void Ledger::Begin(std::string_view errandName) {
+  doublingUp_ = false;
   for (const auto group : {std::span(&Arrival(), 1), Rewards(), Games()}) {
     for (const Errand& errand : group) {
       if (errand.name == errandName) errand_ = &errand;
@@ -57,27 +87,44 @@ void Ledger::Begin(std::string_view errandName) {
 
 void Ledger::Commit(const State& next) {
   const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins - saved_.coins;
+  const Errand* payee = Payee(next);
   saved_ = next;
   if (gain == 0) return;
-  if (gain > 0) ++tally_.paymentsByErrand[errand_->name];
-  if (errand_->per == Errand::Per::Nothing) return;
-  if (gain < 0) throw Failure(fmt::format("'{}' has cost the player {} coins", errand_->name, -gain));
+  if (gain > 0) ++tally_.paymentsByErrand[payee->name];
+  if (payee->per == Errand::Per::Nothing) {
+    // A stake that a kill could lose: the round that it pays for is not stored with it.
+    if (gain < 0 && !doublingUp_ && std::ranges::none_of(next.carried, HoldsRound)) {
+      throw Failure(
+          fmt::format("'{}' took a stake of {} coins without storing its round", payee->name, -gain));
+    }
+    // A stored round is finished once: the first commit of a later life that changes it pays for it.
+    if (gain < 0 && payee != errand_) {
+      throw Failure(fmt::format("Finishing a round of '{}' cost the player {} coins", payee->name, -gain));
+    }
+    return;
+  }
+  if (gain < 0) throw Failure(fmt::format("'{}' has cost the player {} coins", payee->name, -gain));
 
-  Paid& paid = paid_[errand_];
+  Paid& paid = paid_[payee];
   ++paid.payments;
   paid.coins += gain;
-  if (errand_->coins ? paid.coins > errand_->coins : paid.payments > 1) {
-    throw Failure(fmt::format("'{}' was paid more than once: {} coins in {} payments", errand_->name,
+  if (payee->coins ? paid.coins > payee->coins : paid.payments > 1) {
+    throw Failure(fmt::format("'{}' was paid more than once: {} coins in {} payments", payee->name,
                               paid.coins, paid.payments));
   }
 }
 
-void Ledger::CloseDay() {
+void Ledger::CloseDay(bool bought) {
   for (const Errand& errand : Rewards()) {
+    // A purchase ends the offer of videos for good.
+    const bool offered = !(bought && errand.name == "video");
     const Paid& paid = paid_[&errand];
-    if (errand.certain && (paid.payments == 0 || paid.coins < errand.coins)) {
+    if (errand.certain && offered && (paid.payments == 0 || paid.coins < errand.coins)) {
       throw Failure(fmt::format("'{}' was not paid in full: {} coins", errand.name, paid.coins));
     }
+  }
+  if (const Paid& paid = paid_[&Arrival()]; paid.coins < Arrival().coins) {
+    throw Failure(fmt::format("The day's arrival was not paid in full: {} coins", paid.coins));
   }
   std::erase_if(paid_, [](const auto& entry) { return entry.first->per == Errand::Per::Day; });
 }

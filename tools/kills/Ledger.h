@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Preferences.h"
 #include "tools/kills/Errands.h"
@@ -27,13 +30,16 @@ class Ledger {
   // `found` is what the store held afterwards. It must be what the last commit left, or the whole of one that
   // had begun.
   void EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed);
-  // After a life that collected all there was: what no kill can cost the player must have been paid in full.
-  void CloseDay();
+  // After a life that collected all there was and quit in good order: each certain reward that was offered
+  // must have been paid in full, and nothing may be left over for the next run.
+  void CloseDay(bool bought);
 
  private:
   struct State {
     std::size_t digest;
     std::int64_t coins;  // Negative before the player's record is made.
+    // The carried-over keys that the commit changes.
+    std::vector<std::string> carried;
   };
   struct Paid {
     int payments = 0;
@@ -42,11 +48,18 @@ class Ledger {
 
   void Begin(std::string_view errandName);
   void Commit(const State& next);
+  // Which errand a commit pays for: the one under way, unless the commit settles what an earlier life left.
+  const Errand* Payee(const State& next);
+  void NoteLeftOver(const engine::PreferenceMap& found);
 
   Tally& tally_;
   State saved_;
   const Errand* errand_ = nullptr;
+  bool doublingUp_ = false;
   std::map<const Errand*, Paid> paid_;
+  // What each carried-over key that the store holds was left by, and which of them this life has changed.
+  std::map<std::string, const Errand*, std::less<>> leftBy_;
+  std::set<std::string, std::less<>> changedInLife_;
 };
 
 }  // namespace tools

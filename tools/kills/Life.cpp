@@ -48,7 +48,11 @@ class WatchedStore : public PreferenceBackend {
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
     const auto after = StoredCoins(mirror_.stored);
-    journal_.Add(fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1)));
+    std::string line = fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1));
+    for (const std::string_view key : CarriedOverKeys()) {
+      if (changes.contains(key)) line += fmt::format(" {}", key);
+    }
+    journal_.Add(line);
     if (onNewBalance && after != before) onNewBalance();
     store_.Commit(changes);
     journal_.Add("saved");
@@ -75,12 +79,13 @@ void Run(const Errand& errand, Driver& driver, Journal& journal) {
   journal.Add(fmt::format("errand {}", errand.name));
   for (const std::string_view tap : errand.taps) {
     noteBalance();
+    const bool optional = tap.ends_with('?');
+    const std::string_view name = optional ? tap.substr(0, tap.size() - 1) : tap;
     if (const auto seconds = ParseDouble(tap)) {
       Idle(driver, *seconds);
-    } else if (tap.ends_with('?')) {
-      TapWhenReady(driver, tap.substr(0, tap.size() - 1), 0);
-    } else if (!TapWhenReady(driver, tap, kPatienceSeconds)) {
-      break;
+    } else {
+      journal.Add(fmt::format("tap {}", name));
+      if (!TapWhenReady(driver, name, optional ? 0 : kPatienceSeconds) && !optional) break;
     }
     Idle(driver, 1);
   }

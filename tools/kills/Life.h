@@ -2,7 +2,9 @@
 // lines:
 //
 //   errand NAME            what the player does from now on
-//   saving DIGEST COINS    a commit begins, which will leave the store so
+//   tap NAME               the control that the errand presses next
+//   saving DIGEST COINS [KEY...]
+//                          a commit begins, which will leave the store so and changes those carried-over keys
 //   saved                  it has ended
 //   balance COINS          what the game holds, between two frames
 #pragma once

@@ -45,7 +45,7 @@ class Trial {
       const auto began = steady_clock::now();
       RunLife(ledger, day, std::nullopt);
       wholeLife_ = duration_cast<microseconds>(steady_clock::now() - began);
-      ledger.CloseDay();
+      ledger.CloseDay(/*bought=*/day > 0);
     }
   }
 
@@ -93,9 +93,7 @@ void Report(std::int64_t kills, const Tally& tally) {
   fmt::print("Kills inside a commit: {} that lasted, {} that did not\n", tally.killsInCommitThatLasted,
              tally.killsInCommitThatDidNot);
   for (const Errand& reward : Rewards()) {
-    // A kill with its dialog open forfeits a reward that comes only once.
-    const bool forfeited = reward.per == Errand::Per::Player && tally.killsByErrand.contains(reward.name);
-    if (!tally.paymentsByErrand.contains(reward.name) && !forfeited) {
+    if (!tally.paymentsByErrand.contains(reward.name)) {
       throw Failure(fmt::format("'{}' was never paid, so it was not tested: mend its taps", reward.name));
     }
   }
