@@ -5,6 +5,7 @@
 #include "app/sandbox/SandboxNotifications.h"
 #include "framework/core/Ports.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/ads/RewardedVideoButton.h"
 #include "rewards/bonuses/DailyBonus.h"
 #include "rewards/bonuses/WelcomeDialog.h"
 #include "rewards/notifications/LocalNotificationManager.h"
@@ -54,6 +55,7 @@ void InstallBonuses(const Scene& scene) {
   Provide<AdsPort>(std::make_shared<Advertisements>());
   Provide<NotificationsPort>(std::make_shared<Reminders>());
   RegisterWelcomeGift();
+  RegisterVideoAward();
   Provide<FirstSessionPort>(std::make_shared<FirstSessionGifts>());
 
   auto& ads = scene.managers.AddChild("AdManager").Add<AdManager>();
