@@ -23,7 +23,7 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     if (kind == "errand") {
       Begin(line.substr(kind.size() + 1));
     } else if (kind == "saving") {
-      words >> next.digest >> next.coins;
+      words >> next.digest >> next.coins >> next.owed;
       saving = true;
     } else if (kind == "saved") {
       Commit(next);
@@ -56,7 +56,7 @@ void Ledger::Begin(std::string_view errandName) {
 }
 
 void Ledger::Commit(const State& next) {
-  const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins - saved_.coins;
+  const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins + next.owed - saved_.coins - saved_.owed;
   saved_ = next;
   if (gain == 0) return;
   if (gain > 0) ++tally_.paymentsByErrand[errand_->name];

@@ -48,7 +48,8 @@ class WatchedStore : public PreferenceBackend {
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
     const auto after = StoredCoins(mirror_.stored);
-    journal_.Add(fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1)));
+    journal_.Add(fmt::format("saving {} {} {}", Digest(mirror_.stored), after.value_or(-1),
+                             StoredOwedCoins(mirror_.stored)));
     if (onNewBalance && after != before) onNewBalance();
     store_.Commit(changes);
     journal_.Add("saved");
