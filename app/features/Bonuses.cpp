@@ -5,7 +5,9 @@
 #include "app/sandbox/SandboxNotifications.h"
 #include "framework/core/Ports.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/ads/RewardedVideoButton.h"
 #include "rewards/bonuses/DailyBonus.h"
+#include "rewards/bonuses/WelcomeDialog.h"
 #include "rewards/notifications/LocalNotificationManager.h"
 
 namespace Dervanto {
@@ -20,6 +22,10 @@ class Advertisements : public AdsPort {
   }
   void ShowStartupInterstitial() override { AdManager::Instance()->ShowStartupInterstitial(); }
   void ShowLobbyInterstitial() override { AdManager::Instance()->ShowLobbyInterstitial(); }
+};
+
+class FirstSessionGifts : public FirstSessionPort {
+  void OweFirstSessionGifts() override { OweWelcomeGift(); }
 };
 
 class Reminders : public NotificationsPort {
@@ -48,6 +54,9 @@ void InstallBonuses(const Scene& scene) {
   Provide<services::Ads>(std::make_shared<sandbox::SandboxAds>());
   Provide<AdsPort>(std::make_shared<Advertisements>());
   Provide<NotificationsPort>(std::make_shared<Reminders>());
+  RegisterWelcomeGift();
+  RegisterVideoAward();
+  Provide<FirstSessionPort>(std::make_shared<FirstSessionGifts>());
 
   auto& ads = scene.managers.AddChild("AdManager").Add<AdManager>();
   ads.welcomeDialog = RegisterTemplate("WelcomeDialog", BuildWelcomeDialog);

@@ -7,6 +7,7 @@
 #include "rewards/progress/AchievementToasts.h"
 #include "rewards/progress/LevelUpDialog.h"
 #include "rewards/progress/ProgressTables.h"
+#include "rewards/reviews/ReviewDialogs.h"
 
 namespace Dervanto {
 namespace {
@@ -60,6 +61,7 @@ void InstallProgress(const Scene& scene) {
   InstallLevels(scene);
   InstallVipTiers(scene);
   InstallAchievements(scene);
+  RegisterReviewAward();
   scene.AddCustomDialog("ReviewPrePromtDialog", BuildReviewPrePromtDialog);
   RegisterTemplate("ReviewHighDialog", BuildReviewHighDialog);
   RegisterTemplate("ReviewLowDialog", BuildReviewLowDialog);

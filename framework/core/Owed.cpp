@@ -130,6 +130,13 @@ bool IsOwed(std::string_view kind) {
   return std::ranges::any_of(Read().debts, [kind](const Debt& debt) { return debt.kind == kind; });
 }
 
+std::optional<DebtId> FindDebtOfThisRun(std::string_view kind) {
+  for (const Debt& debt : Read().debts) {
+    if (debt.kind == kind && Known().madeThisRun.contains(debt.id)) return debt.id;
+  }
+  return std::nullopt;
+}
+
 void SettleEarlierDebts() {
   if (!Prefs().HasKey(kKey)) return;
   Ledger ledger = Read();

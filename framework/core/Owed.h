@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ bool PayDebt(DebtId id);
 void ForgetDebt(DebtId id);
 // Whether any debt of that kind is still owed.
 bool IsOwed(std::string_view kind);
+// A debt of that kind that this run made and still owes, for a reward that is owed before the dialog that
+// pays it exists. An earlier run's debts are left to SettleEarlierDebts.
+std::optional<DebtId> FindDebtOfThisRun(std::string_view kind);
 
 // Pays, in one flush, every debt that was owed before this run began, and shows what was credited. Debts
 // made in this run are left to the rewards that made them. Called once the scene is up.

@@ -43,13 +43,20 @@ void PSApplication::OnCreate() {
   EngineConfig::ConfigureEngineParams();
 
   PSPlayer& player = PSPlayer::Instance();
-  if (!Prefs().HasKey(Config::PreferenceUserIdName)) {
-    // The mark goes into the record's own flush: a first run that ended before its first frame must not be
-    // taken for an older version's.
-    Prefs().SetInt(kCoinsMigratedKey, 1);
-    player.CreateInitialPlayerState();
+  {
+    // The record, the count of its session and what a first session gives are one flush: the count is the
+    // mark that the welcome was given, so neither may reach storage without the other.
+    const Preferences::Batch batch(Prefs());
+    if (!Prefs().HasKey(Config::PreferenceUserIdName)) {
+      // A first run that ended before its first frame must not be taken for an older version's.
+      Prefs().SetInt(kCoinsMigratedKey, 1);
+      player.CreateInitialPlayerState();
+    }
+    player.StartSession();
+    if (auto* gifts = Service<FirstSessionPort>(); gifts && player.GetSessionCount() == 1) {
+      gifts->OweFirstSessionGifts();
+    }
   }
-  player.StartSession();
   LogInfo("user_id: {}", player.GetUserID());
   player.RestoreLocalUser();
 

@@ -61,12 +61,16 @@ int Increment(std::string_view key) {
   return count;
 }
 
+// The count of the first visit after the one that made the record.
+constexpr int kFirstReturningSession = 2;
+
 }  // namespace
 
 // Life of the record.
 
 void PSPlayer::CreateInitialPlayerState() {
   LogInfo("Create PSPlayer");
+  createdThisRun_ = true;
   const std::string id = NewGuid();
   Prefs().SetString(Config::PreferenceUserIdName, id);
   Prefs().SetString(Config::PreferenceSupportIdName, id);
@@ -89,7 +93,15 @@ void PSPlayer::CreateInitialPlayerState() {
 }
 
 void PSPlayer::StartSession() {
-  Increment(Config::PreferenceSessionName);
+  const char* key = Config::PreferenceSessionName;
+  const auto stored = StoredInt(key, 0, std::numeric_limits<int>::max() - 1);
+  // Whatever depends on the first session (the welcome gift, the new player's offers) would come again if a
+  // lost or damaged count of an older record read as none.
+  const bool returning =
+      !createdThisRun_ && (Prefs().HasKey(key) || Prefs().HasKey(Config::PreferenceUserIdName) ||
+                           PrefsX::HasKey(Config::PreferenceCurrencyName));
+  if (!stored && returning) LogInfo("The session count can't be read; counting this as a returning visit");
+  Prefs().SetInt(key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
   Prefs().Flush();
 }
 

@@ -24,7 +24,8 @@ class PSPlayer {
 
   // Writes a new player's record, and flushes.
   void CreateInitialPlayerState();
-  // Counts one more session, and flushes.
+  // Counts one more session, and flushes. A record made before this run whose count can't be read is counted
+  // as on a returning visit, so that it is never taken for a new player's.
   void StartSession();
   // Fills the inventory, without events, and brings an older version's record up to date.
   void RestoreLocalUser();
@@ -142,6 +143,7 @@ class PSPlayer {
   void SetMirrored(const std::string& name, std::int64_t value);
 
   Inventory inventory_;
+  bool createdThisRun_ = false;
 };
 
 }  // namespace Dervanto

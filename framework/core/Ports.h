@@ -25,6 +25,14 @@ class AdsPort {
   virtual void ShowLobbyInterstitial() = 0;
 };
 
+class FirstSessionPort {
+ public:
+  virtual ~FirstSessionPort() = default;
+  // Owes what a player's first session gives (framework/core/Owed.h). Called within the flush that counts
+  // that session, so that a kill before the player collects leaves it owed rather than lost.
+  virtual void OweFirstSessionGifts() = 0;
+};
+
 class NotificationsPort {
  public:
   virtual ~NotificationsPort() = default;

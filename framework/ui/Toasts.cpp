@@ -52,8 +52,12 @@ void ToastController::OnCreate() { Single<ToastController>::Replace(*this); }
 void ToastController::Start() {
   SetGroup(object().Get<CanvasGroup>(), 1, false);
   SetGroup(messageGroup, 0, false);
-  SetGroup(toastGroup, 0, false);
-  for (const Handle<Label>& label : {messageHeadingText, messageBodyText, toastText}) ShowText(label, "");
+  for (const Handle<Label>& label : {messageHeadingText, messageBodyText}) ShowText(label, "");
+  // A toast may come before the panel's first frame, as the start's "Credited: ..." does.
+  if (!toastTween.IsActive()) {
+    SetGroup(toastGroup, 0, false);
+    ShowText(toastText, "");
+  }
   if (messageConfirmButton) messageConfirmButton->OnPress(*this, &ToastController::Confirm);
 }
 

@@ -87,11 +87,11 @@ void AdManager::OnPause(bool paused) {
   if (initialized_) Service<Ads>()->SetPaused(paused);
 }
 
-void AdManager::ShowRewarded(const std::string& placementName, Callback callback) {
+void AdManager::ShowRewarded(const std::string& placementName, Callback callback, Callback earned) {
   if (!callback || object().IsDoomed()) return LogWarning("null reference in ShowRewarded inputs");
   if (!placementName.empty()) LogInfo("ShowRewarded at placement: {}", placementName);
   if (!IsRewardedAdAvailable(placementName)) return ReportNoVideos();
-  Present(AdUnit::RewardedVideo, placementName, std::move(callback));
+  Present(AdUnit::RewardedVideo, placementName, std::move(callback), std::move(earned));
 }
 
 bool AdManager::IsRewardedAdAvailable(const std::string& name) const {
@@ -110,11 +110,13 @@ void AdManager::PayEarnedReward() {
 void AdManager::DropPendingReward() {
   PayEarnedReward();
   rewardCallback = {};
+  earnedCallback = {};
 }
 
-void AdManager::Present(AdUnit unit, const std::string& placementName, Callback reward) {
+void AdManager::Present(AdUnit unit, const std::string& placementName, Callback reward, Callback earned) {
   DropPendingReward();
   rewardCallback = std::move(reward);
+  earnedCallback = std::move(earned);
   currentPlacementName = placementName;
   Service<Ads>()->Show(unit, placementName);
 }
@@ -210,6 +212,7 @@ void AdManager::RewardedVideoAdRewardedEvent(const services::AdPlacement& placem
     LogInfo("rewarded callback is null");
   } else if (!payout_.IsPending()) {
     payout_ = Invoke(kRewardDelay, [this] { DoReward(); });
+    if (const Callback earned = std::exchange(earnedCallback, {})) earned();
   }
   Ventrik::LogAdRewardedComplete(placement.name, kReportedReward, {});
   LogInfo("RewardedVideoAdRewardedEvent placement {}", placement.name);

@@ -48,8 +48,9 @@ class AdManager : public Component {
 
   // `callback` runs at most once, shortly after the service reports the reward, even if the video has been
   // closed by then. It is dropped when another advertisement starts first. With no video to show, the player
-  // is told so.
-  void ShowRewarded(const std::string& placementName, Callback callback);
+  // is told so. `earned`, when given, runs at the moment the service reports the reward, before the delay:
+  // a reward that must outlive a kill is owed there.
+  void ShowRewarded(const std::string& placementName, Callback callback, Callback earned = {});
   bool IsRewardedAdAvailable(const std::string& name) const;
   bool CanDoubleDailyBonus() const { return true; }
   void DoReward();
@@ -90,7 +91,8 @@ class AdManager : public Component {
   void OnQuit() override { PayEarnedReward(); }
 
   // Starts an advertisement in place of whatever was pending.
-  void Present(services::AdUnit unit, const std::string& placementName, Callback reward = {});
+  void Present(services::AdUnit unit, const std::string& placementName, Callback reward = {},
+               Callback earned = {});
   void DropPendingReward();
   void ReportNoVideos();
   void LoadInterstitial();
@@ -113,7 +115,8 @@ class AdManager : public Component {
   void InterstitialAdClosedEvent();
 
   Callback rewardCallback;
-  Timer payout_;  // Pending from the reward event until DoReward.
+  Callback earnedCallback;  // Runs when the reward is reported, with rewardCallback to follow.
+  Timer payout_;            // Pending from the reward event until DoReward.
   std::string currentPlacementName;
   bool initialized_ = false;
   bool startupAdWaiting_ = false;

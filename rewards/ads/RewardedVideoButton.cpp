@@ -1,7 +1,6 @@
 #include "rewards/ads/RewardedVideoButton.h"
 
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/Coins.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/OptionalFields.h"
 #include "framework/ui/PSUIManager.h"
@@ -14,6 +13,8 @@ namespace {
 constexpr std::int64_t kAmount = AppSpecificConstants::VideoBonusAmount;
 
 }  // namespace
+
+void RegisterVideoAward() { RegisterDebtKind({kVideoAwardDebt, "Video award", kAmount}); }
 
 void RewardedVideoButton::Start() {
   ShowText(amountText, FormatGrouped(kAmount));
@@ -31,25 +32,31 @@ void RewardedVideoButton::WatchVideo() {
 void RewardedVideoButton::WatchAnotherVideo() { Watch(AdManager::PlacementName::LOBBY_WATCH_ANOTHER); }
 
 void RewardedVideoButton::Watch(const std::string& placementName) {
-  if (auto* ads = AdManager::Instance())
-    ads->ShowRewarded(placementName, StepOrPay(&RewardedVideoButton::GiveReward));
-}
-
-Callback RewardedVideoButton::StepOrPay(void (RewardedVideoButton::*step)()) {
-  return [button = Handle(this), step] { button ? (*button.*step)() : CreditCoins(kAmount); };
+  auto* ads = AdManager::Instance();
+  if (!ads) return;
+  const auto debt = std::make_shared<std::optional<DebtId>>();
+  ads->ShowRewarded(
+      placementName,
+      [button = Handle(this), debt] {
+        if (!*debt) *debt = OweCoins(kVideoAwardDebt, kAmount);
+        // A button that lies in a dialog may be gone before its coins are due; they are then paid outright.
+        if (!button) return (void)PayDebt(**debt);
+        button->owed_ = *debt;
+        button->GiveReward();
+      },
+      [debt] { *debt = OweCoins(kVideoAwardDebt, kAmount); });
 }
 
 void RewardedVideoButton::GiveReward() {
+  const DebtId debt = owed_ ? *std::exchange(owed_, std::nullopt) : OweCoins(kVideoAwardDebt, kAmount);
   PSDialog* dialog = awardDialog ? OpenDialog(awardDialog, "Lobby") : nullptr;
-  if (!dialog) return;
+  if (!dialog) return ForgetDebt(debt);
   if (auto* award = dialog->object().Get<VideoAwardDialog>()) {
     ShowText(award->summaryLabel, fmt::format("You earned {} coins", kAmount));
     if (award->watchAnotherButton)
       award->watchAnotherButton->OnPress(*this, &RewardedVideoButton::WatchAnotherVideo);
   }
-  PayOnCloseOrQuit(*dialog, StepOrPay(&RewardedVideoButton::onRewardClose));
+  PayOnCloseOrQuit(*dialog, [debt] { PayDebt(debt); });
 }
-
-void RewardedVideoButton::onRewardClose() { CreditCoins(kAmount); }
 
 }  // namespace Dervanto

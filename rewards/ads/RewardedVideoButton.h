@@ -1,8 +1,10 @@
 // Coins for watching a video.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "framework/core/Owed.h"
 #include "framework/ui/PSDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -10,7 +12,14 @@
 
 namespace Dervanto {
 
-// Hides its object from a player who has paid.
+inline constexpr char kVideoAwardDebt[] = "video_award";
+
+// Registers the award's kind of debt; at install time.
+void RegisterVideoAward();
+
+// Hides its object from a player who has paid. The award is owed from the moment the advertisement service
+// reports it, and the award dialog pays that debt when it closes, or when the game quits first; a kill in
+// between leaves it to the next start.
 class RewardedVideoButton : public Component {
  public:
   Handle<Label> amountText;  // May be none.
@@ -19,9 +28,8 @@ class RewardedVideoButton : public Component {
 
   void WatchVideo();
   void WatchAnotherVideo();
-  // Opens the award dialog. The coins follow when that closes, or when the game quits first.
+  // Opens the award dialog, which pays what the reward owes; called without a debt, it owes one itself.
   virtual void GiveReward();
-  virtual void onRewardClose();
 
  protected:
   void Start() override;
@@ -29,8 +37,8 @@ class RewardedVideoButton : public Component {
  private:
   void Update() override;
   void Watch(const std::string& placementName);
-  // A button that lies in a dialog may be gone before its coins are due; they are then paid outright.
-  Callback StepOrPay(void (RewardedVideoButton::*step)());
+
+  std::optional<DebtId> owed_;  // The reward's debt, handed to the next GiveReward.
 };
 
 class VideoAwardDialog : public DialogContent {

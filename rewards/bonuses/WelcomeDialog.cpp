@@ -1,14 +1,25 @@
 #include "rewards/bonuses/WelcomeDialog.h"
 
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/Coins.h"
 #include "framework/core/GameSoundControl.h"
 #include "framework/ui/OptionalFields.h"
 
 namespace Dervanto {
+namespace {
+
+constexpr int kAward = AppSpecificConstants::AppWelcomeAward;
+
+}  // namespace
+
+void RegisterWelcomeGift() { RegisterDebtKind({kWelcomeGiftDebt, "Welcome gift", kAward}); }
+
+void OweWelcomeGift() { OweCoins(kWelcomeGiftDebt, kAward); }
 
 void WelcomeDialog::Start() {
-  ShowText(amountLabel, std::to_string(AppSpecificConstants::AppWelcomeAward));
+  // Opened other than by the first session's start, it owes the gift itself, so that it still pays once.
+  debt_ = FindDebtOfThisRun(kWelcomeGiftDebt);
+  if (!debt_) debt_ = OweCoins(kWelcomeGiftDebt, kAward);
+  ShowText(amountLabel, std::to_string(kAward));
   GameSoundControl::PlayLevelUp();
 }
 
@@ -19,9 +30,8 @@ void WelcomeDialog::OnCollect() {
 }
 
 bool WelcomeDialog::Pay() {
-  if (std::exchange(paid_, true)) return false;
-  CreditCoins(AppSpecificConstants::AppWelcomeAward);
-  return true;
+  const auto debt = std::exchange(debt_, std::nullopt);
+  return debt && PayDebt(*debt);
 }
 
 }  // namespace Dervanto

@@ -1,10 +1,22 @@
-// The gift of a player's first visit. It is never offered again, so it is paid as well when the game quits.
+// The gift of a player's first visit. The start that counts the first session owes it (OweWelcomeGift), so
+// the dialog only pays that debt: on COLLECT, or when the game quits with it open. A kill leaves the debt to
+// the next start, which pays it once. It is never offered again.
 #pragma once
 
+#include <optional>
+
+#include "framework/core/Owed.h"
 #include "framework/ui/PSDialog.h"
 #include "platform/ui/Graphics.h"
 
 namespace Dervanto {
+
+inline constexpr char kWelcomeGiftDebt[] = "welcome_gift";
+
+// Registers the gift's kind of debt; at install time.
+void RegisterWelcomeGift();
+// Owes the gift; joins an open Preferences::Batch.
+void OweWelcomeGift();
 
 class WelcomeDialog : public DialogContent {
  public:
@@ -24,7 +36,7 @@ class WelcomeDialog : public DialogContent {
   // False when it has paid already.
   bool Pay();
 
-  bool paid_ = false;
+  std::optional<DebtId> debt_;
 };
 
 }  // namespace Dervanto

@@ -2,7 +2,7 @@
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/Coins.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/StoredValues.h"
 #include "framework/ui/OptionalFields.h"
@@ -21,6 +21,8 @@ constexpr int kAward = DefaultAppSpecificConstants::AppReviewAward;
 constexpr int kFirstSessionToAsk = 7;
 
 }  // namespace
+
+void RegisterReviewAward() { RegisterDebtKind({kReviewAwardDebt, "Rating award", kAward}); }
 
 bool ReviewPrePromtDialog::HasRated() { return StoredInt(kApplicationRatingKey, 1, kMaxRating).has_value(); }
 
@@ -43,7 +45,8 @@ void ReviewPrePromtDialog::SubmitRating() {
   PSDialog* followUp = OpenDialog(design, "app_rate_prompt");
   if (!followUp) return;
   submitted_ = true;
-  if (!HasRated()) PayOnCloseOrQuit(*followUp, [] { CreditCoins(kAward); });
+  const Preferences::Batch batch(Prefs());
+  if (!HasRated()) PayOnCloseOrQuit(*followUp, kReviewAwardDebt, kAward);
 
   Prefs().SetInt(kApplicationRatingKey, selectedRating);
   Prefs().SetString(kApplicationRatedVersionKey, GetHost().version);

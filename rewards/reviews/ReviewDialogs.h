@@ -1,5 +1,7 @@
 // Asking the player for a rating. Five stars lead on to the shop's rating page and fewer to a feedback mail;
-// either way the award is paid when that follow-up closes.
+// either way the award is paid when that follow-up closes. The award is owed in the flush that stores the
+// rating, since the stored rating ends the asking: a kill with the follow-up open leaves it to the next
+// start.
 #pragma once
 
 #include <string>
@@ -12,6 +14,11 @@
 #include "platform/ui/Graphics.h"
 
 namespace Dervanto {
+
+inline constexpr char kReviewAwardDebt[] = "review_award";
+
+// Registers the award's kind of debt; at install time.
+void RegisterReviewAward();
 
 class ReviewPrePromtDialog : public DialogContent {
  public:

@@ -62,7 +62,9 @@ TEST(ProgramTest, TheDriverAnswersEveryLineAndRepeatsItselfForASeed) {
                   "shot " + folder / "no/such.png"};
   std::string script = "wait 3\nui\n";
   for (const std::string& line : bad) script += line + "\n";
-  script += "ui\nresize 90 160\nshot " + folder / "a shot.png" + "\nprefs\n";
+  // The welcome gift is collected first: what is still owed at the end is paid, and its record gone, on the
+  // way out.
+  script += "ui\nresize 90 160\nshot " + folder / "a shot.png" + "\ntap Collect\nwait 2\nprefs\n";
   const auto run = [&](const std::string& data) {
     Process driver({BuiltProgram("tarsivo-drive"), "--data-dir", folder / data, "--seed", "7", "--now",
                     "2027-01-04T12:00:00Z"},
@@ -75,7 +77,7 @@ TEST(ProgramTest, TheDriverAnswersEveryLineAndRepeatsItselfForASeed) {
   std::vector<nlohmann::json> answers;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
-  ASSERT_EQ(answers.size(), bad.size() + 6);
+  ASSERT_EQ(answers.size(), bad.size() + 8);
   for (std::size_t i = 0; i < answers.size(); ++i)
     EXPECT_EQ(answers[i]["ok"], i < 2 || i >= bad.size() + 2) << i;
   EXPECT_EQ(answers[1]["screen"], "Lobby");

@@ -7,6 +7,7 @@
 #include "platform/device/storage/DiskFolder.h"
 #include "platform/engine/PerGame.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/bonuses/WelcomeDialog.h"
 
 namespace testing {
 
@@ -31,8 +32,19 @@ void GameTest::Start(double seconds) {
                   });
   if (auto* ads = engine::FindByType<Dervanto::AdManager>(); ads && !greetsAtStart) {
     ads->welcomeDialog = ads->firstTimeOfferDialog = {};
+    // A first session owes the gift before any dialog opens; without its dialog it is withdrawn.
+    if (const auto gift = Dervanto::FindDebtOfThisRun(Dervanto::kWelcomeGiftDebt))
+      Dervanto::ForgetDebt(*gift);
   }
   Wait(seconds);
+}
+
+void GameTest::Kill() {
+  const engine::PreferenceMap flushed = host.preferences.stored;
+  const auto files = host.data.files;
+  Quit();
+  host.preferences.stored = flushed;
+  host.data.files = files;
 }
 
 tools::Driver& GameTest::driver() {

@@ -30,6 +30,8 @@ class GameTest : public Test {
   void Start(double seconds = 3);
   void Restart(double seconds = 3) { Start(seconds); }
   void Quit() { driver_.reset(); }
+  // Ends the game as a kill would: storage keeps what was flushed, and nothing that quitting would write.
+  void Kill();
   // Override it to provide a service or register a template before the first frame.
   virtual void StartGame() { app::StartGame(); }
   tools::Driver& driver();
@@ -79,7 +81,8 @@ class GameTest : public Test {
   engine::MemoryHost host;             // Its preferences, data folder and clock last through restarts.
   engine::Vec2 screenSize{1280, 720};  // These three are read at each start.
   std::uint64_t seed = 1;
-  bool greetsAtStart = false;  // Whether the welcome gift and the start-up offer appear.
+  bool greetsAtStart =
+      false;  // Whether the welcome gift and the start-up offer appear, and the gift is owed.
   // Lasts through restarts, as the keyring does.
   std::shared_ptr<services::CredentialStore> secrets = std::make_shared<services::MemoryCredentialStore>();
 

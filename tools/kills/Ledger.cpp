@@ -26,7 +26,7 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     } else if (kind == "tap") {
       doublingUp_ = line.substr(kind.size() + 1) == kDoubleUp;
     } else if (kind == "saving") {
-      words >> next.digest >> next.coins;
+      words >> next.digest >> next.coins >> next.owed;
       next.carried.clear();
       for (std::string key; words >> key;) next.carried.push_back(key);
       saving = true;
@@ -86,7 +86,7 @@ void Ledger::Begin(std::string_view errandName) {
 }
 
 void Ledger::Commit(const State& next) {
-  const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins - saved_.coins;
+  const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins + next.owed - saved_.coins - saved_.owed;
   const Errand* payee = Payee(next);
   saved_ = next;
   if (gain == 0) return;

@@ -38,6 +38,9 @@ class Ledger {
   struct State {
     std::size_t digest;
     std::int64_t coins;  // Negative before the player's record is made.
+    // Owed and not yet paid. A reward counts as paid once it is owed, so the start that settles it gains
+    // none.
+    std::int64_t owed = 0;
     // The carried-over keys that the commit changes.
     std::vector<std::string> carried;
   };

@@ -48,7 +48,8 @@ class WatchedStore : public PreferenceBackend {
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
     const auto after = StoredCoins(mirror_.stored);
-    std::string line = fmt::format("saving {} {}", Digest(mirror_.stored), after.value_or(-1));
+    std::string line = fmt::format("saving {} {} {}", Digest(mirror_.stored), after.value_or(-1),
+                                   StoredOwedCoins(mirror_.stored));
     for (const std::string_view key : CarriedOverKeys()) {
       if (changes.contains(key)) line += fmt::format(" {}", key);
     }

@@ -119,7 +119,9 @@ Driver& Playground::driver() {
 void Playground::Start(std::uint64_t seed, Vec2 size) {
   static const device::DiskFolder assets = device::FindAssets();
   driver_.reset();
-  const std::optional<std::int64_t> saved = StoredCoins(stored());
+  // A start pays what an earlier run left owing.
+  std::optional<std::int64_t> saved = StoredCoins(stored());
+  if (saved) *saved += StoredOwedCoins(stored());
   driver_.emplace(Host{.clock = host_.clock,
                        .preferences = host_.preferences,
                        .data = host_.data,

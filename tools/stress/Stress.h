@@ -46,6 +46,8 @@ class Dice {
 
 // The balance in a store's contents; none before the player's record is made.
 std::optional<std::int64_t> StoredCoins(const engine::PreferenceMap& stored);
+// What the stored record of coins owed holds, which the next start pays; 0 when it can't be read.
+std::int64_t StoredOwedCoins(const engine::PreferenceMap& stored);
 // What remote-config.json holds when support grants that player an award.
 std::string SupportAwardConfig(const engine::PreferenceMap& stored, int awardId, int coins);
 // An option that takes a whole number from 0 up.

@@ -1,6 +1,7 @@
 #include "app/sandbox/Sandbox.h"
 #include "app/sandbox/SandboxOnlineServices.h"
 #include "framework/core/Coins.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PSApplication.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
@@ -11,7 +12,7 @@
 namespace Dervanto {
 namespace {
 
-struct Steps : AdsPort, NotificationsPort, SupportAwardsPort, SocialLoginPort {
+struct Steps : AdsPort, NotificationsPort, SupportAwardsPort, SocialLoginPort, FirstSessionPort {
   void InitializeAdNetworks() override { taken += PSApplication::coldStartup() ? "ads " : "late-ads "; }
   void CheckNotificationOpen(bool cold) override { taken += cold ? "opened " : "warm "; }
   void ShowStartupInterstitial() override { taken += "offer "; }
@@ -23,6 +24,7 @@ struct Steps : AdsPort, NotificationsPort, SupportAwardsPort, SocialLoginPort {
   bool IsLoggedIn() override { return true; }
   void FinishInit() override { taken += "friends "; }
   void Logout() override { taken += "logout "; }
+  void OweFirstSessionGifts() override { OweCoins("gift", 500); }
 
   std::string taken;
 };
@@ -39,6 +41,10 @@ class StartUp : public testing::EngineTest {
     Provide<NotificationsPort>(steps);
     Provide<SupportAwardsPort>(steps);
     Provide<SocialLoginPort>(steps);
+    if (owesAGift) {
+      Provide<FirstSessionPort>(steps);
+      RegisterDebtKind({"gift", "Gift", 500});
+    }
     Provide<services::OnlineServices>(std::make_shared<sandbox::SandboxOnlineServices>());
     Provide<services::RemoteConfig>(std::make_shared<sandbox::SandboxRemoteConfig>());
     Template("Shell", [](Object& root) {
@@ -53,6 +59,7 @@ class StartUp : public testing::EngineTest {
   }
 
   const std::shared_ptr<Steps> steps = std::make_shared<Steps>();
+  bool owesAGift = false;  // Whether a first session owes 500 coins.
 };
 
 TEST_F(StartUp, ANewPlayerIsMadeOnceAndNeverMigrated) {
@@ -90,6 +97,43 @@ TEST_F(StartUp, AnOlderBalanceIsStoredWithItsMigrationMark) {
 
   Run();
   EXPECT_EQ(CoinBalance(), 3500);
+}
+
+// The count of sessions is what says that the first session's gift was given.
+TEST_F(StartUp, OnlyANewRecordOwesTheFirstSessionsGiftAndOwesItWithItsFirstCount) {
+  owesAGift = true;
+  const auto stored = [&](const char* key) { return host.preferences.stored.contains(key); };
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    EXPECT_EQ(changes.contains("user_id"), changes.contains("owed_coins"));
+    EXPECT_EQ(changes.contains("user_id"), changes.contains("session"));
+  };
+  Launch();
+  host.preferences.onCommit = nullptr;
+  EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 1);
+  EXPECT_TRUE(IsOwed("gift"));
+
+  // A returning player whose count is lost or damaged is not taken for a new one.
+  log.Allow("Ignoring the bad stored value of session");
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } records[] = {
+      {"no count", [&] { Prefs().DeleteKey("session"); }},
+      {"a text", [&] { Prefs().SetString("session", "many"); }},
+      {"a negative count", [&] { Prefs().SetInt("session", -3); }},
+  };
+  for (const auto& record : records) {
+    host.preferences.stored.clear();
+    Launch();
+    Step();
+    record.damage();
+    Prefs().Flush();
+    Launch();
+    Step();
+    EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 2) << record.what;
+    EXPECT_FALSE(stored("owed_coins")) << record.what;
+    EXPECT_EQ(CoinBalance(), 2500) << record.what;
+  }
 }
 
 TEST_F(StartUp, FinishesOnceWhateverTheServicesDo) {

@@ -70,6 +70,25 @@ TEST_F(AdsTest, QuittingTheMomentAVideoEndsKeepsItsReward) {
   EXPECT_FALSE(Has("DailyBonus"));
 }
 
+TEST_F(AdsTest, AKillAfterTheRewardLeavesItToTheNextStartWhichPaysItOnce) {
+  Start();
+  for (const bool dialogOpens : {false, true}) {
+    const std::int64_t before = Coins();
+    Tap("WatchVideo");
+    WaitUntil([&] { return CanTap("Confirm"); });
+    Tap("Confirm");
+    if (dialogOpens) Wait(1);
+    EXPECT_EQ(Has("VideoAwardDialog"), dialogOpens);
+    Kill();
+    Start(1);
+    EXPECT_TRUE(Shows("Credited: Video award $0.20")) << dialogOpens;
+    EXPECT_EQ(Coins(), before + 20) << dialogOpens;
+    Kill();
+    Start();
+    EXPECT_EQ(Coins(), before + 20) << dialogOpens;
+  }
+}
+
 TEST_F(AdsTest, TheStartUpAdvertisementWaitsForALoadAndShowsOnce) {
   StartVisit(4, 3);
   AdManager::Instance()->ShowStartupInterstitialAd();

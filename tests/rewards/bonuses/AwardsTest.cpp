@@ -38,6 +38,23 @@ TEST_F(WelcomeTest, QuittingWithTheGiftOpenOrClosingPaysItOnce) {
   }
 }
 
+TEST_F(WelcomeTest, AKillBeforeTheGiftIsCollectedLeavesItToTheNextStartWhichPaysItOnce) {
+  greetsAtStart = true;
+  for (const double killedAfter : {0.0, 3.0}) {
+    Quit();
+    host.preferences.stored.clear();
+    Start(killedAfter);
+    Kill();
+    Start(1);
+    EXPECT_TRUE(Shows("Credited: Welcome gift $5.00")) << killedAfter;
+    EXPECT_EQ(Coins(), kStartingCoins + 500) << killedAfter;
+    EXPECT_FALSE(Has("WelcomeDialog")) << killedAfter;
+    Kill();
+    Start();
+    EXPECT_EQ(Coins(), kStartingCoins + 500) << killedAfter;
+  }
+}
+
 class LinkAwardTest : public BonusTest {
  protected:
   const std::string longId = std::string(256, '7');

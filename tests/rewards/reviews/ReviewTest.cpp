@@ -72,5 +72,21 @@ TEST_F(ReviewTest, QuittingOnTheFollowUpStillPays) {
   EXPECT_EQ(Coins(), kStartingCoins + kAward);
 }
 
+TEST_F(ReviewTest, AKillOnTheFollowUpLeavesTheAwardToTheNextStartWhichPaysItOnce) {
+  StartVisit(7);
+  TapAndWait("RateButton");
+  Tap("Star2");
+  TapAndWait("Submit");
+  ASSERT_EQ(Dialogs(), Names{"ReviewLowDialog"});
+  Kill();
+  Start(1);
+  EXPECT_TRUE(Shows("Credited: Rating award $20.00"));
+  EXPECT_EQ(Coins(), kStartingCoins + kAward);
+  EXPECT_FALSE(Has("RateButton"));
+  Kill();
+  Start();
+  EXPECT_EQ(Coins(), kStartingCoins + kAward);
+}
+
 }  // namespace
 }  // namespace Dervanto
