@@ -94,6 +94,21 @@ TEST_F(KenoRoundTest, TheBallsLandInTheTrayWhenTheWindowTurnsMidFall) {
   }
 }
 
+TEST_F(KenoRoundTest, AChangeToTheBoardTakesTheLastRoundsReadoutsWithIt) {
+  Enter("keno");
+  for (const char* change : {"Number1", "BetOne", "Number1"}) {
+    SCOPED_TRACE(change);
+    Pick(kSeven);
+    while (Text("Win") == "WIN 0") Play();
+    ASSERT_NE(Text("Hit"), "HIT 0");
+    Tap(change);
+    EXPECT_EQ(Text("Win"), "WIN 0");
+    EXPECT_EQ(Text("Hit"), "HIT 0");
+    EXPECT_FALSE(Has("Ball1"));
+    Tap("Erase");
+  }
+}
+
 TEST_F(KenoRoundTest, TooFewOrTooManyPicksAreRefused) {
   Enter("kenoBonus");
   Pick({1, 2});
@@ -137,6 +152,7 @@ TEST_F(KenoRoundTest, AutoSpinStopsAtAnEmptyPurseAndLeavesTheButtonAlive) {
   HoldStart(1.6);
   WaitUntil([this] { return log.Saw("no more coins!"); }, 600);
   EXPECT_EQ(Coins(), 50);
+  EXPECT_TRUE(Shows("Hold For Auto"));
   Wait(1);
   CloseDialogs();
 
