@@ -2,11 +2,30 @@
 
 #include "app/screens/keno/KenoBonusTemplates.h"
 #include "app/screens/keno/KenoScreen.h"
+#include "framework/core/PSGameState.h"
+#include "games/keno/lobby/KenoButton.h"
+#include "games/keno/rules/WaitingRound.h"
 
 namespace Dervanto {
 
+namespace {
+
+// A round that an earlier run charged and did not pay is finished at its own table, so the game starts there.
+bool OpenWaitingRound() {
+  const std::optional<WaitingRound> round = ReadWaitingRound();
+  if (!round) return false;
+  LaunchKenoMode(round->mode);
+  return true;
+}
+
+}  // namespace
+
 void InstallKeno(const Scene& scene) {
-  for (const KenoMode& mode : KenoModes()) AddKenoScreen(scene, mode);
+  for (const KenoMode& mode : KenoModes()) {
+    AddKenoScreen(scene, mode);
+    RegisterWaitingRoundMode({mode.gameName, mode.cards, mode.extra == KenoMode::Extra::BonusRounds});
+  }
+  RegisterWaitingRoundOpener(OpenWaitingRound);
   RegisterTemplate("KenoBonusWheel", BuildKenoBonusWheel);
   RegisterTemplate("FreeSpinsCompleteDialog", BuildFreeSpinsCompleteDialog);
 }

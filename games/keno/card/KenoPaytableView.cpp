@@ -68,6 +68,24 @@ void KenoPaytableView::ClickErase() {
   updatePickCount();
 }
 
+KenoNumberSet KenoPaytableView::Picks() const {
+  KenoNumberSet picks;
+  for (int number = 1; number <= kKenoNumbers; ++number) picks.set(number - 1, HasPick(number));
+  return picks;
+}
+
+void KenoPaytableView::SetPicksAndBet(const KenoNumberSet& picks, int betMultiple) {
+  if (picks != Picks()) {
+    const Preferences::Batch oneFlush(Prefs());
+    ClearPicks();
+    for (int number = 1; number <= kKenoNumbers; ++number) {
+      if (picks.test(number - 1)) SelectNumber(number);
+    }
+  }
+  currentBetMultiple = betMultiple;
+  updatePickCount();
+}
+
 void KenoPaytableView::QuickPick() {
   const Preferences::Batch oneFlush(Prefs());
   const int wanted = pickCount > 0 ? pickCount : kKenoMaxPicks;

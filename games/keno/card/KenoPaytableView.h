@@ -48,6 +48,10 @@ class KenoPaytableView : public KenoHint {
   void SelectNumber(int number);
   bool HasPick(int number) const { return kenoNumberButtons.at(number - 1)->selected; }
   void ClickErase();
+  KenoNumberSet Picks() const;
+  // Makes the card hold these picks at this bet, saving the picks when they differ; for a round charged in an
+  // earlier run.
+  void SetPicksAndBet(const KenoNumberSet& picks, int betMultiple);
   // As many new numbers as the card holds, or ten on an empty card.
   void QuickPick();
   void ClickBet1();

@@ -13,7 +13,7 @@ struct Remembered {
 
 }  // namespace
 
-void KenoButton::PlayKeno(std::string_view gameName) {
+void LaunchKenoMode(std::string_view gameName) {
   if (!PSGameStateManager::Instance()) return;
   if (gameName == "keno") {
     GoToState<KenoState>();

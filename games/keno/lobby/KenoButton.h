@@ -9,6 +9,10 @@
 
 namespace Dervanto {
 
+// Pushes the state of the mode by its game name, as a launch button does. Any name but those of the other
+// five modes gives twenty cards.
+void LaunchKenoMode(std::string_view gameName);
+
 class KenoButton : public Component {
  public:
   static constexpr std::int64_t kHighRollerBet = 500;
@@ -16,8 +20,7 @@ class KenoButton : public Component {
   Handle<Image> background;       // Takes the room's colour.
   Handle<Toggle> highRollerRoom;  // For PlayKenoInChosenRoom.
 
-  // Any name but those of the other five modes gives twenty cards.
-  void PlayKeno(std::string_view gameName);
+  void PlayKeno(std::string_view gameName) { LaunchKenoMode(gameName); }
   // Raises a lower bet per credit to the room's minimum, and remembers it until the game quits.
   void PlayKenoHighRoller(std::string_view gameName);
   // Gives the remembered bet back, once.

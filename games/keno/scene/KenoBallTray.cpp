@@ -28,7 +28,7 @@ float CanvasHeight(const Object& object) {
 }  // namespace
 
 void KenoBallTray::Reset() {
-  if (!roundOnePlayed) return;
+  if (!std::exchange(ballsShown_, false)) return;
   const Vec2 lift{0, std::max(CanvasHeight(object()), bottomPaytable->Size().y)};
   for (const auto& ball : kenoBalls) {
     ball->object().transform.anchoredPosition += lift;
@@ -49,7 +49,7 @@ void KenoBallTray::Drop(int index, int number, bool picked, const Sequence& keno
   ball->object().GetInChildren<Label>(Object::Search::All)->SetText(std::to_string(number));
   ball->object().SetActive(true);
   dropSound->Play();
-  roundOnePlayed = true;
+  ballsShown_ = true;
 }
 
 float KenoBallTray::RestHeight(int index) const {

@@ -25,7 +25,7 @@ class KenoBallTray : public Component {
   Handle<AudioSource> hitSound;  // These two are optional.
   Handle<AudioSource> missSound;
 
-  // Lifts the last round's balls out of sight.
+  // Lifts the last round's balls out of sight; once, however often it is called.
   void Reset();
   // Adds ball `index` to the round's sequence: its look and sound, then its fall at the stored speed.
   void Drop(int index, int number, bool picked, const Sequence& kenoPick);
@@ -35,7 +35,7 @@ class KenoBallTray : public Component {
  private:
   void SetLook(Image& ball, bool hit) const;
 
-  bool roundOnePlayed = false;
+  bool ballsShown_ = false;  // Since the last Reset, so that a second one does not lift them further.
 };
 
 }  // namespace Dervanto

@@ -20,10 +20,25 @@ void KenoScene::OnEnable() {
   SetSubscribed(true);
   Single<KenoScene>::Replace(*this);
   UpdateBetDollarDisplay();
-  if (initialized_) ReadSharedState();
+  if (initialized_) {
+    ReadSharedState();
+    ForgetShownDraw();
+  }
   if (bonusNotification && IsHourlyBonusReady()) {
     bonusDialogTimer_ = Invoke(1, [this] { OpenBonusDialogAfterDelay(); });
   }
+}
+
+void KenoScene::Start() {
+  InitGame();
+  ResumeWaitingRound();
+}
+
+// A visit begins at a fresh table: a draw from the last visit would stand beside picks that are ready for a
+// new one, and in a multi-card mode beside the control card's empty rows.
+void KenoScene::ForgetShownDraw() {
+  ClearShownResult();
+  if (controlCard) controlCard->Refresh();
 }
 
 void KenoScene::OnDisable() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "games/keno/card/KenoPaytableSwitch.h"
 #include "games/keno/controls/HotColdPopup.h"
 #include "games/keno/rules/HitHistory.h"
-#include "games/keno/rules/KenoDraw.h"
 #include "games/keno/scene/KenoBallTray.h"
 #include "platform/ui/Controls.h"
 
@@ -95,11 +95,12 @@ class KenoScene : public PSScene {
  private:
   // KenoScene.cpp
   void OnEnable() override;
-  void Start() override { InitGame(); }
+  void Start() override;
   void OnDisable() override;
   void SetSubscribed(bool subscribed);
   void InitGame();
   void ReadSharedState();
+  void ForgetShownDraw();
   void OpenBonusDialogAfterDelay();
   void UpdateBetDollarDisplay();
   void UpdateBetDisplay();
@@ -133,10 +134,12 @@ class KenoScene : public PSScene {
   void OnAutoSpin();
   void DisableAutospin();
   void DoDeal();
-  bool TakeStake();
-  void PlayKeno();
+  // Gives the round's draw once the stake is taken and the round stored.
+  std::optional<std::vector<int>> TakeStake();
+  void PlayKeno(std::vector<int> draw);
   void resetKenoBalls();
-  void dropKenoBalls(const Sequence& kenoPick);
+  void dropKenoBalls(const Sequence& kenoPick, const std::vector<int>& draw);
+  void PayRound(const std::vector<int>& draw);
   void showPayout();
   void awardTotalPayout(int totalPayout);
   void EndRound();
@@ -144,13 +147,17 @@ class KenoScene : public PSScene {
   void BeginBonus();
   void EndBonus();
 
+  // KenoSceneWaiting.cpp
+  void ResumeWaitingRound();
+  void StoreRound(const std::vector<int>& draw, bool freeRound) const;
+
   KenoPaytableView& SelectedCard() const { return *kenoCards.at(selectedCard); }
   SpinButton& Spin() const;
   bool AnyCardPlayable() const;
   int BetUnits() const;
 
   HitHistory hitHistory;
-  KenoDraw hitNumbers;
+  std::vector<int> nextFreeDraw_;  // Drawn, and stored, when the round before it is paid.
   Timer bonusDialogTimer_;
   bool initialized_ = false;
   int selectedCard = 0;

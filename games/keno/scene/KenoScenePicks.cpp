@@ -15,12 +15,18 @@ int KenoScene::BetUnits() const {
   return units;
 }
 
-// Comes before every change of picks or bets, so that old hits are never priced against new ones.
+// Comes before every change of picks or bets, so that old hits are never priced against new ones. Every
+// trace of the last round goes with them: its balls, its hits and its win.
 void KenoScene::ClearShownResult() {
   if (!resultDisplayed) return;
   resultDisplayed = false;
-  for (const auto& card : kenoCards) card->clearResult();
+  for (const auto& card : kenoCards) {
+    card->clearResult();
+    card->resetGame();
+  }
   if (controlCard) controlCard->clearResult();
+  ballTray->Reset();
+  winLabel->SetText(initialWinReadout);
 }
 
 void KenoScene::ShowCardChanges() {
@@ -49,7 +55,6 @@ void KenoScene::SelectNumber(int number) {
 
 void KenoScene::OnBet1Button() {
   if (!uiEnabled) return;
-  if (resultDisplayed) winLabel->SetText(initialWinReadout);
   ClearShownResult();
   SelectedCard().ClickBet1();
   betMaxButton->interactable = true;
@@ -91,6 +96,7 @@ void KenoScene::OnEraseAll() {
   for (const auto& card : kenoCards) {
     if (card->getPickCount() > 0) card->ClickErase();
   }
+  startButton->interactable = AnyCardPlayable();  // There is nothing left to play.
   ShowCardChanges();
 }
 

@@ -6,8 +6,11 @@
 #include "framework/ui/Dialogs.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/keno/controls/SpinButton.h"
+#include "games/keno/rules/KenoDraw.h"
 #include "games/keno/rules/KenoStats.h"
+#include "games/keno/rules/WaitingRound.h"
 #include "games/keno/scene/KenoScene.h"
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 namespace {
@@ -15,9 +18,17 @@ namespace {
 constexpr double kControlCardLeadIn = 0.3;
 constexpr double kAutoSpinPause = 1;
 
-bool Refuse(std::string reason) {
+std::nullopt_t Refuse(std::string reason) {
   GenericDialog::Show(kGameScreenPlacement, "Pick a Number", std::move(reason));
-  return false;
+  return std::nullopt;
+}
+
+// All twenty balls at once, so that the round can be stored before any of them is shown.
+std::vector<int> DrawRound() {
+  KenoDraw draw;
+  std::vector<int> numbers;
+  for (int ball = 0; ball < kKenoBalls; ++ball) numbers.push_back(draw.GetKenoNumberHit());
+  return numbers;
 }
 
 }  // namespace
@@ -48,14 +59,17 @@ void KenoScene::DisableAutospin() {
 void KenoScene::DoDeal() {
   if (dealing_) return;
   ClearShownResult();
-  if (TakeStake()) {
-    PlayKeno();
-  } else if (AnyCardPlayable()) {
-    startButton->interactable = true;  // The press that ends auto-spin has switched it off.
+  if (std::optional<std::vector<int>> draw = TakeStake()) {
+    PlayKeno(std::move(*draw));
+    return;
   }
+  // Auto-spin can't go on without a round, and Spin must not claim that it does.
+  if (autoSpinActive) DisableAutospin();
+  if (AnyCardPlayable())
+    startButton->interactable = true;  // The press that ends auto-spin has switched it off.
 }
 
-bool KenoScene::TakeStake() {
+std::optional<std::vector<int>> KenoScene::TakeStake() {
   int picks = 0;
   for (const auto& card : kenoCards) picks += card->getPickCount();
   const int minimum = SelectedCard().kenoGame->GetMinPicks();
@@ -64,18 +78,26 @@ bool KenoScene::TakeStake() {
   if (BetUnits() == 0) return Refuse("You must bet at least 1 credit");
 
   const std::int64_t bet = BetPerCredit();
-  if (!TakeCoins(SaturatingMultiply(bet, BetUnits()))) {
-    LogInfo("no more coins!");
-    OpenDialog(outOfCoinsDialog, kGameScreenPlacement);
-    return false;
+  std::vector<int> draw;
+  {
+    // The stake and the round that it buys are saved together, so that a kill can lose neither.
+    const Preferences::Batch oneFlush(Prefs());
+    if (!TakeCoins(SaturatingMultiply(bet, BetUnits()))) {
+      LogInfo("no more coins!");
+      OpenDialog(outOfCoinsDialog, kGameScreenPlacement);
+      return std::nullopt;
+    }
+    chargedBet_ = bet;
+    PSPlayer::Instance().AddXP(1, true, nullptr);
+    draw = DrawRound();
+    StoreRound(draw, false);
+    PSApplication::SaveProfileToPrefs();
   }
-  chargedBet_ = bet;
-  PSPlayer::Instance().AddXP(1, true, nullptr);
-  PSApplication::SaveProfileToPrefs();
-  return true;
+  return draw;
 }
 
-void KenoScene::PlayKeno() {
+// Shows a round that has been drawn and stored, and pays it after the last ball.
+void KenoScene::PlayKeno(std::vector<int> draw) {
   const Sequence round(*this);
   dealing_ = true;
   resultDisplayed = false;
@@ -88,18 +110,13 @@ void KenoScene::PlayKeno() {
 
   winLabel->SetText(initialWinReadout);
   resetKenoBalls();
-  dropKenoBalls(round);
-  round.AppendCallback([this] {
-    showPayout();
-    UpdateHotColdList();
-    resultDisplayed = true;
-  });
+  dropKenoBalls(round, draw);
+  round.AppendCallback([this, draw = std::move(draw)] { PayRound(draw); });
   if (autoSpinActive) round.AppendInterval(kAutoSpinPause);
   round.AppendCallback([this] { EndRound(); });
 }
 
 void KenoScene::resetKenoBalls() {
-  hitNumbers.Reset();
   ballTray->Reset();
   for (const auto& card : kenoCards) {
     card->resetGame();
@@ -108,17 +125,34 @@ void KenoScene::resetKenoBalls() {
   if (controlCard) controlCard->clearResult();
 }
 
-// The whole draw is made now; the sequence only shows it.
-void KenoScene::dropKenoBalls(const Sequence& kenoPick) {
-  std::vector<int> hitList;
+void KenoScene::dropKenoBalls(const Sequence& kenoPick, const std::vector<int>& draw) {
   for (int ball = 0; ball < kKenoBalls; ++ball) {
-    const int number = hitList.emplace_back(hitNumbers.GetKenoNumberHit());
+    const int number = draw.at(ball);
     bool picked = false;
     for (const auto& card : kenoCards) picked |= card->DropKenoBall(number, kenoPick, ball + 1);
     if (controlCard) controlCard->DropKenoBall(number, kenoPick, ball + 1);
     ballTray->Drop(ball, number, picked, kenoPick);
   }
-  hitHistory.UpdateHitHistory(hitList);
+}
+
+// One flush holds the pay, the history, the bonus's progress and the end of the stored round; a bonus that
+// goes on stores its next free round in it, drawn now.
+void KenoScene::PayRound(const std::vector<int>& draw) {
+  {
+    const Preferences::Batch oneFlush(Prefs());
+    hitHistory.UpdateHitHistory(draw);
+    showPayout();
+    if (kenoBonusSpinsEnabled) DoBonusGameLogic();
+    if (bonusSpinsActive) {
+      nextFreeDraw_ = DrawRound();
+      StoreRound(nextFreeDraw_, true);
+    } else {
+      ClearWaitingRound();
+    }
+    PSApplication::SaveProfileToPrefs();
+  }
+  UpdateHotColdList();
+  resultDisplayed = true;
 }
 
 void KenoScene::showPayout() {
@@ -146,17 +180,17 @@ void KenoScene::awardTotalPayout(int totalPayout) {
 
 void KenoScene::EndRound() {
   dealing_ = false;
-  if (kenoBonusSpinsEnabled) DoBonusGameLogic();
   if (bonusSpinsActive) {
     bonusSpinStatus->SetSpinsLeft(--bonusSpinsLeft);
-    PlayKeno();
+    PlayKeno(std::move(nextFreeDraw_));
     return;
   }
   RestoreControls();
   if (autoSpinActive) DoDeal();
 }
 
-// A free round has been paid like any other by now; what it adds to the total comes on top of that.
+// Runs as a round is paid. A free round has been paid like any other by now; what it adds to the total comes
+// on top of that.
 void KenoScene::DoBonusGameLogic() {
   KenoPaytableView& card = *kenoCards.front();
   const int win = card.getPayout();

@@ -85,6 +85,27 @@ TEST_F(KenoMultiCardTest, TheControlCardNeverPricesAnOldDrawAgainstNewPicks) {
   Tap("EraseAll");
   EXPECT_EQ(ShownBalls(), Picks{});
   EXPECT_EQ(Text("TotalBet"), "TOTAL 0");
+  EXPECT_FALSE(CanTap("StartButton"));
+  HoldStart(1.6);
+  EXPECT_TRUE(Shows("Hold For Auto"));
+  EXPECT_EQ(Dialogs(), Names{});
+}
+
+TEST_F(KenoMultiCardTest, AVisitBeginsWithoutTheLastVisitsDraw) {
+  Enter("keno4card");
+  Tap("TabALL");
+  Tap("QuickPickAll");
+  while (Text("PAYSA") == "0") Play();
+  Enter("keno");
+  Enter("keno4card");
+  EXPECT_EQ(Text("SelectedCard"), "ALL");
+  for (char card : {'A', 'B', 'C', 'D'}) {
+    EXPECT_EQ(Text(fmt::format("HIT{}", card)), "0");
+    EXPECT_EQ(Text(fmt::format("PAYS{}", card)), "0");
+  }
+  EXPECT_EQ(Text("Win"), "WIN 0");
+  EXPECT_FALSE(Has("Ball1"));
+  EXPECT_TRUE(CanTap("StartButton"));
 }
 
 }  // namespace

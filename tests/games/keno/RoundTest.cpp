@@ -94,6 +94,21 @@ TEST_F(KenoRoundTest, TheBallsLandInTheTrayWhenTheWindowTurnsMidFall) {
   }
 }
 
+TEST_F(KenoRoundTest, AChangeToTheBoardTakesTheLastRoundsReadoutsWithIt) {
+  Enter("keno");
+  for (const char* change : {"Number1", "BetOne", "Number1"}) {
+    SCOPED_TRACE(change);
+    Pick(kSeven);
+    while (Text("Win") == "WIN 0") Play();
+    ASSERT_NE(Text("Hit"), "HIT 0");
+    Tap(change);
+    EXPECT_EQ(Text("Win"), "WIN 0");
+    EXPECT_EQ(Text("Hit"), "HIT 0");
+    EXPECT_FALSE(Has("Ball1"));
+    Tap("Erase");
+  }
+}
+
 TEST_F(KenoRoundTest, TooFewOrTooManyPicksAreRefused) {
   Enter("kenoBonus");
   Pick({1, 2});
@@ -137,6 +152,7 @@ TEST_F(KenoRoundTest, AutoSpinStopsAtAnEmptyPurseAndLeavesTheButtonAlive) {
   HoldStart(1.6);
   WaitUntil([this] { return log.Saw("no more coins!"); }, 600);
   EXPECT_EQ(Coins(), 50);
+  EXPECT_TRUE(Shows("Hold For Auto"));
   Wait(1);
   CloseDialogs();
 
@@ -190,16 +206,15 @@ class KenoBonusTest : public KenoTest {
   static int Pay(const Draw& draw) { return kBonusPaysForSeven[Hits(kSeven, draw)]; }
   static bool Triggers(const Draw& draw) { return Pay(draw) > 0 && kSeven.contains(draw.back()); }
 
-  // From the start of the first free round to the bonus's end. Gives the credits that the free rounds won.
+  // From the bonus's trigger to its end. Gives the credits that the free rounds won.
   int WatchBonus() {
     EXPECT_TRUE(Shows("BONUS MODE WIN X2"));
-    EXPECT_EQ(Text("SpinsLeft"), "9");
-    WaitUntil([this] { return Text("SpinsLeft") == "0"; });
+    WaitUntil([this] { return Text("SpinsLeft") == "9"; });
+    EXPECT_FALSE(CanTap("MenuButton"));
+    WaitUntil([this] { return !Has("BonusPanel"); });
     int won = 0;
     for (const Draw& draw : LastDraws(10)) won += Pay(draw);
     EXPECT_TRUE(Triggers(LastDraws(11).front()));
-    EXPECT_FALSE(CanTap("MenuButton"));
-    WaitUntil([this] { return !Has("BonusPanel"); });
     return won;
   }
 };
@@ -208,8 +223,8 @@ TEST_F(KenoBonusTest, ALastBallWinPlaysTenFreeRoundsThatCountThreeTimes) {
   while (true) {
     const std::int64_t before = Coins();
     Tap("StartButton");
-    const Draw draw = LastDraws(1).front();
     WaitUntil([this] { return CanTap("MenuButton") || Has("BonusPanel"); });
+    const Draw draw = LastDraws(1).front();
     ASSERT_EQ(Has("BonusPanel"), Triggers(draw));
     ASSERT_EQ(Coins(), before + (Pay(draw) - 1) * kBet);
     if (Triggers(draw)) break;
@@ -230,6 +245,7 @@ TEST_F(KenoBonusTest, AutoSpinGoesOnWithAPaidRoundAfterTheBonus) {
   WaitUntil([this] { return Has("BonusPanel"); }, 600);
   const std::int64_t before = Coins();
   const int won = WatchBonus();
+  Wait(1.5);  // The pause after the last free round, and part of the paid round that follows.
   EXPECT_EQ(Coins(), before + (3 * won - 1) * kBet);
   EXPECT_TRUE(Shows("Auto Active"));
 }

@@ -1,0 +1,136 @@
+#include "games/keno/rules/WaitingRound.h"
+
+#include <map>
+
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Json.h"
+#include "platform/engine/Preferences.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr char kKey[] = "keno_waiting_round";
+// The store's own limit on the bet per credit.
+constexpr std::int64_t kMostCoinsPerCredit = 1'000'000'000;
+constexpr int kMostFreeRoundsLeft = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY - 1;
+// Ten free rounds that each win the most that a card can, counted twice.
+constexpr int kMostBonusTotal = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY * kKenoBonusWinFactor *
+                                10'000 * kKenoMaxBetMultiple * kKenoLastBallFactor;
+
+using Modes = std::map<std::string, WaitingRoundMode, std::less<>>;
+Modes& KnownModes() { return engine::PerGame<Modes>(); }
+
+std::optional<std::int64_t> Integer(const nlohmann::json& json, const char* key, std::int64_t min,
+                                    std::int64_t max) {
+  if (!json.contains(key) || !json[key].is_number_integer()) return std::nullopt;
+  const auto value = json[key].get<std::int64_t>();
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+// Distinct numbers of the board, at most `most` of them.
+std::optional<std::vector<int>> Numbers(const nlohmann::json& json, const char* key, std::size_t most) {
+  if (!json.contains(key) || !json[key].is_array() || json[key].size() > most) return std::nullopt;
+  std::vector<int> numbers;
+  KenoNumberSet seen;
+  for (const auto& each : json[key]) {
+    if (!each.is_number_integer()) return std::nullopt;
+    const auto number = each.get<std::int64_t>();
+    if (number < 1 || number > kKenoNumbers || seen.test(number - 1)) return std::nullopt;
+    seen.set(number - 1);
+    numbers.push_back(static_cast<int>(number));
+  }
+  return numbers;
+}
+
+std::optional<WaitingCard> ReadCard(const nlohmann::json& json) {
+  if (!json.is_object()) return std::nullopt;
+  const auto picks = Numbers(json, "picks", kKenoMaxPicks);
+  const auto bet = Integer(json, "bet", 0, kKenoMaxBetMultiple);
+  if (!picks || !bet) return std::nullopt;
+  WaitingCard card{.bet = static_cast<int>(*bet)};
+  for (const int number : *picks) card.picks.set(number - 1);
+  return card;
+}
+
+std::optional<FreeRoundState> ReadFreeRound(const nlohmann::json& json) {
+  if (!json.is_object()) return std::nullopt;
+  const auto left = Integer(json, "left", 0, kMostFreeRoundsLeft);
+  const auto total = Integer(json, "total", 0, kMostBonusTotal);
+  if (!left || !total) return std::nullopt;
+  return FreeRoundState{static_cast<int>(*left), static_cast<int>(*total)};
+}
+
+std::optional<WaitingRound> Parse(std::string_view text) {
+  const auto json = ParseJsonObject(text);
+  if (!json || !json->contains("mode") || !(*json)["mode"].is_string()) return std::nullopt;
+  WaitingRound round{.mode = (*json)["mode"].get<std::string>()};
+  const auto mode = KnownModes().find(round.mode);
+  if (mode == KnownModes().end()) return std::nullopt;
+
+  const auto coins = Integer(*json, "coins_per_credit", 1, kMostCoinsPerCredit);
+  auto draw = Numbers(*json, "draw", kKenoBalls);
+  if (!coins || !draw || draw->size() != kKenoBalls) return std::nullopt;
+  round.coinsPerCredit = *coins;
+  round.draw = std::move(*draw);
+
+  const auto& cards = (*json)["cards"];
+  if (!cards.is_array() || std::ssize(cards) != mode->second.cards) return std::nullopt;
+  bool anyBet = false;
+  for (const auto& each : cards) {
+    const auto card = ReadCard(each);
+    if (!card) return std::nullopt;
+    anyBet |= card->picks.any() && card->bet > 0;
+    round.cards.push_back(*card);
+  }
+  if (!anyBet) return std::nullopt;
+
+  if (json->contains("free")) {
+    if (!mode->second.bonusRounds) return std::nullopt;
+    round.freeRound = ReadFreeRound((*json)["free"]);
+    if (!round.freeRound) return std::nullopt;
+  }
+  return round;
+}
+
+}  // namespace
+
+void RegisterWaitingRoundMode(WaitingRoundMode mode) {
+  const std::string name = mode.name;
+  KnownModes()[name] = std::move(mode);
+}
+
+void StoreWaitingRound(const WaitingRound& round) {
+  nlohmann::json cards = nlohmann::json::array();
+  for (const WaitingCard& card : round.cards) {
+    nlohmann::json picks = nlohmann::json::array();
+    for (int number = 1; number <= kKenoNumbers; ++number) {
+      if (card.picks.test(number - 1)) picks.push_back(number);
+    }
+    cards.push_back({{"picks", picks}, {"bet", card.bet}});
+  }
+  nlohmann::json json{{"mode", round.mode},
+                      {"coins_per_credit", round.coinsPerCredit},
+                      {"cards", cards},
+                      {"draw", round.draw}};
+  if (round.freeRound) json["free"] = {{"left", round.freeRound->left}, {"total", round.freeRound->total}};
+  Prefs().SetString(kKey, WriteJson(json));
+}
+
+void ClearWaitingRound() {
+  if (Prefs().HasKey(kKey)) Prefs().DeleteKey(kKey);
+}
+
+std::optional<WaitingRound> ReadWaitingRound() {
+  if (!Prefs().HasKey(kKey)) return std::nullopt;
+  const std::string text = Prefs().GetString(kKey);
+  std::optional<WaitingRound> round = Parse(text);
+  if (!round) {
+    LogError("Dropping the damaged record of a waiting keno round: {}", text);
+    Prefs().DeleteKey(kKey);
+    Prefs().Flush();
+  }
+  return round;
+}
+
+}  // namespace Dervanto
