@@ -86,7 +86,9 @@ void Ledger::Begin(std::string_view errandName) {
 }
 
 void Ledger::Commit(const State& next) {
-  const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins + next.owed - saved_.coins - saved_.owed;
+  // The record's first commit brings the starting coins, which pay for nothing, and may owe a gift already.
+  const std::int64_t gain =
+      saved_.coins < 0 ? next.owed : next.coins + next.owed - saved_.coins - saved_.owed;
   const Errand* payee = Payee(next);
   saved_ = next;
   if (gain == 0) return;
@@ -114,10 +116,11 @@ void Ledger::Commit(const State& next) {
   }
 }
 
-void Ledger::CloseDay(bool bought) {
+void Ledger::CloseDay(bool bought, bool lastDay) {
   for (const Errand& errand : Rewards()) {
     // A purchase ends the offer of videos for good.
-    const bool offered = !(bought && errand.name == "video");
+    const bool offered =
+        !(bought && errand.name == "video") && (lastDay || errand.per != Errand::Per::Player);
     const Paid& paid = paid_[&errand];
     if (errand.certain && offered && (paid.payments == 0 || paid.coins < errand.coins)) {
       throw Failure(fmt::format("'{}' was not paid in full: {} coins", errand.name, paid.coins));

@@ -31,8 +31,9 @@ class Ledger {
   // had begun.
   void EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed);
   // After a life that collected all there was and quit in good order: each certain reward that was offered
-  // must have been paid in full, and nothing may be left over for the next run.
-  void CloseDay(bool bought);
+  // must have been paid in full, and nothing may be left over for the next run. A reward that comes once to
+  // each player is offered only after some sessions, so it is looked for at the end of the player's last day.
+  void CloseDay(bool bought, bool lastDay);
 
  private:
   struct State {

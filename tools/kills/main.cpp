@@ -45,7 +45,7 @@ class Trial {
       const auto began = steady_clock::now();
       RunLife(ledger, day, std::nullopt);
       wholeLife_ = duration_cast<microseconds>(steady_clock::now() - began);
-      ledger.CloseDay(/*bought=*/day > 0);
+      ledger.CloseDay(/*bought=*/day > 0, /*lastDay=*/day == kDaysPerPlayer - 1);
     }
   }
 
