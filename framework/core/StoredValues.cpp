@@ -9,9 +9,6 @@
 namespace Dervanto {
 namespace {
 
-// Far above any denomination on offer, and low enough that no stake or win overflows.
-constexpr std::int64_t kMaxBetPerCredit = 1'000'000'000;
-
 // Timers are read in every frame, which would flood the log.
 struct ReportedKeys {
   std::set<std::string, std::less<>> keys;
@@ -78,7 +75,7 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
 }
 
 std::optional<std::int64_t> StoredBetPerCredit() {
-  return StoredLong(DefaultAppSpecificConstants::PreferenceVideoPokerBetName, 1, kMaxBetPerCredit);
+  return StoredLong(DefaultAppSpecificConstants::PreferenceVideoPokerBetName, 1, kMostBetPerCredit);
 }
 
 std::int64_t BetPerCredit() {

@@ -33,6 +33,10 @@ void StoreTimeFromNow(std::string_view key, std::int64_t seconds);
 // The whole seconds left on a stored timer. 0 means that it has run out, or was never set.
 std::int64_t SecondsUntilStoredTime(std::string_view key);
 
+// The most that one credit can cost: far above any denomination on offer, and low enough that no stake or win
+// overflows.
+inline constexpr std::int64_t kMostBetPerCredit = 1'000'000'000;
+
 // The coins that one credit costs, in video poker and in keno; at least 1.
 std::int64_t BetPerCredit();
 // The same, but none when no sound value is stored.

@@ -4,14 +4,13 @@
 
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Json.h"
+#include "framework/core/StoredValues.h"
 #include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 namespace {
 
 constexpr char kKey[] = "keno_waiting_round";
-// The store's own limit on the bet per credit.
-constexpr std::int64_t kMostCoinsPerCredit = 1'000'000'000;
 constexpr int kMostFreeRoundsLeft = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY - 1;
 // Ten free rounds that each win the most that a card can, counted twice.
 constexpr int kMostBonusTotal = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY * kKenoBonusWinFactor *
@@ -68,7 +67,7 @@ std::optional<WaitingRound> Parse(std::string_view text) {
   const auto mode = KnownModes().find(round.mode);
   if (mode == KnownModes().end()) return std::nullopt;
 
-  const auto coins = Integer(*json, "coins_per_credit", 1, kMostCoinsPerCredit);
+  const auto coins = Integer(*json, "coins_per_credit", 1, kMostBetPerCredit);
   auto draw = Numbers(*json, "draw", kKenoBalls);
   if (!coins || !draw || draw->size() != kKenoBalls) return std::nullopt;
   round.coinsPerCredit = *coins;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Json.h"
+#include "framework/core/StoredValues.h"
 #include "games/videopoker/cards/Pile.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "platform/engine/Preferences.h"
@@ -10,9 +11,6 @@
 namespace Dervanto {
 namespace {
 
-// As the stored bet setting allows: far above any denomination on offer, and low enough that no stake or win
-// overflows.
-constexpr std::int64_t kMostBetPerCredit = 1'000'000'000;
 // The second joker writes itself as the first does; the record tells them apart.
 constexpr char kSecondJoker[] = "jr2";
 
