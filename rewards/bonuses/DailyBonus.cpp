@@ -19,8 +19,10 @@ using Config = AppSpecificConstants;
 constexpr char kStreakKey[] = "daily_bonus_streak";
 constexpr char kPlacement[] = "lobby";
 
+std::optional<Ticks> DueTime() { return StoredDeadline(kDailyTimer.key, kDailyTimer.seconds); }
+
 int NextStreak() {
-  const auto due = StoredTime(kNextDailyBonusTimeKey);
+  const auto due = DueTime();
   if (!due || UtcNow() > *due + Config::DailyBonusExpirationInterval * kTicksPerSecond) return 1;
   return StoredInt(kStreakKey, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
 }
@@ -32,7 +34,7 @@ DailyBonusManager* DailyBonusManager::Instance() {
 }
 
 bool DailyBonusManager::isDailyBonusAvailable() const {
-  const auto due = StoredTime(kNextDailyBonusTimeKey);
+  const auto due = DueTime();
   return !due || *due < UtcNow();
 }
 
@@ -77,11 +79,11 @@ void DailyBonusButton::Countdown() {
   if (bonusAvailable()) {
     ShowText(timerText, BONUS_AVAILABLE);
     if (animationHandler && !animationHandler->IsPlaying()) animationHandler->BeginLoop();
-  } else if (!StoredTime(kNextDailyBonusTimeKey)) {
+  } else if (!DueTime()) {
     ShowText(timerText, BONUS_UNKNOWN);
   } else {
-    const bool runOut = SecondsUntilStoredTime(kNextDailyBonusTimeKey) == 0;
-    ShowText(timerText, runOut ? BONUS_AVAILABLE : CountdownText(kNextDailyBonusTimeKey));
+    const bool runOut = SecondsLeft(kDailyTimer) == 0;
+    ShowText(timerText, runOut ? BONUS_AVAILABLE : CountdownText(kDailyTimer));
   }
 }
 

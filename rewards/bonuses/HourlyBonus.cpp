@@ -18,7 +18,6 @@ namespace {
 
 using Config = AppSpecificConstants;
 
-constexpr char kSpeedUpCooldownKey[] = "speed_up_cooldown_time";
 constexpr char kAmountKey[] = "hourly_bonus_override";
 constexpr char kPlacement[] = "bonus_button";
 
@@ -40,7 +39,7 @@ int SettleAmount() {
 
 void SkipTheWait() {
   StoreTime(kNextHourlyBonusTimeKey, 0);
-  StoreTimeFromNow(kSpeedUpCooldownKey, Config::SpeedUpCoolDownTime);
+  StoreTimeFromNow(kSpeedUpTimer.key, kSpeedUpTimer.seconds);
   Prefs().Flush();
 }
 
@@ -55,7 +54,7 @@ Event<BonusSystem::OnHourlyBonusClaimedDelegate>& BonusSystem::onHourlyBonusClai
 BonusSystem::BonusState BonusSystem::ChooseState() const {
   if (IsHourlyBonusReady()) return BonusState::ReadyToCollect;
   if (HasRated()) {
-    const bool canSpeedUp = speedUpEnabled && SecondsUntilStoredTime(kSpeedUpCooldownKey) == 0;
+    const bool canSpeedUp = speedUpEnabled && SecondsLeft(kSpeedUpTimer) == 0;
     return canSpeedUp ? BonusState::PromptSpeedup : BonusState::ReadyToCollect;
   }
   const bool canAsk = PSPlayer::Instance().GetSessionCount() >= Config::MIN_RATING_SESSION;
@@ -104,7 +103,7 @@ void BonusButton::Update() {
 
 void BonusButton::ShowTimer() {
   const bool ready = IsHourlyBonusReady();
-  ShowText(buttonLabel, ready ? COLLECT_STATE_TEXT : CountdownText(kNextHourlyBonusTimeKey));
+  ShowText(buttonLabel, ready ? COLLECT_STATE_TEXT : CountdownText(kHourlyTimer));
   ShowObject(readyLook, ready);
   ShowObject(waitingLook, !ready);
 }
@@ -127,7 +126,7 @@ void BonusButton::OnCollect() {
 void BonusButton::ResetTimer() {
   StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
   ShowTimer();
-  if (!StoredTime(kSpeedUpCooldownKey)) StoreTime(kSpeedUpCooldownKey, 0);
+  if (!StoredTime(kSpeedUpTimer.key)) StoreTime(kSpeedUpTimer.key, 0);
   LocalNotificationManager::ScheduleLocalNotifications();
 }
 

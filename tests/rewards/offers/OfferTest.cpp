@@ -39,7 +39,7 @@ TEST_F(OfferTest, AnOfferThatIsClosedCountsDownOnTheDealButton) {
 
   MoveClock(-400 * kDay);
   Step();
-  EXPECT_EQ(Shown("Deal"), "00:19");
+  EXPECT_EQ(Shown("Deal"), "00:30") << "a clock set back never makes the window longer";
 }
 
 TEST_F(OfferTest, ADealThatRanOutRestartsButItsButtonStaysAwayUntilTheNextVisit) {
