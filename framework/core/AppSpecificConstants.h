@@ -102,6 +102,8 @@ struct DefaultAppSpecificConstants {
   static constexpr std::int64_t DailyGiftAmount = 2000;
   static constexpr std::int64_t VideoBonusAmount = 20;
   static constexpr int HourlyBonusAmount = 5000;
+  // The most that one collect of the hourly bonus can owe: the larger amount, doubled.
+  static constexpr std::int64_t HourlyBonusMostCoins = 2 * HourlyBonusAmount;
   static constexpr std::int64_t HourlyBonusTime = 7200;
   static constexpr std::int64_t SpeedUpCoolDownTime = 86400;
   static constexpr std::int64_t DailyBonusInterval = 86400;
