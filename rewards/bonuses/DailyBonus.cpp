@@ -9,6 +9,7 @@
 #include "platform/engine/Preferences.h"
 #include "rewards/bonuses/BonusTimers.h"
 #include "rewards/bonuses/DailyBonusDialog.h"
+#include "rewards/bonuses/DailyBonusResult.h"
 #include "rewards/notifications/LocalNotificationManager.h"
 
 namespace Dervanto {
@@ -51,7 +52,6 @@ void DailyBonusManager::CollectBonus() {
   Prefs().SetInt(kStreakKey, streak);
   StoreTimeFromNow(kNextDailyBonusTimeKey, Config::DailyBonusInterval);
   LocalNotificationManager::RescheduleDailyBonusNotification();
-  if (bonusCollectSound) bonusCollectSound->Play();
 }
 
 bool DailyBonusButton::bonusAvailable() const {
@@ -59,10 +59,16 @@ bool DailyBonusButton::bonusAvailable() const {
   return manager && manager->isDailyBonusAvailable();
 }
 
+void DailyBonusButton::Start() {
+  // A result that a run left uncollected is shown again at once.
+  if (StoredDailyResult()) DailyBonusOnClick();
+  Update();
+}
+
 void DailyBonusButton::Update() {
-  const bool available = bonusAvailable();
-  ShowObject(button, available && !dialog_);
-  ShowObject(waitingLook, !available);
+  const bool open = bonusAvailable() || StoredDailyResult();
+  ShowObject(button, open && !dialog_);
+  ShowObject(waitingLook, !open);
 }
 
 void DailyBonusButton::DailyBonusOnClick() {
