@@ -21,7 +21,7 @@ const Errand& Arrival() {
 std::span<const Errand> Rewards() {
   static const Errand rewards[] = {
       // It leaves the video that would skip the wait before that has ended.
-      {"hourly bonus", {"HourlyBonus", "2"}, Day, Config::HourlyBonusAmount},
+      {"hourly bonus", {"HourlyBonus", "2"}, Day, Config::HourlyBonusAmount, false, "hourly_bonus"},
       {"daily bonus", {"DailyBonus", "Spin"}, Day, 0, true},
       {"video", {"WatchVideo", "6", "Confirm"}, Attempt, Config::VideoBonusAmount},
       {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt},

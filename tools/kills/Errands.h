@@ -21,6 +21,9 @@ struct Errand {
   std::int64_t coins = 0;
   // Its coins are stored with its mark, so no kill can cost the player any of it.
   bool certain = false;
+  // What the game owes for it until it has paid (framework/core/Owed.h): a start that pays an earlier life's
+  // debt pays it for this errand, whichever is under way.
+  std::string_view debtKind;
 };
 
 // Closing the dialogs of start-up pays the welcome gift on the first day, and on each later one an award from

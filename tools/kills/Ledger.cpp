@@ -13,6 +13,7 @@ Ledger::Ledger(Tally& tally) : tally_(tally), saved_{Digest({}), -1} {}
 
 void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed) {
   errand_ = &Arrival();
+  settling_.clear();
   State next{};
   bool saving = false;
   std::istringstream lines{std::string(journal)};
@@ -22,6 +23,13 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     words >> kind;
     if (kind == "errand") {
       Begin(line.substr(kind.size() + 1));
+    } else if (kind == "owed") {
+      std::string debtKind;
+      std::int64_t coins = 0;
+      words >> debtKind >> coins;
+      for (const Errand& errand : Rewards()) {
+        if (!errand.debtKind.empty() && errand.debtKind == debtKind) settling_.emplace_back(&errand, coins);
+      }
     } else if (kind == "saving") {
       words >> next.digest >> next.coins;
       saving = true;
@@ -56,18 +64,26 @@ void Ledger::Begin(std::string_view errandName) {
 }
 
 void Ledger::Commit(const State& next) {
-  const std::int64_t gain = saved_.coins < 0 ? 0 : next.coins - saved_.coins;
+  std::int64_t gain = saved_.coins < 0 ? 0 : next.coins - saved_.coins;
   saved_ = next;
-  if (gain == 0) return;
-  if (gain > 0) ++tally_.paymentsByErrand[errand_->name];
-  if (errand_->per == Errand::Per::Nothing) return;
-  if (gain < 0) throw Failure(fmt::format("'{}' has cost the player {} coins", errand_->name, -gain));
+  for (const auto& [errand, coins] : std::exchange(settling_, {})) {
+    Account(*errand, coins);
+    gain -= coins;
+  }
+  Account(*errand_, gain);
+}
 
-  Paid& paid = paid_[errand_];
+void Ledger::Account(const Errand& errand, std::int64_t gain) {
+  if (gain == 0) return;
+  if (gain > 0) ++tally_.paymentsByErrand[errand.name];
+  if (errand.per == Errand::Per::Nothing) return;
+  if (gain < 0) throw Failure(fmt::format("'{}' has cost the player {} coins", errand.name, -gain));
+
+  Paid& paid = paid_[&errand];
   ++paid.payments;
   paid.coins += gain;
-  if (errand_->coins ? paid.coins > errand_->coins : paid.payments > 1) {
-    throw Failure(fmt::format("'{}' was paid more than once: {} coins in {} payments", errand_->name,
+  if (errand.coins ? paid.coins > errand.coins : paid.payments > 1) {
+    throw Failure(fmt::format("'{}' was paid more than once: {} coins in {} payments", errand.name,
                               paid.coins, paid.payments));
   }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Preferences.h"
 #include "tools/kills/Errands.h"
@@ -42,11 +44,14 @@ class Ledger {
 
   void Begin(std::string_view errandName);
   void Commit(const State& next);
+  void Account(const Errand& errand, std::int64_t gain);
 
   Tally& tally_;
   State saved_;
   const Errand* errand_ = nullptr;
   std::map<const Errand*, Paid> paid_;
+  // Debts that the next commit pays, for the errands that owe them.
+  std::vector<std::pair<const Errand*, std::int64_t>> settling_;
 };
 
 }  // namespace tools

@@ -100,7 +100,14 @@ void Life::Live(Journal& journal) const {
   ManualClock clock(start);
   SilentAudio audio;
   RecordingDesktop desktop;
-  const auto log = [](LogLevel, std::string_view text) {
+  const auto log = [&journal](LogLevel, std::string_view text) {
+    // "Paid 200 coins still owed for hourly_bonus", before the commit that pays it.
+    constexpr std::string_view kPaid = "Paid ", kFor = " coins still owed for ";
+    if (const auto amount = text.find(kFor); text.starts_with(kPaid) && amount != text.npos) {
+      if (const auto coins = ParseInt64(text.substr(kPaid.size(), amount - kPaid.size()))) {
+        journal.Add(fmt::format("owed {} {}", text.substr(amount + kFor.size()), *coins));
+      }
+    }
     if (!text.starts_with("Exception in ")) return;
     LogToStandardError(LogLevel::Error, text);
     std::abort();
