@@ -3,10 +3,13 @@
 #include "app/dialogs/rewards/BonusDialogs.h"
 #include "app/sandbox/SandboxAds.h"
 #include "app/sandbox/SandboxNotifications.h"
+#include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Owed.h"
 #include "framework/core/Ports.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/ads/RewardedVideoButton.h"
 #include "rewards/bonuses/DailyBonus.h"
+#include "rewards/bonuses/HourlyBonus.h"
 #include "rewards/bonuses/WelcomeDialog.h"
 #include "rewards/notifications/LocalNotificationManager.h"
 
@@ -48,6 +51,7 @@ class NotificationClock : public Component {
 }  // namespace
 
 void InstallBonuses(const Scene& scene) {
+  RegisterDebtKind({kHourlyBonusDebt, "Hourly bonus", AppSpecificConstants::HourlyBonusMostCoins});
   const auto notifications = std::make_shared<SandboxNotifications>();
   Provide<services::LocalNotifications>(notifications);
   scene.managers.AddChild("Notifications").Add<NotificationClock>(notifications);

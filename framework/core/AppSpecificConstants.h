@@ -102,12 +102,18 @@ struct DefaultAppSpecificConstants {
   static constexpr std::int64_t DailyGiftAmount = 2000;
   static constexpr std::int64_t VideoBonusAmount = 20;
   static constexpr int HourlyBonusAmount = 5000;
+  // The most that one collect of the hourly bonus can owe: the larger amount, doubled.
+  static constexpr std::int64_t HourlyBonusMostCoins = 2 * HourlyBonusAmount;
   static constexpr std::int64_t HourlyBonusTime = 7200;
   static constexpr std::int64_t SpeedUpCoolDownTime = 86400;
   static constexpr std::int64_t DailyBonusInterval = 86400;
   static constexpr std::int64_t DailyBonusExpirationInterval = 86400;
   static constexpr std::int64_t DailyBonusFriendMultiplier = 100;
   static constexpr std::int64_t DailyBonusLoyaltyMultiplier = 100;
+  // Bounds of a stored daily result: above the largest wedge of either daily wheel, and the most friends that
+  // the social network's count holds.
+  static constexpr std::int64_t DailyBonusMostWheelValue = 10'000;
+  static constexpr std::int64_t DailyBonusMostFriends = 100;
   static constexpr std::int64_t NewPlayerDealTime = 1800;
   static constexpr float LongPressTime = 1.5f;
   static constexpr std::int64_t MaxPiggyBankCoins = 10;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -109,16 +110,20 @@ DebtId OweCoins(std::string_view kind, std::int64_t coins) {
   return id;
 }
 
-bool PayDebt(DebtId id) {
+bool PayDebt(DebtId id) { return PayPartOfDebt(id, std::numeric_limits<std::int64_t>::max()) > 0; }
+
+std::int64_t PayPartOfDebt(DebtId id, std::int64_t coins) {
   Ledger ledger = Read();
   const auto debt = std::ranges::find(ledger.debts, id, &Debt::id);
-  if (debt == ledger.debts.end()) return false;
+  if (debt == ledger.debts.end() || coins <= 0) return 0;
+  const std::int64_t paid = std::min(coins, debt->coins);
   const Preferences::Batch batch(Prefs());
-  AddCoins(debt->coins);
-  ledger.debts.erase(debt);
+  AddCoins(paid);
+  debt->coins -= paid;
+  if (debt->coins == 0) ledger.debts.erase(debt);
   Write(ledger);
   PSPlayer::Instance().Save();
-  return true;
+  return paid;
 }
 
 void ForgetDebt(DebtId id) {

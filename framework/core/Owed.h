@@ -35,6 +35,10 @@ DebtId OweCoins(std::string_view kind, std::int64_t coins);
 // Credits a debt still owed and forgets it, in one flush; false, with nothing changed, when it was already
 // paid or forgotten.
 bool PayDebt(DebtId id);
+// For a reward paid in parts, such as pick-ups that each carry a share: credits up to `coins` of a debt still
+// owed and lowers it by as much, in one flush, and forgets it once nothing is left. Gives what it credited,
+// 0 when the debt was paid or forgotten already.
+std::int64_t PayPartOfDebt(DebtId id, std::int64_t coins);
 // Forgets a debt without paying it: the promise was withdrawn before the player could collect.
 void ForgetDebt(DebtId id);
 // Whether any debt of that kind is still owed.

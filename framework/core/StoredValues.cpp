@@ -74,6 +74,20 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
   return std::max<Ticks>(0, StoredTime(key).value_or(0) - UtcNow()) / kTicksPerSecond;
 }
 
+std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds) {
+  const auto deadline = StoredTime(key);
+  if (!deadline) return std::nullopt;
+  const Ticks latest =
+      std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);
+  if (*deadline <= latest) return deadline;
+  StoreTime(key, latest);
+  return latest;
+}
+
+std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds) {
+  return std::max<Ticks>(0, StoredDeadline(key, intervalSeconds).value_or(0) - UtcNow()) / kTicksPerSecond;
+}
+
 std::optional<std::int64_t> StoredBetPerCredit() {
   return StoredLong(DefaultAppSpecificConstants::PreferenceVideoPokerBetName, 1, kMostBetPerCredit);
 }

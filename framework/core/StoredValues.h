@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Dervanto.h"
 #include "platform/engine/Clock.h"
 
@@ -37,12 +38,22 @@ std::int64_t SecondsUntilStoredTime(std::string_view key);
 // overflows.
 inline constexpr std::int64_t kMostBetPerCredit = 1'000'000'000;
 
+// The end of a wait that is never longer than `intervalSeconds`. A stored end further ahead than that can
+// only come from a clock that was set back after it was stored: it reads as now + interval, and is stored so
+// (to be saved with the next flush), so that the wait then runs down from there rather than lasting until the
+// clock catches up.
+std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds);
+// The whole seconds left until it; 0 when it has passed, or none is stored.
+std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds);
+
 // The coins that one credit costs, in video poker and in keno; at least 1.
 std::int64_t BetPerCredit();
 // The same, but none when no sound value is stored.
 std::optional<std::int64_t> StoredBetPerCredit();
 
 inline constexpr char kNextHourlyBonusTimeKey[] = "next_hourly_bonus_time";
-inline bool IsHourlyBonusReady() { return SecondsUntilStoredTime(kNextHourlyBonusTimeKey) == 0; }
+inline bool IsHourlyBonusReady() {
+  return SecondsUntilDeadline(kNextHourlyBonusTimeKey, AppSpecificConstants::HourlyBonusTime) == 0;
+}
 
 }  // namespace Dervanto

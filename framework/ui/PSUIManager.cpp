@@ -290,14 +290,18 @@ void PSUIManager::SwitchHUD(Handle<Object> hud) {
 
 PSHud* PSUIManager::CurrentHud() const { return currentHUD ? currentHUD->Get<PSHud>() : nullptr; }
 
-void PSUIManager::AnimateBonusCollection(const std::string& resourceName, std::int64_t amount,
-                                         std::int64_t packageAmount, Vec2 position,
-                                         const Template& dooberTemplate) {
-  while (amount > 0) {
-    const std::int64_t share = packageAmount > 0 ? std::min(packageAmount, amount) : amount;
-    if (!CreateBonusResource(resourceName, share, position, dooberTemplate)) return;
-    amount -= share;
+std::int64_t PSUIManager::AnimateBonusCollection(const std::string& resourceName, std::int64_t amount,
+                                                 std::int64_t packageAmount, Vec2 position,
+                                                 const Template& dooberTemplate, DebtId debt) {
+  std::int64_t launched = 0;
+  while (launched < amount) {
+    const std::int64_t share = packageAmount > 0 ? std::min(packageAmount, amount - launched) : amount;
+    Object* pickUp = CreateBonusResource(resourceName, share, position, dooberTemplate);
+    if (!pickUp) break;
+    pickUp->Get<PSBonusResource>()->debt = debt;
+    launched += share;
   }
+  return launched;
 }
 
 Object* PSUIManager::CreateBonusResource(const std::string& resourceName, std::int64_t amount, Vec2 position,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Owed.h"
 #include "framework/ui/PSDialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Template.h"
@@ -110,10 +111,11 @@ class PSUIManager : public Component {
   // Reward pick-ups. Positions are in the world.
 
   // Splits the amount into pick-ups of `packageAmount` and one of the rest; a package of 0 gives one in all.
-  // Each credits its share when it reaches the HUD. Without a template nothing is made and nothing is
-  // credited.
-  void AnimateBonusCollection(const std::string& resourceName, std::int64_t amount,
-                              std::int64_t packageAmount, Vec2 position, const Template& dooberTemplate);
+  // Each credits its share when it reaches the HUD, from `debt` when one is given (framework/core/Owed.h).
+  // Gives the amount that the pick-ups carry, which is 0 without a template: the caller pays the rest.
+  std::int64_t AnimateBonusCollection(const std::string& resourceName, std::int64_t amount,
+                                      std::int64_t packageAmount, Vec2 position,
+                                      const Template& dooberTemplate, DebtId debt = 0);
   // None unless the template carries a PSBonusResource.
   Object* CreateBonusResource(const std::string& resourceName, std::int64_t amount, Vec2 position,
                               const Template& dooberTemplate);

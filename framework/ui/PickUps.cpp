@@ -85,6 +85,10 @@ void PickUp::ProximityCollect() {
 
 void PickUp::OnReachHudReadout() {
   if (std::exchange(credited_, true)) return;
+  if (debt) {
+    PayPartOfDebt(debt, Amount);
+    return;
+  }
   PlayerInventory().Add(ResourceType, Amount);
   PSApplication::SaveProfileToPrefs();
 }

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "framework/core/Dervanto.h"
+#include "framework/core/Owed.h"
 #include "platform/ui/Graphics.h"
 
 namespace Dervanto {
 
 // What the two kinds share. The amount is credited exactly once: on arrival, or when the game quits before
-// that.
+// that. A pick-up that carries a share of a debt pays it from the debt, so that a kill during the flight
+// leaves the share owed to the next start.
 class PickUp : public Component {
  public:
   std::string ResourceType = "coin";
@@ -18,6 +20,7 @@ class PickUp : public Component {
   float CollectionTime = 0.5f;  // The flight's length.
   bool DisperseOnMap = true;    // When false, it flies off on its first frame.
   Color TextColor = Color::White();
+  DebtId debt = 0;  // None, or the debt that the amount is paid from.
 
   virtual void Disperse() = 0;
   // Starts the flight, unless it has started.

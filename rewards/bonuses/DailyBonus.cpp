@@ -9,6 +9,7 @@
 #include "platform/engine/Preferences.h"
 #include "rewards/bonuses/BonusTimers.h"
 #include "rewards/bonuses/DailyBonusDialog.h"
+#include "rewards/bonuses/DailyBonusResult.h"
 #include "rewards/notifications/LocalNotificationManager.h"
 
 namespace Dervanto {
@@ -19,8 +20,10 @@ using Config = AppSpecificConstants;
 constexpr char kStreakKey[] = "daily_bonus_streak";
 constexpr char kPlacement[] = "lobby";
 
+std::optional<Ticks> DueTime() { return StoredDeadline(kDailyTimer.key, kDailyTimer.seconds); }
+
 int NextStreak() {
-  const auto due = StoredTime(kNextDailyBonusTimeKey);
+  const auto due = DueTime();
   if (!due || UtcNow() > *due + Config::DailyBonusExpirationInterval * kTicksPerSecond) return 1;
   return StoredInt(kStreakKey, 0, std::numeric_limits<int>::max() - 1).value_or(0) + 1;
 }
@@ -32,7 +35,7 @@ DailyBonusManager* DailyBonusManager::Instance() {
 }
 
 bool DailyBonusManager::isDailyBonusAvailable() const {
-  const auto due = StoredTime(kNextDailyBonusTimeKey);
+  const auto due = DueTime();
   return !due || *due < UtcNow();
 }
 
@@ -49,7 +52,6 @@ void DailyBonusManager::CollectBonus() {
   Prefs().SetInt(kStreakKey, streak);
   StoreTimeFromNow(kNextDailyBonusTimeKey, Config::DailyBonusInterval);
   LocalNotificationManager::RescheduleDailyBonusNotification();
-  if (bonusCollectSound) bonusCollectSound->Play();
 }
 
 bool DailyBonusButton::bonusAvailable() const {
@@ -57,10 +59,16 @@ bool DailyBonusButton::bonusAvailable() const {
   return manager && manager->isDailyBonusAvailable();
 }
 
+void DailyBonusButton::Start() {
+  // A result that a run left uncollected is shown again at once.
+  if (StoredDailyResult()) DailyBonusOnClick();
+  Update();
+}
+
 void DailyBonusButton::Update() {
-  const bool available = bonusAvailable();
-  ShowObject(button, available && !dialog_);
-  ShowObject(waitingLook, !available);
+  const bool open = bonusAvailable() || StoredDailyResult();
+  ShowObject(button, open && !dialog_);
+  ShowObject(waitingLook, !open);
 }
 
 void DailyBonusButton::DailyBonusOnClick() {
@@ -77,11 +85,11 @@ void DailyBonusButton::Countdown() {
   if (bonusAvailable()) {
     ShowText(timerText, BONUS_AVAILABLE);
     if (animationHandler && !animationHandler->IsPlaying()) animationHandler->BeginLoop();
-  } else if (!StoredTime(kNextDailyBonusTimeKey)) {
+  } else if (!DueTime()) {
     ShowText(timerText, BONUS_UNKNOWN);
   } else {
-    const bool runOut = SecondsUntilStoredTime(kNextDailyBonusTimeKey) == 0;
-    ShowText(timerText, runOut ? BONUS_AVAILABLE : CountdownText(kNextDailyBonusTimeKey));
+    const bool runOut = SecondsLeft(kDailyTimer) == 0;
+    ShowText(timerText, runOut ? BONUS_AVAILABLE : CountdownText(kDailyTimer));
   }
 }
 

@@ -22,13 +22,13 @@ class DailyBonusManager : public Component {
   bool isDailyBonusAvailable() const;
   // The days of streak that the next collect pays for. A streak goes on for a day after the bonus fell due.
   int getBonusStreak() const;
-  // Advances the streak and the due time. It does not flush, so that the caller can store the coins with
-  // them.
+  // Advances the streak and the due time, when the wheel stops. It does not flush, so that the caller can
+  // store the result with them.
   void CollectBonus();
 };
 
-// Shows `button` while the bonus is due and its dialog is not open. That is another object than its own,
-// which stays active in order to watch the clock.
+// Shows `button` while the bonus is due, or a stopped wheel's result waits, and its dialog is not open. That
+// is another object than its own, which stays active in order to watch the clock.
 class DailyBonusButton : public Component {
  public:
   static constexpr char BONUS_AVAILABLE[] = "Available";
@@ -46,7 +46,7 @@ class DailyBonusButton : public Component {
   virtual void Countdown();
 
  private:
-  void Start() override { Update(); }
+  void Start() override;
   void Update() override;
 
   Handle<PSDialog> dialog_;

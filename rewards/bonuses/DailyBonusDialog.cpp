@@ -30,6 +30,11 @@ Tween CountUp(Label& label, std::int64_t to) {
 void DailyBonusDialog::Start() {
   SetButtonsInteractable(false);
   totalWindow->SetScale(0);
+  if (const auto waiting = StoredDailyResult()) {
+    LogInfo("Showing the daily bonus still to collect, {}", waiting->Total());
+    spun = true;
+    ShowResult(*waiting);
+  }
 }
 
 void DailyBonusDialog::SetButtonsInteractable(bool interactable) {
@@ -39,7 +44,11 @@ void DailyBonusDialog::SetButtonsInteractable(bool interactable) {
 }
 
 void DailyBonusDialog::OnSpin() {
-  if (std::exchange(spun, true)) return;
+  if (spun) return;
+  // A dialog opened by other means than the button gives no spin before it is due.
+  if (!DailyBonusManager::Instance()->isDailyBonusAvailable())
+    return LogWarning("The daily bonus is not due");
+  spun = true;
   ShowObject(idleControls, false);
   ShowObject(spinControls, true);
   StartRoutine(SpinAndStop());
@@ -52,31 +61,40 @@ Routine DailyBonusDialog::SpinAndStop() {
 }
 
 void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
+  const int friends = FacebookManager::GetFriendCount();
+  const DailyBonusResult result{
+      .spin = spinResult,
+      .friendBonus = friends * Config::DailyBonusFriendMultiplier,
+      .streakBonus = DailyBonusManager::Instance()->getBonusStreak() * Config::DailyBonusLoyaltyMultiplier};
+  {
+    const Preferences::Batch batch(Prefs());
+    StoreDailyResult(result);
+    DailyBonusManager::Instance()->CollectBonus();
+  }
+  LogInfo("Result total {}", result.Total());
+  ShowResult(result);
+}
+
+void DailyBonusDialog::ShowResult(const DailyBonusResult& result) {
   const AdManager* ads = AdManager::Instance();
   const bool canDouble = ads && ads->CanDoubleDailyBonus() &&
                          ads->IsRewardedAdAvailable(AdManager::PlacementName::DOUBLE_DAILY_BONUS);
   ShowControl(collectButton, !canDouble);
   ShowControl(normalCollectButton, canDouble);
   ShowControl(doubleButton, canDouble);
+  ShowObject(idleControls, false);
   ShowObject(spinControls, false);
   resultWindow->SetActive(true);
-
-  const int friends = FacebookManager::GetFriendCount();
-  const std::int64_t friendBonus = friends * Config::DailyBonusFriendMultiplier;
-  const std::int64_t streakBonus =
-      DailyBonusManager::Instance()->getBonusStreak() * Config::DailyBonusLoyaltyMultiplier;
-  resultTotal = spinResult + friendBonus + streakBonus;
-  LogInfo("Result total {}", resultTotal);
-  PlayBreakdown(spinResult, friendBonus, streakBonus);
+  resultTotal = result.Total();
+  PlayBreakdown(result);
 }
 
-void DailyBonusDialog::PlayBreakdown(std::int64_t spinResult, std::int64_t friendBonus,
-                                     std::int64_t streakBonus) {
+void DailyBonusDialog::PlayBreakdown(const DailyBonusResult& result) {
   const Sequence breakdown(*this);
   breakdown.AppendInterval(kPauseSeconds)
-      .Append(CountUp(*friendValue, friendBonus))
-      .Append(CountUp(*loyaltyValue, streakBonus))
-      .Append(CountUp(*spinValue, spinResult))
+      .Append(CountUp(*friendValue, result.friendBonus))
+      .Append(CountUp(*loyaltyValue, result.streakBonus))
+      .Append(CountUp(*spinValue, result.spin))
       .AppendInterval(kPauseSeconds)
       .AppendCallback([this] {
         totalWindow->SetActive(true);
@@ -105,11 +123,27 @@ void DailyBonusDialog::OnDoubleBonus() {
 
 bool DailyBonusDialog::PayAndClose(int times) {
   if (std::exchange(paid_, true)) return false;
-  const Preferences::Batch batch(Prefs());
-  DailyBonusManager::Instance()->CollectBonus();
-  CreditCoins(times * resultTotal);
+  {
+    const Preferences::Batch batch(Prefs());
+    // Another dialog may have paid it, or it was found damaged: then there is nothing left to pay.
+    if (StoredDailyResult()) {
+      ForgetDailyResult();
+      CreditCoins(times * resultTotal);
+    } else {
+      LogWarning("The daily bonus had been collected already");
+    }
+  }
+  if (const DailyBonusManager* manager = DailyBonusManager::Instance();
+      manager && manager->bonusCollectSound) {
+    manager->bonusCollectSound->Play();
+  }
   CloseOwnDialog();
   return true;
+}
+
+void DailyBonusDialog::OnQuit() {
+  // A doubling that has just been earned is paid; otherwise the result waits for the next start.
+  if (auto* ads = AdManager::Instance()) ads->PayEarnedReward();
 }
 
 }  // namespace Dervanto

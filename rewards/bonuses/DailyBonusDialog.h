@@ -1,5 +1,7 @@
 // One spin of the daily wheel, counted up with the bonuses for friends and for the streak, and collected
-// once. Nothing is stored before the collect.
+// once. The stop stores the result and marks the day's spin as used, in one flush; the collect pays the
+// result and forgets it, in another. A dialog that opens while a result waits shows it to collect, whatever
+// ended the run that spun it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include "framework/ui/WheelBonusCore.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
+#include "rewards/bonuses/DailyBonusResult.h"
 
 namespace Dervanto {
 
@@ -40,8 +43,10 @@ class DailyBonusDialog : public DialogContent {
   void Start() override;
 
  private:
+  void OnQuit() override;
   void SetButtonsInteractable(bool interactable);
-  void PlayBreakdown(std::int64_t spinResult, std::int64_t friendBonus, std::int64_t streakBonus);
+  void ShowResult(const DailyBonusResult& result);
+  void PlayBreakdown(const DailyBonusResult& result);
   // False when it has paid already.
   bool PayAndClose(int times);
 

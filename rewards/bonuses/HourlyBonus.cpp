@@ -3,6 +3,7 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/GameSoundControl.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/AnimationHandler.h"
 #include "framework/ui/OptionalFields.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Preferences.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/bonuses/BonusTimers.h"
+#include "rewards/bonuses/HourlyBonusDialogs.h"
 #include "rewards/notifications/LocalNotificationManager.h"
 #include "rewards/reviews/ReviewDialogs.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 using Config = AppSpecificConstants;
 
-constexpr char kSpeedUpCooldownKey[] = "speed_up_cooldown_time";
 constexpr char kAmountKey[] = "hourly_bonus_override";
 constexpr char kPlacement[] = "bonus_button";
 
@@ -31,7 +32,7 @@ bool HasRated() { return Prefs().HasKey(ReviewPrePromtDialog::kApplicationRating
 
 // The first collect fixes it for good.
 int SettleAmount() {
-  if (const auto stored = StoredInt(kAmountKey)) return *stored;
+  if (const auto stored = StoredInt(kAmountKey, 1, Config::HourlyBonusMostCoins)) return *stored;
   const bool veteran = PSPlayer::Instance().GetSessionCount() > kLastNewcomerSession;
   const int amount = veteran ? kVeteranAmount : Config::HourlyBonusAmount;
   Prefs().SetInt(kAmountKey, amount);
@@ -40,7 +41,7 @@ int SettleAmount() {
 
 void SkipTheWait() {
   StoreTime(kNextHourlyBonusTimeKey, 0);
-  StoreTimeFromNow(kSpeedUpCooldownKey, Config::SpeedUpCoolDownTime);
+  StoreTimeFromNow(kSpeedUpTimer.key, kSpeedUpTimer.seconds);
   Prefs().Flush();
 }
 
@@ -55,7 +56,7 @@ Event<BonusSystem::OnHourlyBonusClaimedDelegate>& BonusSystem::onHourlyBonusClai
 BonusSystem::BonusState BonusSystem::ChooseState() const {
   if (IsHourlyBonusReady()) return BonusState::ReadyToCollect;
   if (HasRated()) {
-    const bool canSpeedUp = speedUpEnabled && SecondsUntilStoredTime(kSpeedUpCooldownKey) == 0;
+    const bool canSpeedUp = speedUpEnabled && SecondsLeft(kSpeedUpTimer) == 0;
     return canSpeedUp ? BonusState::PromptSpeedup : BonusState::ReadyToCollect;
   }
   const bool canAsk = PSPlayer::Instance().GetSessionCount() >= Config::MIN_RATING_SESSION;
@@ -104,7 +105,7 @@ void BonusButton::Update() {
 
 void BonusButton::ShowTimer() {
   const bool ready = IsHourlyBonusReady();
-  ShowText(buttonLabel, ready ? COLLECT_STATE_TEXT : CountdownText(kNextHourlyBonusTimeKey));
+  ShowText(buttonLabel, ready ? COLLECT_STATE_TEXT : CountdownText(kHourlyTimer));
   ShowObject(readyLook, ready);
   ShowObject(waitingLook, !ready);
 }
@@ -121,23 +122,42 @@ void BonusButton::OnCollect() {
   // A reminder that holds this button has done its work. It goes first, so that the screen is dimmed only
   // once.
   if (auto* reminder = object().GetInParents<PSDialog>()) reminder->Close();
-  OpenDialog(doubleDialog, kPlacement);
+  OfferToDouble();
+}
+
+// The plain amount is owed in the flush that restarted the timer, and the dialog pays it.
+void BonusButton::OfferToDouble() {
+  const DebtId debt = OweCoins(kHourlyBonusDebt, Config::HourlyBonusAmount);
+  const PSDialog* dialog = OpenDialog(doubleDialog, kPlacement);
+  auto* offer = dialog ? dialog->object().Get<DoubleBonusDialog>() : nullptr;
+  if (!offer) {
+    LogError("The hourly bonus's double dialog did not open");
+    PayDebt(debt);
+    return;
+  }
+  offer->debt = debt;
 }
 
 void BonusButton::ResetTimer() {
   StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
   ShowTimer();
-  if (!StoredTime(kSpeedUpCooldownKey)) StoreTime(kSpeedUpCooldownKey, 0);
+  if (!StoredTime(kSpeedUpTimer.key)) StoreTime(kSpeedUpTimer.key, 0);
   LocalNotificationManager::ScheduleLocalNotifications();
 }
 
 void BonusButton::PayByPickUps() {
   const int amount = SettleAmount();
   LogInfo("award hourly bonus {}", amount);
-  if (bonusDoober) {
-    PSUIManager::Instance()->AnimateBonusCollection(Config::GameCurrencyName, amount, amount / kFullPickUps,
-                                                    buttonLabel->object().WorldPosition(), bonusDoober);
-  }
+  // Owed in the flush that restarted the timer; the pick-ups pay it as they land.
+  const DebtId debt = OweCoins(kHourlyBonusDebt, amount);
+  PSUIManager* manager = PSUIManager::Instance();
+  const std::int64_t flying =
+      bonusDoober && manager
+          ? manager->AnimateBonusCollection(Config::GameCurrencyName, amount, amount / kFullPickUps,
+                                            buttonLabel->object().WorldPosition(), bonusDoober, debt)
+          : 0;
+  // Whatever no pick-up carries is paid at once.
+  if (flying < amount) PayPartOfDebt(debt, amount - flying);
   GameSoundControl::PlayBonusCollect();
   Ventrik::LogBonusHourlyCollect(amount, Config::GameCurrencyName);
 }

@@ -8,6 +8,9 @@
 
 namespace Dervanto {
 
+// What a collect owes until its pick-ups land or its double dialog closes.
+inline constexpr char kHourlyBonusDebt[] = "hourly_bonus";
+
 // Shows one of three buttons. While the timer runs, a player who has not rated the game is asked to, and one
 // who has may skip the wait once a day by watching a video.
 class BonusSystem : public Component {
@@ -66,6 +69,7 @@ class BonusButton : public Component {
 
   void ShowTimer();
   void PayByPickUps();
+  void OfferToDouble();
   void AskForReview();
 };
 

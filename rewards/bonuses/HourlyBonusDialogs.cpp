@@ -4,7 +4,9 @@
 #include "framework/core/Coins.h"
 #include "framework/core/GameSoundControl.h"
 #include "framework/ui/OptionalFields.h"
+#include "platform/engine/Preferences.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/bonuses/HourlyBonus.h"
 
 namespace Dervanto {
 namespace {
@@ -13,7 +15,10 @@ using Config = AppSpecificConstants;
 
 }  // namespace
 
-void DoubleBonusDialog::Start() { ShowText(chipAmount, fmt::format("{} Chips!", Config::HourlyBonusAmount)); }
+void DoubleBonusDialog::Start() {
+  if (!debt) debt = OweCoins(kHourlyBonusDebt, Config::HourlyBonusAmount);
+  ShowText(chipAmount, fmt::format("{} Chips!", Config::HourlyBonusAmount));
+}
 
 void DoubleBonusDialog::OnCollect() { PayAndClose(1); }
 
@@ -28,7 +33,11 @@ void DoubleBonusDialog::OnDoubleBonusComplete() { PayAndClose(2); }
 
 void DoubleBonusDialog::PayAndClose(int times) {
   if (std::exchange(paid_, true)) return;
-  CreditCoins(times * Config::HourlyBonusAmount);
+  {
+    // The doubling is paid with the debt, or not at all.
+    const Preferences::Batch batch(Prefs());
+    if (PayDebt(debt) && times > 1) CreditCoins((times - 1) * Config::HourlyBonusAmount);
+  }
   CloseOwnDialog();
   GameSoundControl::PlayBonusCollect();
 }
@@ -36,7 +45,7 @@ void DoubleBonusDialog::PayAndClose(int times) {
 void DoubleBonusDialog::OnQuit() {
   // A doubling that has just been earned comes first, whichever of the two hears of the quit first.
   if (auto* ads = AdManager::Instance()) ads->PayEarnedReward();
-  if (!std::exchange(paid_, true)) CreditCoins(Config::HourlyBonusAmount);
+  if (!std::exchange(paid_, true)) PayDebt(debt);
 }
 
 void BonusReadyDialog::Start() {

@@ -41,6 +41,7 @@ struct BonusReminder {
   const char* type;
   const char* identifier;
   const char* timerKey;
+  std::int64_t longestWait;  // The timer's own interval; see StoredDeadline.
   const char* setting;
   const char* title;
   const char* message;
@@ -51,6 +52,7 @@ struct BonusReminder {
 constexpr BonusReminder kHourly{.type = "HourlyBonus",
                                 .identifier = "7200",
                                 .timerKey = kNextHourlyBonusTimeKey,
+                                .longestWait = Config::HourlyBonusTime,
                                 .setting = "local_notifications_hourly_bonus",
                                 .title = Config::HourlyBonusNotificationTitle,
                                 .message = Config::HourlyBonusNotificationMessage,
@@ -59,6 +61,7 @@ constexpr BonusReminder kHourly{.type = "HourlyBonus",
 constexpr BonusReminder kDaily{.type = "DailyBonus",
                                .identifier = "86400",
                                .timerKey = kNextDailyBonusTimeKey,
+                               .longestWait = Config::DailyBonusInterval,
                                .setting = "local_notifications_daily_bonus",
                                .title = Config::DailyBonusNotificationTitle,
                                .message = Config::DailyBonusNotificationMessage,
@@ -95,7 +98,8 @@ void ScheduleInvitations() {
 
 void Remind(const BonusReminder& reminder) {
   const double remaining =
-      static_cast<double>(StoredTime(reminder.timerKey).value_or(0) - UtcNow()) / kTicksPerSecond;
+      static_cast<double>(StoredDeadline(reminder.timerKey, reminder.longestWait).value_or(0) - UtcNow()) /
+      kTicksPerSecond;
   if (remaining <= 0) return;
   LogInfo("{} {} seconds", reminder.logLine, remaining);
   const std::string setting = DeploymentSetting(reminder.setting);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/core/StoredValues.h"
 #include "rewards/Countdown.h"
 
 namespace Dervanto::deals {
@@ -21,6 +22,9 @@ inline constexpr auto& kNewPlayerTimerKey = DefaultAppSpecificConstants::DealCou
 inline constexpr char kLastChanceTimerKey[] = "last_chance_deal_time";
 
 inline constexpr std::int64_t kSeconds = DefaultAppSpecificConstants::NewPlayerDealTime;
+
+// The seconds left on a deal's countdown. A deadline further ahead than one window is one window ahead.
+inline std::int64_t SecondsLeft(const char* timerKey) { return SecondsUntilDeadline(timerKey, kSeconds); }
 
 // "00:29:59", or "LAST CHANCE" when no time is left.
 inline std::string CountdownText(std::int64_t secondsLeft) {

@@ -16,7 +16,7 @@ constexpr char kPlacement[] = "lobby_offer_button";
 
 void IAPOfferButton::Start() {
   updateTimerKey();
-  if (const std::int64_t left = SecondsUntilStoredTime(timerKey_); left > 0) {
+  if (const std::int64_t left = deals::SecondsLeft(timerKey_); left > 0) {
     ShowText(buttonLabel, deals::CountdownText(left));
   } else {
     SetActive(false);
@@ -27,7 +27,7 @@ void IAPOfferButton::Start() {
 void IAPOfferButton::Update() {
   if (!StoredTime(timerKey_)) return;
   if (PSPlayer::Instance().IsPayer()) SetActive(false);
-  const std::int64_t left = SecondsUntilStoredTime(timerKey_);
+  const std::int64_t left = deals::SecondsLeft(timerKey_);
   if (left == 0) expiredThisSession_ = true;
   ShowText(buttonLabel, deals::CountdownText(left));
 }
@@ -54,7 +54,7 @@ void IAPOfferButton::OnActivateDeal() {
 }
 
 void IAPOfferButton::OnClick() {
-  const bool expired = SecondsUntilStoredTime(timerKey_) == 0;
+  const bool expired = deals::SecondsLeft(timerKey_) == 0;
   if (expired) SetActive(false);
 
   const auto deal = StoredText(deals::kCurrentDealKey);

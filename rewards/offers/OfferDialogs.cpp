@@ -10,7 +10,7 @@ namespace Dervanto {
 void TimedOfferDialog::Start() {
   const Preferences::Batch batch(Prefs());
   Prefs().SetString(deals::kCurrentDealKey, dealTag_);
-  if (StoredTime(timerKey_) && (SecondsUntilStoredTime(timerKey_) > 0 || expiredThisSession)) {
+  if (StoredTime(timerKey_) && (deals::SecondsLeft(timerKey_) > 0 || expiredThisSession)) {
     ShowCountdown();
   } else {
     ResetDealCountdown();
@@ -23,8 +23,7 @@ void TimedOfferDialog::ResetDealCountdown() {
 }
 
 void TimedOfferDialog::ShowCountdown() {
-  if (StoredTime(timerKey_))
-    ShowText(countdownLabel, deals::CountdownText(SecondsUntilStoredTime(timerKey_)));
+  if (StoredTime(timerKey_)) ShowText(countdownLabel, deals::CountdownText(deals::SecondsLeft(timerKey_)));
 }
 
 void TimedOfferDialog::OnPurchaseComplete(const StoreProduct& /*product*/) {

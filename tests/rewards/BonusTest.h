@@ -23,6 +23,20 @@ class BonusTest : public testing::GameTest {
     Restart();
   }
 
+  // Ends the run as a kill would, between two frames: the next start finds only what had been flushed.
+  void KillAndStart(double seconds = 3) {
+    const PreferenceMap flushed = host.preferences.stored;
+    Quit();
+    host.preferences.stored = flushed;
+    Start(seconds);
+  }
+
+  // Stores, in the running game, a timer's end that many seconds from now.
+  void StoreDeadline(std::string_view key, double seconds) {
+    StoreTimeFromNow(key, static_cast<std::int64_t>(seconds));
+    Prefs().Flush();
+  }
+
   // Presses the button, sits through the video that it starts and leaves the sheet.
   void WatchVideo(std::string_view button) {
     TapAndWait(button, 5.5);

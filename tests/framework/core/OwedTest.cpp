@@ -50,6 +50,23 @@ TEST_F(OwedTest, ADebtIsPaidOnceWhetherCollectedOrLeftToTheNextStart) {
   EXPECT_EQ(CoinBalance(), 700);
 }
 
+TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNextStart) {
+  const DebtId debt = OweCoins("bonus", 200);
+  EXPECT_EQ(PayPartOfDebt(debt, 28), 28);
+  EXPECT_EQ(PayPartOfDebt(debt, 0), 0);
+  EXPECT_EQ(StoredCoinsAfterRestart(), 28);
+  SettleEarlierDebts();
+  EXPECT_EQ(CoinBalance(), 200);
+  EXPECT_EQ(PayPartOfDebt(debt, 28), 0);
+
+  const DebtId whole = OweCoins("bonus", 50);
+  EXPECT_EQ(PayPartOfDebt(whole, 40), 40);
+  EXPECT_EQ(PayPartOfDebt(whole, 40), 10);
+  EXPECT_FALSE(PayDebt(whole));
+  EXPECT_EQ(CoinBalance(), 250);
+  EXPECT_FALSE(Prefs().HasKey("owed_coins"));
+}
+
 TEST_F(OwedTest, AForgottenDebtIsNeverPaid) {
   ForgetDebt(OweCoins("gift", 100));
   SettleEarlierDebts();

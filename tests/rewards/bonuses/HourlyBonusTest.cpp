@@ -1,5 +1,6 @@
 #include "rewards/bonuses/HourlyBonus.h"
 
+#include "rewards/Countdown.h"
 #include "tests/rewards/BonusTest.h"
 
 namespace Dervanto {
@@ -150,6 +151,90 @@ TEST_F(HourlyBonusTest, BadStoredValuesAndAWildClockDoNoHarm) {
     Step(2);
     EXPECT_EQ(Text("HourlyBonus") == "COLLECT", jump > 0);
   }
+}
+
+// Whenever the run ends, the bonus is paid once, and the restarted timer is not a second chance.
+TEST_F(HourlyBonusTest, AKillLeavesWhatItInterruptedToTheNextStart) {
+  const struct {
+    const char* moment;
+    double secondsAfterCollect;  // The pick-ups land at about 1.45 s.
+    bool viaDoubleDialog;
+    int owedAtTheKill;
+  } cases[] = {
+      {"as the pick-ups hop", 0.2, false, 200},
+      {"as they fly", 1.2, false, 200},
+      {"after they landed", 3, false, 0},
+      {"with the double dialog open", 0, true, 200},
+  };
+  int owedSoFar = 0;
+  for (const auto& c : cases) {
+    Quit();
+    host.preferences.stored.clear();
+    Start();
+    if (c.viaDoubleDialog) {
+      OpenDoubleDialog();
+    } else {
+      Tap("HourlyBonus");
+    }
+    Wait(c.secondsAfterCollect);
+    KillAndStart(0.5);
+    EXPECT_EQ(Coins(), kStartingCoins + 200) << c.moment;
+    EXPECT_EQ(log.Count("Paid 200 coins still owed for hourly_bonus"), owedSoFar += c.owedAtTheKill > 0)
+        << c.moment;
+    EXPECT_NE(Text("HourlyBonus"), "COLLECT") << c.moment;
+    KillAndStart();
+    EXPECT_EQ(Coins(), kStartingCoins + 200) << c.moment;
+  }
+}
+
+TEST_F(HourlyBonusTest, NoClockLocksTheBonusForMoreThanTwoHours) {
+  const struct {
+    const char* clock;
+    double clockMove;
+    double storedAhead;  // When not 0, replaces the collect's deadline.
+    const char* shown;   // Hours and minutes.
+  } cases[] = {
+      {"set back a day", -kDay, 0, "01:59"},
+      {"set forward", 3 * kHour, 0, "COLLE"},
+      {"a deadline stored far ahead", 0, 3000 * kDay, "01:59"},
+  };
+  for (const auto& c : cases) {
+    Quit();
+    host.preferences.stored.clear();
+    Start();
+    TapAndWait("HourlyBonus", 3);
+    if (c.storedAhead) StoreDeadline(kNextHourlyBonusTimeKey, c.storedAhead);
+    MoveClock(c.clockMove);
+    Restart();
+    EXPECT_EQ(Text("HourlyBonus").substr(0, 5), c.shown) << c.clock;
+    MoveClock(2 * kHour);
+    Step();
+    EXPECT_EQ(Text("HourlyBonus"), "COLLECT") << c.clock;
+  }
+}
+
+TEST_F(HourlyBonusTest, TheSpeedUpIsOfferedADayAfterTheLastOneWhateverTheClock) {
+  host.preferences.stored["app_rating"] = std::int64_t{4};
+  Start();
+  Tap("HourlyBonus");
+  WatchVideo("HourlyBonus");
+  MoveClock(-30 * kDay);
+  Restart();
+  Tap("HourlyBonus");
+  EXPECT_EQ(LobbyState(), State::ReadyToCollect);
+  MoveClock(kDay);
+  Restart();
+  Tap("HourlyBonus");
+  EXPECT_EQ(LobbyState(), State::PromptSpeedup);
+}
+
+TEST(CountdownTest, ShowsTheDaysOfALongWait) {
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "00:00:00"},
+                                                        {7199, "01:59:59"},
+                                                        {86'399, "23:59:59"},
+                                                        {86'400, "1d 00:00:00"},
+                                                        {200'000, "2d 07:33:20"}};
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(TimeLeftText(seconds), shown) << seconds;
 }
 
 }  // namespace

@@ -39,7 +39,33 @@ TEST_F(OfferTest, AnOfferThatIsClosedCountsDownOnTheDealButton) {
 
   MoveClock(-400 * kDay);
   Step();
-  EXPECT_EQ(Shown("Deal"), "00:19");
+  EXPECT_EQ(Shown("Deal"), "00:30") << "a clock set back never makes the window longer";
+}
+
+TEST_F(OfferTest, NoClockKeepsADealOnForMoreThanItsWindow) {
+  const struct {
+    const char* clock;
+    double clockMove;
+    double storedAhead;  // When not 0, replaces the offer's deadline.
+    const char* shown;
+  } cases[] = {
+      {"set back a day", -kDay, 0, "00:30"},
+      {"set forward", kHour, 0, "LAST "},
+      {"a deadline stored far ahead", 0, 3000 * kDay, "00:30"},
+  };
+  for (const auto& c : cases) {
+    Quit();
+    host.preferences.stored.clear();
+    MeetTheFirstOffer();
+    TapAndWait("Close");
+    if (c.storedAhead) StoreDeadline(deals::kNewPlayerTimerKey, c.storedAhead);
+    MoveClock(c.clockMove);
+    Step();
+    EXPECT_EQ(Shown("Deal"), c.shown) << c.clock;
+    MoveClock(deals::kSeconds);
+    Step();
+    EXPECT_EQ(Text("Deal"), "LAST CHANCE") << c.clock;
+  }
 }
 
 TEST_F(OfferTest, ADealThatRanOutRestartsButItsButtonStaysAwayUntilTheNextVisit) {

@@ -1,0 +1,25 @@
+// The result of the daily wheel, kept from the wheel's stop until it is collected: the stop marks the day's
+// spin as used, so a restart shows this result to collect, never a new spin. Stored as JSON under
+// "daily_bonus_result", in coins:
+//   {"spin":5000,"friends":300,"streak":200}
+// A stored result that can't be right is logged, dropped and never paid. Nothing here flushes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Dervanto {
+
+struct DailyBonusResult {
+  std::int64_t spin = 0;         // The wheel's value.
+  std::int64_t friendBonus = 0;  // For the friends who play, as counted at the stop.
+  std::int64_t streakBonus = 0;  // For the streak of days, as it stood at the stop.
+
+  std::int64_t Total() const { return spin + friendBonus + streakBonus; }
+};
+
+std::optional<DailyBonusResult> StoredDailyResult();
+void StoreDailyResult(const DailyBonusResult& result);
+void ForgetDailyResult();
+
+}  // namespace Dervanto
