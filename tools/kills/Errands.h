@@ -22,6 +22,9 @@ struct Errand {
   // Each day it is offered it must be paid in full, whatever the kills: its coins are stored with its mark,
   // or owed until a later start pays them.
   bool certain = false;
+  // A dialog that a start may offer again when a kill came before the errand's mark was stored: what is paid
+  // under it during the arrival is this errand's.
+  std::string_view dialog;
 };
 
 // Keys that hold what one run leaves to the next: coins owed, a round that waits at its table, a wheel's

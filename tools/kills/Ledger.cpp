@@ -26,7 +26,7 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     } else if (kind == "tap") {
       doublingUp_ = line.substr(kind.size() + 1) == kDoubleUp;
     } else if (kind == "saving") {
-      words >> next.digest >> next.coins >> next.owed;
+      words >> next.digest >> next.coins >> next.owed >> next.dialog;
       next.carried.clear();
       for (std::string key; words >> key;) next.carried.push_back(key);
       saving = true;
@@ -68,6 +68,11 @@ void Ledger::NoteLeftOver(const engine::PreferenceMap& found) {
 
 const Errand* Ledger::Payee(const State& next) {
   const Errand* payee = errand_;
+  if (errand_ == &Arrival()) {
+    for (const Errand& errand : Rewards()) {
+      if (!errand.dialog.empty() && errand.dialog == next.dialog) payee = &errand;
+    }
+  }
   for (const std::string& key : next.carried) {
     if (!changedInLife_.insert(key).second) continue;
     if (const auto left = leftBy_.find(key); left != leftBy_.end()) payee = left->second;

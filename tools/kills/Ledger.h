@@ -42,6 +42,7 @@ class Ledger {
     // Owed and not yet paid. A reward counts as paid once it is owed, so the start that settles it gains
     // none.
     std::int64_t owed = 0;
+    std::string dialog;  // On top as it was made.
     // The carried-over keys that the commit changes.
     std::vector<std::string> carried;
   };

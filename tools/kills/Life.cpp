@@ -41,6 +41,8 @@ class WatchedStore : public PreferenceBackend {
 
   // Hears the start of each commit that changes the balance.
   std::function<void()> onNewBalance;
+  // The template name of the dialog on top, if there is one.
+  std::function<std::string()> topDialog;
 
   PreferenceMap Load() override { return mirror_.stored = store_.Load(); }
 
@@ -48,8 +50,9 @@ class WatchedStore : public PreferenceBackend {
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
     const auto after = StoredCoins(mirror_.stored);
-    std::string line = fmt::format("saving {} {} {}", Digest(mirror_.stored), after.value_or(-1),
-                                   StoredOwedCoins(mirror_.stored));
+    const std::string dialog = topDialog ? topDialog() : "";
+    std::string line = fmt::format("saving {} {} {} {}", Digest(mirror_.stored), after.value_or(-1),
+                                   StoredOwedCoins(mirror_.stored), dialog.empty() ? "-" : dialog);
     for (const std::string_view key : CarriedOverKeys()) {
       if (changes.contains(key)) line += fmt::format(" {}", key);
     }
@@ -120,6 +123,11 @@ void Life::Live(Journal& journal) const {
                  .seed = seed,
                  .log = log},
                 clock);
+
+  store.topDialog = [&driver] {
+    const std::vector<std::string> dialogs = driver.Dialogs();
+    return dialogs.empty() ? std::string() : dialogs.back();
+  };
 
   std::vector<Errand> errands(Rewards().begin(), Rewards().end());
   errands.insert(errands.end(), Games().begin(), Games().end());

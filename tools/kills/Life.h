@@ -3,9 +3,9 @@
 //
 //   errand NAME            what the player does from now on
 //   tap NAME               the control that the errand presses next
-//   saving DIGEST COINS OWED [KEY...]
-//                          a commit begins, which will leave the store so, owing so many coins, and changes
-//                          those carried-over keys
+//   saving DIGEST COINS OWED DIALOG [KEY...]
+//                          a commit begins, which will leave the store so, owing so many coins; it is made
+//                          under that dialog ("-" for none) and changes those carried-over keys
 //   saved                  it has ended
 //   balance COINS          what the game holds, between two frames
 #pragma once

@@ -75,10 +75,12 @@ class Trial {
       if (fs::exists(folder_ + "/prefs.db.corrupt")) throw Failure("The store was found corrupt");
       ledger.EnterLife(journal.Text(), found, doom.has_value());
     } catch (const std::exception& error) {
-      fmt::print("{}", journal.Text());
-      throw Failure(
-          fmt::format("{}. The last life's journal is above, and its data are in {}", error.what(), folder_));
+      // A fault may lie in what the life before left behind.
+      fmt::print("{}-- the last life:\n{}", lastJournal_, journal.Text());
+      throw Failure(fmt::format("{}. The two last lives' journals are above, and the data are in {}",
+                                error.what(), folder_));
     }
+    lastJournal_ = journal.Text();
   }
 
   std::string folder_;
@@ -86,6 +88,7 @@ class Trial {
   Tally tally_;
   std::int64_t killsLeft_ = 0;
   microseconds wholeLife_ = 100ms;
+  std::string lastJournal_;
 };
 
 void Report(std::int64_t kills, const Tally& tally) {
