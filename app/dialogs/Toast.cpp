@@ -1,6 +1,7 @@
 #include "app/dialogs/Toast.h"
 
 #include "app/theme/Dialog.h"
+#include "framework/ui/ClearOfDialogs.h"
 #include "framework/ui/Toasts.h"
 
 namespace Dervanto {
@@ -51,7 +52,7 @@ void BuildToastNotification(Object& root) {
   dialog.isModal = false;
   dialog.OpenStartScreenAnchor = dialog.OpenEndScreenAnchor = dialog.CloseEndScreenAnchor =
       UIScreenAnchor::None;
-  Place(root, ToastPlace());
+  root.Add<ClearOfDialogs>(ToastPlace());
   DressToast(AddObject(root, "Card"), root.Add<ToastNotification>(), "Notice");
 }
 
@@ -66,8 +67,8 @@ void BuildToastPanel(Object& root) {
   panel.messageBodyText = theme::Paragraph(message, "MessageBody", "", 25, At(0, 12, 460, 116));
   panel.messageConfirmButton = theme::MainButton(message, "MessageConfirm", "OK", At(0, -96, 220, 60));
 
-  Object& line =
-      AddCard(root, "ToastGroup", {At(0, 42, 560, 60).From(kBottom), At(0, 260, 560, 60).From(kBottom)});
+  Object& line = AddCard(root, "ToastGroup", Fill());
+  line.Add<ClearOfDialogs>(Where{At(0, 42, 560, 60).From(kBottom), At(0, 260, 560, 60).From(kBottom)});
   panel.toastGroup = AddHiddenGroup(line);
   panel.toastText = theme::Text(line, "ToastText", "", 25, Fill(20, 6, 20, 6));
 }

@@ -62,8 +62,6 @@ class WheelBonusCore : public Component {
 
   // The provider says how far the wheel turns as it settles; the wheel never lets that leave the wedge.
   void setRotateBackRequest(std::function<float()> provider) { requestRotateBackValue = std::move(provider); }
-  // While stopping: whether the pointer would still be well inside the chosen wedge after that turn.
-  bool StaysInWedge(float turn) const { return KeptInWedge(turn) == turn; }
 
   // Makes that wedge's colour white, and gives its old colour to the wedge that was marked before.
   void SetMaxWedgeColor(int largestIndex);

@@ -1,32 +1,48 @@
 #include "framework/ui/WheelBonusFlipper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Dervanto {
+namespace {
+
+// Measured from a border, in [0, spacing).
+float PastBorder(float rotation, float spacing) {
+  const float past = std::fmod(rotation - spacing / 2, spacing);
+  return past < 0 ? past + spacing : past;
+}
+
+}  // namespace
 
 void WheelBonusFlipper::setWheelInfo(WheelBonusCore& newWheel) {
   wheelInfo = newWheel;
+  // Wedge 0's middle is at the wheel's rotation 0, so its borders lie half a wedge to either side.
+  if (!newWheel.wheelValues.empty()) degreesBetweenNotches = 360.f / std::ssize(newWheel.wheelValues);
+  currentNotch = BorderBehind();
   newWheel.setRotateBackRequest(
       [flap = Handle<WheelBonusFlipper>(this)] { return flap ? flap->RotateBack() : 0; });
 }
 
-void WheelBonusFlipper::UpdateFlipper() {
-  if (!wheelInfo) return;
-  const float angle = wheelInfo->currentAngle();
-  const float flipperRatio = std::fmod(angle, degreesBetweenNotches) / degreesBetweenNotches;
-  object().transform.rotation = flipperRatio * flippeMaxAngle;
-
-  const int lastNotch =
-      std::exchange(currentNotch, static_cast<int>(std::floor(angle / degreesBetweenNotches)));
-  if (currentNotch != lastNotch) onNotch.Emit();
+float WheelBonusFlipper::Push() const {
+  const float past = PastBorder(wheelInfo->object().transform.rotation, degreesBetweenNotches);
+  const float toCome = Direction() > 0 ? degreesBetweenNotches - past : past;
+  return std::clamp(1 - toCome / Arc(), 0.f, 1.f);
 }
 
-// The wheel comes to rest just past a notch, where the flap hangs straight and so points at the wedge that is
-// paid: back at the last notch or, when that lies in the wedge before, on at the next.
+int WheelBonusFlipper::BorderBehind() const {
+  const float fromFirst = WrapDegrees(wheelInfo->object().transform.rotation - degreesBetweenNotches / 2);
+  return static_cast<int>(std::floor(fromFirst / degreesBetweenNotches));
+}
+
+void WheelBonusFlipper::UpdateFlipper() {
+  if (!wheelInfo) return;
+  object().transform.rotation = Direction() * Push() * flippeMaxAngle;
+  if (std::exchange(currentNotch, BorderBehind()) != currentNotch) onNotch.Emit();
+}
+
+// Back off the peg by the part of the arc it has pushed, and a hair more, so that the flap hangs free.
 float WheelBonusFlipper::RotateBack() const {
-  const float angle = wheelInfo->currentAngle();
-  float turn = std::copysign(0.01f, angle) - std::fmod(angle, degreesBetweenNotches);
-  if (!wheelInfo->StaysInWedge(turn)) turn += std::copysign(degreesBetweenNotches, angle);
+  const float turn = -Direction() * (0.01f + Arc() * Push());
   LogInfo("rotate back {}", turn);
   return turn;
 }

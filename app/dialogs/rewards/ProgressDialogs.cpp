@@ -5,6 +5,7 @@
 #include "app/theme/Effects.h"
 #include "app/theme/Palette.h"
 #include "app/widgets/RewardArt.h"
+#include "framework/ui/ClearOfDialogs.h"
 #include "rewards/progress/AchievementToasts.h"
 #include "rewards/progress/AchievementViews.h"
 #include "rewards/progress/LevelUpDialog.h"
@@ -84,7 +85,8 @@ void BuildAchievementToastDialog(Object& root) {
   dialog.openDuration = dialog.closeDuration = 0;
   dialog.CloseEndScreenAnchor = UIScreenAnchor::None;
   constexpr float kRoomToDip = 24;
-  Place(root, ToastPlace(kRoomToDip)).Add<Clip>();
+  root.Add<ClearOfDialogs>(ToastPlace(kRoomToDip));
+  root.Add<Clip>();
 
   auto& toast = root.Add<AchievementToastDialog>();
   Object& content = AddObject(

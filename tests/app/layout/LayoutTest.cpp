@@ -1,6 +1,7 @@
 #include "app/screens/keno/KenoModes.h"
 #include "app/theme/Dialog.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/ui/Toasts.h"
 #include "games/videopoker/table/VideoPokerScene.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "tests/app/layout/LayoutFaults.h"
@@ -98,16 +99,47 @@ TEST_F(LayoutTest, EverySandboxSheetFitsAndHasAWayOut) {
   }
 }
 
+// Toasts come at any moment, so at any shape of window they must leave the largest dialog, title plate and
+// corner button included, in view; and where they already did, they stay where they were.
 TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
+  constexpr std::pair<int, int> kShapes[] = {{1280, 720},  {720, 1280},  {1024, 768},
+                                             {800, 600},   {1280, 960},  {768, 1024},
+                                             {1920, 1080}, {1080, 1920}, {2340, 1080}};
   Begin();
-  Open("PurchaseDialog");
-  for (const std::string toast : {"ToastNotification", "AchievementToastDialog"}) {
-    Open(toast);
-    for (const auto& [width, height] : kDesignSizes) {
+  ToastController::ShowToast("Your support ID has been copied");
+  for (const std::string toast : {"ToastNotification", "AchievementToastDialog", "ToastGroup"}) {
+    SCOPED_TRACE(toast);
+    CloseDialogs();
+    if (toast != "ToastGroup") Open(toast);
+    const auto bounds = [&] {
+      return toast == "ToastGroup" ? driver().Find("ToastGroup")->WorldBounds()
+                                   : tools::TopDialog()->WorldBounds();
+    };
+    std::vector<Rect> alone;
+    for (const auto& [width, height] : kShapes) {
       Resize(width, height);
       Step(3);
-      const Rect panel = driver().Find("PurchaseDialog/Panel")->WorldBounds();
-      EXPECT_TRUE(tools::TopDialog()->WorldBounds().Intersection(panel).IsEmpty()) << toast << " " << width;
+      alone.push_back(bounds());
+    }
+    Open("PurchaseDialog");
+    Wait(0.5);
+    if (toast != "ToastGroup") Open(toast);
+    for (int i = 0; const auto& [width, height] : kShapes) {
+      SCOPED_TRACE(fmt::format("{}x{}", width, height));
+      Resize(width, height);
+      Step(3);
+      const Rect here = bounds();
+      bool wasClear = true;
+      for (const char* piece :
+           {"PurchaseDialog/Panel", "PurchaseDialog/Panel/Plate", "PurchaseDialog/Panel/Close"}) {
+        const Rect dialog = driver().Find(piece)->WorldBounds();
+        EXPECT_TRUE(here.Intersection(dialog).IsEmpty()) << piece;
+        wasClear = wasClear && alone[i].Intersection(dialog).IsEmpty();
+      }
+      if (wasClear) {
+        EXPECT_EQ(here, alone[i]);
+      }
+      ++i;
     }
   }
 }

@@ -77,6 +77,60 @@ TEST_F(WheelTest, AlwaysRestsOnTheWedgeThatIsPaid) {
   }
 }
 
+// The pegs sit on the wedges' borders, where the lights are: the flap must tick as each one passes it, and
+// only then, however the spin started and whichever way it turns.
+TEST_F(WheelTest, TheFlapTicksOnceAsEachBorderPassesIt) {
+  for (const auto& [wedges, ramp] : {std::pair{10, 180.f}, {11, 180.f}, {10, -180.f}}) {
+    SCOPED_TRACE(fmt::format("{} wedges, ramp {}", wedges, ramp));
+    Restart();
+    Build(wedges, true);
+    wheel->rampUpTargetAngle = ramp;
+    int ticks = 0;
+    wheel->flipper->onNotch.Listen([&ticks] { ++ticks; });
+    const float wedge = 360.f / wedges;
+    const auto border = [wedge](float rotation) { return std::floor((rotation - wedge / 2) / wedge); };
+
+    int passed = 0;
+    for (int spin = 0; spin < 3; ++spin) {
+      results.clear();
+      wheel->result = spin * 3;
+      Spin();
+      for (int frame = 0; frame < 900 && results.empty(); ++frame) {
+        if (frame == 150) wheel->Stop();
+        const float before = wheel->object().transform.rotation;
+        const int ticksBefore = ticks;
+        Step();
+        // A new spin starts from the same rotation a whole turn lower, which is no movement at all.
+        const float after = before + std::remainder(wheel->object().transform.rotation - before, 360.f);
+        const int borders = static_cast<int>(std::abs(border(after) - border(before)));
+        ASSERT_LE(borders, 1) << "frame " << frame;
+        ASSERT_EQ(ticks - ticksBefore, borders)
+            << "frame " << frame << ", from " << before << " to " << after;
+        passed += borders;
+      }
+      ASSERT_EQ(results.size(), 1u);
+    }
+    EXPECT_GT(passed, 3 * wedges);
+  }
+}
+
+// The flap leans on the coming peg over its own arc, most as the border reaches it, and hangs free elsewhere.
+TEST_F(WheelTest, TheFlapIsPushedAsABorderComesUnderIt) {
+  Build(10, true);
+  const struct {
+    float rotation;
+    float currentAngle;
+    float flap;
+  } cases[] = {{17.9f, 100, -32}, {13.5f, 100, -16},  {9, 100, 0},      {0, 100, 0},
+               {18.1f, 100, 0},   {-18.1f, 100, -32}, {18.1f, -50, 32}, {22.5f, -50, 16}};
+  for (const auto& [rotation, currentAngle, flap] : cases) {
+    wheel->SetCurrentAngle(currentAngle);
+    wheel->object().transform.rotation = rotation;
+    Step();
+    EXPECT_NEAR(wheel->flipper->object().transform.rotation, flap, 0.8f) << rotation << ", " << currentAngle;
+  }
+}
+
 TEST_F(WheelTest, OneSpinGivesOneResultHoweverOftenItIsStartedAndStopped) {
   Build(10, true);
   wheel->Stop();
