@@ -176,8 +176,9 @@ TEST_F(LifecycleTest, QuittingIsHeardWhileInactiveThenFlushesAndForgetsStaticSta
   Prefs().SetInt("kept", 7);
   pair.Instantiate(Root()).SetActive(false);
   Story();
+  Root().Add<Witness>(story).tag = "r";
   Restart();
-  EXPECT_EQ(Story(), "a.quit b.quit a.destroy b.destroy ");
+  EXPECT_EQ(Story(), "r.create r.enable r.quit a.quit b.quit a.destroy b.destroy r.disable r.destroy ");
   EXPECT_EQ(Prefs().GetInt("kept"), 7);
   EXPECT_EQ(PerGame<Counter>().value, 0);
 }
