@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
   Runtime::Get().lifecycle.Sync(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && object_->IsActiveInTree(); }
+bool Component::IsActiveAndEnabled() const { return enabled_ && !dying_ && object_->IsActiveInTree(); }
 
 void Component::Destroy() { Runtime::Get().lifecycle.Doom(*this); }
 

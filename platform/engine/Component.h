@@ -83,6 +83,7 @@ class Component : public Tracked {
   bool running_ = false;  // Between OnEnable and OnDisable.
   bool started_ = false;
   bool listed_ = false;  // In the frame loop's lists.
+  bool dying_ = false;   // Hearing its farewell: it may be disabled and destroyed, and nothing more.
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;
 };

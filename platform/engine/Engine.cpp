@@ -46,9 +46,14 @@ Engine::~Engine() {
   runtime.lifecycle.AnnounceQuit(runtime.root);
   runtime.preferences.Flush();
 
-  // Each of these may still use those after it as it goes.
-  while (runtime.root.ChildCount() > 0) {
-    for (Object* child : runtime.root.Children()) child->Destroy();
+  // Each of these may still use those after it as it goes. The root's own components go after all below it,
+  // which they may look after, and they hear their farewells as any other component does.
+  Object& root = runtime.root;
+  while (root.ChildCount() > 0 || !root.components().empty()) {
+    for (Object* child : root.Children()) child->Destroy();
+    if (root.ChildCount() == 0) {
+      for (const auto& component : root.components()) component->Destroy();
+    }
     runtime.lifecycle.DestroyDoomed();
   }
   runtime.tweens.Clear();

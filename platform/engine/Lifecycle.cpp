@@ -14,7 +14,7 @@ void Lifecycle::Collect(Object& top, bool skipInactiveChildren, std::vector<Comp
 }
 
 void Lifecycle::Create(Component& component) {
-  if (component.created_ || !component.object().IsActiveInTree()) return;
+  if (component.created_ || component.dying_ || !component.object().IsActiveInTree()) return;
   component.created_ = true;
   RunLogged(&component, [&] { component.OnCreate(); });
 }
@@ -116,10 +116,9 @@ void Lifecycle::AnnounceQuit(Object& root) {
 }
 
 void Lifecycle::SayFarewell(const std::vector<Component*>& components) {
-  for (Component* component : components) {
-    component->enabled_ = false;
-    Disable(*component);
-  }
+  // All are marked first, so that none is enabled again by the farewell of another, or by its own.
+  for (Component* component : components) component->dying_ = true;
+  for (Component* component : components) Disable(*component);
   for (Component* component : components) {
     if (component->created_) RunLogged(component, [&] { component->OnDestroy(); });
   }
@@ -146,8 +145,9 @@ void Lifecycle::DestroyDoomed() {
       if (!object) continue;
       std::vector<Component*> components;
       Collect(*object, false, components);
-      // Whatever a farewell shows or builds in this tree must not wake: it would never hear of its own end.
-      object->active_ = false;
+      // Whatever a farewell shows, builds or enables in this tree must not wake: it would never hear of its
+      // own end. Nor may anything leave it or join it, which SetParent refuses.
+      object->dying_ = true;
       SayFarewell(components);
       RetireAll(*object);
       object->Detach();

@@ -58,7 +58,7 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::SetParent(Object& newParent, Keep keep) {
-  if (!parent_ || newParent.IsWithin(*this))
+  if (!parent_ || newParent.IsWithin(*this) || IsDying() || newParent.IsDying())
     throw std::logic_error("cannot put " + name + " under " + newParent.name);
   const Vec2 position = WorldPosition();
   const bool wasActive = IsActiveInTree();
@@ -86,10 +86,12 @@ void Object::SetSiblingIndex(int index) {
 bool Object::IsActiveInTree() const {
   const Object* object = this;
   for (; object->parent_; object = object->parent_) {
-    if (!object->active_ || object->beingBuilt_) return false;
+    if (!object->active_ || object->beingBuilt_ || object->dying_) return false;
   }
   return object == &Root();
 }
+
+bool Object::IsDying() const { return dying_ || (parent_ && parent_->IsDying()); }
 
 void Object::SetActive(bool active) {
   if (active_ == active) return;

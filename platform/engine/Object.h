@@ -62,7 +62,8 @@ class Object final : public Tracked {
   std::string Describe() const override { return Path(); }
 
   enum class Keep { LocalPlacement, WorldPosition };
-  // Makes this the last child of another object.
+  // Makes this the last child of another object. While a tree hears of its destruction nothing moves into it
+  // or out of it, since what left would live on after its farewell and what came would be freed without one.
   void SetParent(Object& newParent, Keep keep = Keep::LocalPlacement);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -79,6 +80,8 @@ class Object final : public Tracked {
   // Hides the children now and destroys them. They count as children until the frame ends.
   void DestroyChildren();
   bool IsDoomed() const { return doomed_; }
+  // Its destruction, or that of an object above it, is under way: the tree is hearing its farewells.
+  bool IsDying() const;
 
   // Components. Searches match derived types too.
 
@@ -169,6 +172,7 @@ class Object final : public Tracked {
   bool active_ = true;
   bool doomed_ = false;
   bool beingBuilt_ = false;  // Its template is still running, so nothing in it may wake.
+  bool dying_ = false;       // It is hearing its farewells, so nothing in it may wake again.
 };
 
 // The top of the running game's tree; its rectangle is the screen.

@@ -5,10 +5,14 @@
 namespace engine {
 namespace {
 
-// Writes each hook it hears, with its own tag, into a shared story.
+// Writes each hook it hears, with its own tag, into a shared story, and then does what it is told to on that
+// hook.
 struct Witness : Component {
   explicit Witness(std::string& story) : story(story) {}
-  void Note(const char* hook) { story += tag + "." + hook + " "; }
+  void Note(const char* hook) {
+    story += tag + "." + hook + " ";
+    if (onHook) onHook(hook);
+  }
   void OnCreate() override { Note("create"); }
   void OnEnable() override { Note("enable"); }
   void Start() override { Note("start"); }
@@ -18,6 +22,7 @@ struct Witness : Component {
 
   std::string& story;
   std::string tag;
+  std::function<void(std::string_view hook)> onHook;
 };
 
 struct Worker : Component {
@@ -105,6 +110,64 @@ TEST_F(LifecycleTest, NothingWakesInATreeThatIsBeingDestroyed) {
   EXPECT_EQ(Story(), "a.disable b.disable a.destroy b.destroy ");
 }
 
+// A farewell that tries to bring back what is being destroyed, on the hook given: it shows the tree, and its
+// hidden part when all of it goes, and enables every component in it.
+struct Revival {
+  bool wholeTree;
+  const char* hook;
+};
+
+void PrintTo(const Revival& revival, std::ostream* out) {
+  *out << (revival.wholeTree ? "the tree, on " : "one component, on ") << revival.hook;
+}
+
+struct FarewellTest : LifecycleTest, testing::WithParamInterface<Revival> {};
+
+TEST_P(FarewellTest, NothingIsEnabledAgainOnceItsDestructionIsUnderWay) {
+  Object& root = pair.Instantiate(Root());
+  Witness& first = *root.Get<Witness>();
+  first.onHook = [&, hook = GetParam().hook](std::string_view heard) {
+    if (heard != hook) return;
+    root.SetActive(true);
+    if (GetParam().wholeTree) root.FindChild("Hidden")->SetActive(true);
+    for (Witness* witness : root.GetAllInChildren<Witness>(Object::Search::All)) witness->SetEnabled(true);
+  };
+  Step();
+  Story();
+  GetParam().wholeTree ? root.Destroy() : first.Destroy();
+  Step();
+  EXPECT_EQ(Story(),
+            GetParam().wholeTree ? "a.disable b.disable a.destroy b.destroy " : "a.disable a.destroy ");
+  Restart();
+  EXPECT_EQ(Story(), GetParam().wholeTree ? "" : "b.quit b.disable b.destroy ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, FarewellTest,
+                         testing::Values(Revival{true, "disable"}, Revival{true, "destroy"},
+                                         Revival{false, "disable"}, Revival{false, "destroy"}));
+
+TEST_F(LifecycleTest, NothingMovesIntoOrOutOfATreeThatHearsItsFarewell) {
+  Object& root = pair.Instantiate(Root());
+  Object& outsider = Root().AddChild("Outsider");
+  outsider.Add<Witness>(story).tag = "d";
+  // Out while the tree is being disabled, in while it is being destroyed.
+  root.Get<Witness>()->onHook = [&](std::string_view heard) {
+    if (heard == "disable") root.Child(0).SetParent(Root());
+    if (heard == "destroy") outsider.SetParent(root);
+  };
+  const Handle<Object> child = &root.Child(0);
+  Step();
+  Story();
+  root.Destroy();
+  Step();
+  EXPECT_TRUE(log.Saw("cannot put Child under Root"));
+  EXPECT_TRUE(log.Saw("cannot put Outsider under Pair"));
+  EXPECT_EQ(Story(), "a.disable b.disable a.destroy b.destroy ");
+  EXPECT_FALSE(child);
+  Restart();
+  EXPECT_EQ(Story(), "d.quit d.disable d.destroy ");
+}
+
 TEST_F(LifecycleTest, QuittingIsHeardWhileInactiveThenFlushesAndForgetsStaticState) {
   struct Counter {
     int value = 0;
@@ -113,8 +176,9 @@ TEST_F(LifecycleTest, QuittingIsHeardWhileInactiveThenFlushesAndForgetsStaticSta
   Prefs().SetInt("kept", 7);
   pair.Instantiate(Root()).SetActive(false);
   Story();
+  Root().Add<Witness>(story).tag = "r";
   Restart();
-  EXPECT_EQ(Story(), "a.quit b.quit a.destroy b.destroy ");
+  EXPECT_EQ(Story(), "r.create r.enable r.quit a.quit b.quit a.destroy b.destroy r.disable r.destroy ");
   EXPECT_EQ(Prefs().GetInt("kept"), 7);
   EXPECT_EQ(PerGame<Counter>().value, 0);
 }

@@ -12,6 +12,8 @@ void StoredForms(std::string_view input);
 void JsonReaders(std::string_view input);
 void LabelText(std::string_view input);
 void Marketplace(std::string_view input);
+// This reads the input as bytes that build a tree of components and script their hooks.
+void Lifecycle(std::string_view input);
 
 // These play the whole game. All but RemoteConfig take lines of the form "name=value".
 void SavedGame(std::string_view input);
@@ -23,6 +25,7 @@ void SocialAnswers(std::string_view input);
 struct Target {
   std::string_view name;
   void (*run)(std::string_view input);
+  bool text = true;  // Whether mutations should keep the form of its values.
 };
 
 inline constexpr Target kTargets[] = {
@@ -30,7 +33,7 @@ inline constexpr Target kTargets[] = {
     {"asset_tables", AssetTables},     {"links", Links},
     {"social_answers", SocialAnswers}, {"stored_forms", StoredForms},
     {"json_readers", JsonReaders},     {"label_text", LabelText},
-    {"marketplace", Marketplace},
+    {"marketplace", Marketplace},      {"lifecycle", Lifecycle, false},
 };
 
 }  // namespace tools::fuzz

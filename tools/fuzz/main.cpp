@@ -66,13 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 // A whole game tries only a few inputs a second, and changes to single bytes would spend most of those on
-// malformed JSON. So two mutations in three keep the form and replace some values.
+// malformed JSON. So two mutations in three keep the form and replace some values, for a target that reads
+// text.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
   tools::Dice dice(seed);
   std::string text(reinterpret_cast<const char*>(data), size);
   const std::vector<Span> values = ValuesOf(text);
-  if (values.empty() || dice.OneIn(3)) return LLVMFuzzerMutate(data, size, maxSize);
+  if (!chosen->text || values.empty() || dice.OneIn(3)) return LLVMFuzzerMutate(data, size, maxSize);
 
   const int odds = dice.Int(2, static_cast<int>(values.size()) / 2 + 2);
   for (auto value = values.rbegin(); value != values.rend(); ++value) {
