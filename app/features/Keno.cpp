@@ -4,7 +4,7 @@
 #include "app/screens/keno/KenoScreen.h"
 #include "framework/core/PSGameState.h"
 #include "games/keno/lobby/KenoButton.h"
-#include "games/keno/rules/WaitingRound.h"
+#include "games/keno/rules/KenoWaitingRound.h"
 
 namespace Dervanto {
 
@@ -12,7 +12,7 @@ namespace {
 
 // A round that an earlier run charged and did not pay is finished at its own table, so the game starts there.
 bool OpenWaitingRound() {
-  const std::optional<WaitingRound> round = ReadWaitingRound();
+  const std::optional<KenoWaitingRound> round = ReadKenoWaitingRound();
   if (!round) return false;
   LaunchKenoMode(round->mode);
   return true;
@@ -23,7 +23,7 @@ bool OpenWaitingRound() {
 void InstallKeno(const Scene& scene) {
   for (const KenoMode& mode : KenoModes()) {
     AddKenoScreen(scene, mode);
-    RegisterWaitingRoundMode({mode.gameName, mode.cards, mode.extra == KenoMode::Extra::BonusRounds});
+    RegisterKenoWaitingRoundMode({mode.gameName, mode.cards, mode.extra == KenoMode::Extra::BonusRounds});
   }
   RegisterWaitingRoundOpener(OpenWaitingRound);
   RegisterTemplate("KenoBonusWheel", BuildKenoBonusWheel);

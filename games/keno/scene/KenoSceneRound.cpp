@@ -8,7 +8,7 @@
 #include "games/keno/controls/SpinButton.h"
 #include "games/keno/rules/KenoDraw.h"
 #include "games/keno/rules/KenoStats.h"
-#include "games/keno/rules/WaitingRound.h"
+#include "games/keno/rules/KenoWaitingRound.h"
 #include "games/keno/scene/KenoScene.h"
 #include "platform/engine/Preferences.h"
 
@@ -147,7 +147,7 @@ void KenoScene::PayRound(const std::vector<int>& draw) {
       nextFreeDraw_ = DrawRound();
       StoreRound(nextFreeDraw_, true);
     } else {
-      ClearWaitingRound();
+      ClearKenoWaitingRound();
     }
     PSApplication::SaveProfileToPrefs();
   }

@@ -1,22 +1,22 @@
 // The stored round: written with the stake, and finished on the screen's first frame when an earlier run
 // left it waiting.
-#include "games/keno/rules/WaitingRound.h"
+#include "games/keno/rules/KenoWaitingRound.h"
 #include "games/keno/scene/KenoScene.h"
 
 namespace Dervanto {
 
 void KenoScene::StoreRound(const std::vector<int>& draw, bool freeRound) const {
-  WaitingRound round{.mode = object().name, .draw = draw, .coinsPerCredit = chargedBet_};
+  KenoWaitingRound round{.mode = object().name, .draw = draw, .coinsPerCredit = chargedBet_};
   for (const auto& card : kenoCards) round.cards.push_back({card->Picks(), card->getBetMultiple()});
   // The round shows one free round fewer than are left now, as each free round does at its start.
-  if (freeRound) round.freeRound = FreeRoundState{bonusSpinsLeft - 1, bonusSpinsTotal};
-  StoreWaitingRound(round);
+  if (freeRound) round.freeRound = KenoFreeRounds{bonusSpinsLeft - 1, bonusSpinsTotal};
+  StoreKenoWaitingRound(round);
 }
 
 // The round is played as it was charged: the same picks, bets and bet per credit, whatever has been stored
 // for them since.
 void KenoScene::ResumeWaitingRound() {
-  std::optional<WaitingRound> round = ReadWaitingRound();
+  std::optional<KenoWaitingRound> round = ReadKenoWaitingRound();
   if (!round || round->mode != object().name) return;
   LogInfo("Finishing the keno round that was left waiting");
   for (std::size_t i = 0; i < kenoCards.size(); ++i) {
@@ -24,7 +24,7 @@ void KenoScene::ResumeWaitingRound() {
   }
   ShowCardChanges();
   chargedBet_ = round->coinsPerCredit;
-  if (const std::optional<FreeRoundState> free = round->freeRound) {
+  if (const std::optional<KenoFreeRounds> free = round->freeRound) {
     bonusSpinsActive = true;
     bonusSpinsLeft = free->left;
     bonusSpinsTotal = free->total;

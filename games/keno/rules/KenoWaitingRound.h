@@ -22,36 +22,36 @@
 
 namespace Dervanto {
 
-struct WaitingCard {
+struct KenoWaitingCard {
   KenoNumberSet picks;
   int bet = 0;  // The card's bet multiple; a card without picks is not bet, whatever it says.
 };
 
-struct FreeRoundState {
+struct KenoFreeRounds {
   int left = 0;
   int total = 0;  // In credits.
 };
 
-struct WaitingRound {
+struct KenoWaitingRound {
   std::string mode;
-  std::vector<WaitingCard> cards;
+  std::vector<KenoWaitingCard> cards;
   std::vector<int> draw;  // In the order of the balls.
   std::int64_t coinsPerCredit = 0;
-  std::optional<FreeRoundState> freeRound;
+  std::optional<KenoFreeRounds> freeRound;
 };
 
 // What a record must agree with. Each mode registers once, before the first frame.
-struct WaitingRoundMode {
+struct KenoWaitingRoundMode {
   std::string name;
   int cards = 1;
   bool bonusRounds = false;
 };
-void RegisterWaitingRoundMode(WaitingRoundMode mode);
+void RegisterKenoWaitingRoundMode(KenoWaitingRoundMode mode);
 
 // Without a flush: the caller holds the Preferences::Batch that takes the stake or makes the pay.
-void StoreWaitingRound(const WaitingRound& round);
-void ClearWaitingRound();
+void StoreKenoWaitingRound(const KenoWaitingRound& round);
+void ClearKenoWaitingRound();
 // The round that waits. One that can't be right is logged, deleted and read as none.
-std::optional<WaitingRound> ReadWaitingRound();
+std::optional<KenoWaitingRound> ReadKenoWaitingRound();
 
 }  // namespace Dervanto

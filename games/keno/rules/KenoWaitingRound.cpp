@@ -1,4 +1,4 @@
-#include "games/keno/rules/WaitingRound.h"
+#include "games/keno/rules/KenoWaitingRound.h"
 
 #include <map>
 
@@ -16,7 +16,7 @@ constexpr int kMostFreeRoundsLeft = DefaultAppSpecificConstants::KENO_BONUS_SPIN
 constexpr int kMostBonusTotal = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY * kKenoBonusWinFactor *
                                 10'000 * kKenoMaxBetMultiple * kKenoLastBallFactor;
 
-using Modes = std::map<std::string, WaitingRoundMode, std::less<>>;
+using Modes = std::map<std::string, KenoWaitingRoundMode, std::less<>>;
 Modes& KnownModes() { return engine::PerGame<Modes>(); }
 
 std::optional<std::int64_t> Integer(const nlohmann::json& json, const char* key, std::int64_t min,
@@ -42,28 +42,28 @@ std::optional<std::vector<int>> Numbers(const nlohmann::json& json, const char* 
   return numbers;
 }
 
-std::optional<WaitingCard> ReadCard(const nlohmann::json& json) {
+std::optional<KenoWaitingCard> ReadCard(const nlohmann::json& json) {
   if (!json.is_object()) return std::nullopt;
   const auto picks = Numbers(json, "picks", kKenoMaxPicks);
   const auto bet = Integer(json, "bet", 0, kKenoMaxBetMultiple);
   if (!picks || !bet) return std::nullopt;
-  WaitingCard card{.bet = static_cast<int>(*bet)};
+  KenoWaitingCard card{.bet = static_cast<int>(*bet)};
   for (const int number : *picks) card.picks.set(number - 1);
   return card;
 }
 
-std::optional<FreeRoundState> ReadFreeRound(const nlohmann::json& json) {
+std::optional<KenoFreeRounds> ReadFreeRound(const nlohmann::json& json) {
   if (!json.is_object()) return std::nullopt;
   const auto left = Integer(json, "left", 0, kMostFreeRoundsLeft);
   const auto total = Integer(json, "total", 0, kMostBonusTotal);
   if (!left || !total) return std::nullopt;
-  return FreeRoundState{static_cast<int>(*left), static_cast<int>(*total)};
+  return KenoFreeRounds{static_cast<int>(*left), static_cast<int>(*total)};
 }
 
-std::optional<WaitingRound> Parse(std::string_view text) {
+std::optional<KenoWaitingRound> Parse(std::string_view text) {
   const auto json = ParseJsonObject(text);
   if (!json || !json->contains("mode") || !(*json)["mode"].is_string()) return std::nullopt;
-  WaitingRound round{.mode = (*json)["mode"].get<std::string>()};
+  KenoWaitingRound round{.mode = (*json)["mode"].get<std::string>()};
   const auto mode = KnownModes().find(round.mode);
   if (mode == KnownModes().end()) return std::nullopt;
 
@@ -94,14 +94,14 @@ std::optional<WaitingRound> Parse(std::string_view text) {
 
 }  // namespace
 
-void RegisterWaitingRoundMode(WaitingRoundMode mode) {
+void RegisterKenoWaitingRoundMode(KenoWaitingRoundMode mode) {
   const std::string name = mode.name;
   KnownModes()[name] = std::move(mode);
 }
 
-void StoreWaitingRound(const WaitingRound& round) {
+void StoreKenoWaitingRound(const KenoWaitingRound& round) {
   nlohmann::json cards = nlohmann::json::array();
-  for (const WaitingCard& card : round.cards) {
+  for (const KenoWaitingCard& card : round.cards) {
     nlohmann::json picks = nlohmann::json::array();
     for (int number = 1; number <= kKenoNumbers; ++number) {
       if (card.picks.test(number - 1)) picks.push_back(number);
@@ -116,14 +116,14 @@ void StoreWaitingRound(const WaitingRound& round) {
   Prefs().SetString(kKey, WriteJson(json));
 }
 
-void ClearWaitingRound() {
+void ClearKenoWaitingRound() {
   if (Prefs().HasKey(kKey)) Prefs().DeleteKey(kKey);
 }
 
-std::optional<WaitingRound> ReadWaitingRound() {
+std::optional<KenoWaitingRound> ReadKenoWaitingRound() {
   if (!Prefs().HasKey(kKey)) return std::nullopt;
   const std::string text = Prefs().GetString(kKey);
-  std::optional<WaitingRound> round = Parse(text);
+  std::optional<KenoWaitingRound> round = Parse(text);
   if (!round) {
     LogError("Dropping the damaged record of a waiting keno round: {}", text);
     Prefs().DeleteKey(kKey);
