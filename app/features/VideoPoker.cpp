@@ -5,6 +5,7 @@
 #include "app/screens/poker/PokerTable.h"
 #include "games/videopoker/lobby/VideoPokerLobby.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
+#include "games/videopoker/table/VideoPokerScene.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "games/videopoker/views/CardView.h"
 #include "platform/ui/Ui.h"
@@ -43,6 +44,7 @@ void InstallVideoPoker(const Scene& scene) {
   AddTable<FiftyHandVideoPokerState>(scene, 50);
   AddTable<OneHundredHandVideoPokerState>(scene, 100);
   RegisterWaitingRoundOpener(OpenWaitingTable);
+  RegisterDoubleUpStake();
 }
 
 }  // namespace Dervanto

@@ -47,7 +47,9 @@ const DebtKind* FindKind(std::string_view name) {
 
 bool IsSound(const Debt& debt) {
   const DebtKind* kind = FindKind(debt.kind);
-  return kind && debt.coins > 0 && debt.coins <= kind->mostCoins && debt.id > 0;
+  // Ids count up from 1, one for each debt ever owed; one near the top of the range can't be real.
+  return kind && debt.coins > 0 && debt.coins <= kind->mostCoins && debt.id > 0 &&
+         debt.id < std::numeric_limits<DebtId>::max() / 2;
 }
 
 // What is stored, less whatever can't be paid; each fault is logged.
@@ -65,7 +67,8 @@ Ledger Read() {
     const auto id = entry.is_object() ? JsonIntegerAt(entry, "id") : std::nullopt;
     const auto coins = entry.is_object() ? JsonIntegerAt(entry, "coins") : std::nullopt;
     Debt debt{id.value_or(0), entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
-    if (!IsSound(debt)) {
+    // A repeated id is a copy of one debt, which must not be paid twice.
+    if (!IsSound(debt) || std::ranges::find(ledger.debts, debt.id, &Debt::id) != ledger.debts.end()) {
       LogError("Dropping a damaged record of coins owed: {}", WriteJson(entry));
       continue;
     }

@@ -94,7 +94,8 @@ void PSPlayer::CreateInitialPlayerState() {
 
 void PSPlayer::StartSession() {
   const char* key = Config::PreferenceSessionName;
-  const auto stored = StoredInt(key, 0, std::numeric_limits<int>::max() - 1);
+  // The game never stores a count below 1.
+  const auto stored = StoredInt(key, 1, std::numeric_limits<int>::max() - 1);
   // Whatever depends on the first session (the welcome gift, the new player's offers) would come again if a
   // lost or damaged count of an older record read as none.
   const bool returning =

@@ -77,7 +77,7 @@ void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
 
 void DailyBonusDialog::ShowResult(const DailyBonusResult& result) {
   const AdManager* ads = AdManager::Instance();
-  const bool canDouble = ads && ads->CanDoubleDailyBonus() &&
+  const bool canDouble = !result.doubled && ads && ads->CanDoubleDailyBonus() &&
                          ads->IsRewardedAdAvailable(AdManager::PlacementName::DOUBLE_DAILY_BONUS);
   ShowControl(collectButton, !canDouble);
   ShowControl(normalCollectButton, canDouble);
@@ -116,8 +116,10 @@ void DailyBonusDialog::OnCollect() {
 
 void DailyBonusDialog::OnDoubleBonus() {
   if (auto* ads = AdManager::Instance()) {
+    // The doubling is stored the moment the video's reward is reported, so that no end of the game in the
+    // reward's delay can lose it.
     ads->ShowRewarded(AdManager::PlacementName::DOUBLE_DAILY_BONUS,
-                      Guard([this] { OnDoubleBonusComplete(); }));
+                      Guard([this] { OnDoubleBonusComplete(); }), [] { MarkDailyResultDoubled(); });
   }
 }
 
@@ -126,9 +128,9 @@ bool DailyBonusDialog::PayAndClose(int times) {
   {
     const Preferences::Batch batch(Prefs());
     // Another dialog may have paid it, or it was found damaged: then there is nothing left to pay.
-    if (StoredDailyResult()) {
+    if (const auto stored = StoredDailyResult()) {
       ForgetDailyResult();
-      CreditCoins(times * resultTotal);
+      CreditCoins((stored->doubled ? 2 : times) * stored->Total());
     } else {
       LogWarning("The daily bonus had been collected already");
     }

@@ -32,7 +32,11 @@ std::optional<DailyBonusResult> StoredDailyResult() {
         Part(*record, "friends", Config::DailyBonusMostFriends * Config::DailyBonusFriendMultiplier);
     const auto streak =
         Part(*record, "streak", DailyBonusManager::kMaxPaidStreak * Config::DailyBonusLoyaltyMultiplier);
-    if (spin && friends && streak) return DailyBonusResult{*spin, *friends, *streak};
+    // Absent until a video doubles it.
+    const nlohmann::json doubled = record->value("doubled", nlohmann::json(false));
+    if (spin && friends && streak && doubled.is_boolean()) {
+      return DailyBonusResult{*spin, *friends, *streak, doubled.get<bool>()};
+    }
   }
   ReportBadStoredValue(kKey);
   ForgetDailyResult();
@@ -40,11 +44,20 @@ std::optional<DailyBonusResult> StoredDailyResult() {
 }
 
 void StoreDailyResult(const DailyBonusResult& result) {
-  Prefs().SetString(
-      kKey, WriteJson(nlohmann::json{
-                {"spin", result.spin}, {"friends", result.friendBonus}, {"streak", result.streakBonus}}));
+  nlohmann::json record{
+      {"spin", result.spin}, {"friends", result.friendBonus}, {"streak", result.streakBonus}};
+  if (result.doubled) record["doubled"] = true;
+  Prefs().SetString(kKey, WriteJson(record));
 }
 
 void ForgetDailyResult() { Prefs().DeleteKey(kKey); }
+
+void MarkDailyResultDoubled() {
+  std::optional<DailyBonusResult> result = StoredDailyResult();
+  if (!result) return;
+  result->doubled = true;
+  StoreDailyResult(*result);
+  Prefs().Flush();
+}
 
 }  // namespace Dervanto

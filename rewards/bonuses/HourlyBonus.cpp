@@ -175,8 +175,11 @@ void BonusButton::AskForReview() {
 void BonusButton::OnSpeedUp() {
   if (auto* ads = AdManager::Instance()) {
     // A button that lies in a dialog may be gone when the reward arrives.
-    ads->ShowRewarded(AdManager::PlacementName::SPEED_UP,
-                      [button = Handle(this)] { button ? button->GiveReward() : SkipTheWait(); });
+    // The wait is skipped the moment the video's reward is reported, so that no end of the game in the
+    // reward's delay can lose it; the button then wakes up.
+    ads->ShowRewarded(
+        AdManager::PlacementName::SPEED_UP,
+        [button = Handle(this)] { button ? button->GiveReward() : SkipTheWait(); }, SkipTheWait);
   }
 }
 

@@ -24,8 +24,13 @@ void DoubleBonusDialog::OnCollect() { PayAndClose(1); }
 
 void DoubleBonusDialog::OnDoubleBonus() {
   if (auto* ads = AdManager::Instance()) {
+    // The doubling is owed the moment the video's reward is reported, so that no end of the game in the
+    // reward's delay can lose it.
     ads->ShowRewarded(AdManager::PlacementName::DOUBLE_HOURLY_BONUS,
-                      Guard([this] { OnDoubleBonusComplete(); }));
+                      Guard([this] { OnDoubleBonusComplete(); }), Guard([this] {
+                        if (!paid_ && !doubling_)
+                          doubling_ = OweCoins(kHourlyBonusDebt, Config::HourlyBonusAmount);
+                      }));
   }
 }
 
@@ -36,7 +41,13 @@ void DoubleBonusDialog::PayAndClose(int times) {
   {
     // The doubling is paid with the debt, or not at all.
     const Preferences::Batch batch(Prefs());
-    if (PayDebt(debt) && times > 1) CreditCoins((times - 1) * Config::HourlyBonusAmount);
+    if (PayDebt(debt) && times > 1) {
+      if (doubling_) {
+        PayDebt(*doubling_);
+      } else {
+        CreditCoins((times - 1) * Config::HourlyBonusAmount);
+      }
+    }
   }
   CloseOwnDialog();
   GameSoundControl::PlayBonusCollect();

@@ -1,6 +1,8 @@
 // The dialogs of the hourly bonus: its reminder, and the offer to double it.
 #pragma once
 
+#include <optional>
+
 #include "framework/core/Owed.h"
 #include "framework/ui/PSDialog.h"
 #include "platform/ui/Graphics.h"
@@ -29,6 +31,7 @@ class DoubleBonusDialog : public DialogContent {
   void PayAndClose(int times);
 
   bool paid_ = false;
+  std::optional<DebtId> doubling_;  // Owed from the moment a video to double the bonus has been watched.
 };
 
 class BonusReadyDialog : public DialogContent {

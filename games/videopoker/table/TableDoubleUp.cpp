@@ -2,17 +2,30 @@
 // rank doubles it, an equal one returns it and a lower one loses it.
 #include "framework/core/Coins.h"
 #include "framework/core/Notifications.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PSApplication.h"
 #include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/videopoker/table/VideoPokerScene.h"
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 
+void RegisterDoubleUpStake() {
+  RegisterDebtKind({kDoubleUpStakeDebt, "Double-up stake", kMostDoubleUpStake});
+}
+
 void VideoPokerScene::OnDoubleUpButton() {
   if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal <= 0) return;
-  // Saved before a card shows, as a deal's stake is: closing the game must not undo a losing pick.
-  if (!ChargeCoins(lastWinTotal)) return LogWarning("Failed to remove last double up win{}", lastWinTotal);
+  if (lastWinTotal > kMostDoubleUpStake)
+    return LogWarning("Not staking a win of {} on a double-up", lastWinTotal);
+  // Saved before a card shows, as a deal's stake is: closing the game must not undo a losing pick. Until the
+  // pick it is owed back, so that a game that ends first costs the player nothing.
+  {
+    const Preferences::Batch batch(Prefs());
+    if (!ChargeCoins(lastWinTotal)) return LogWarning("Failed to remove last double up win{}", lastWinTotal);
+    doubleUpStake_ = OweCoins(kDoubleUpStakeDebt, lastWinTotal);
+  }
   LogInfo("remove last win {}", lastWinTotal);
   state_ = GameState::doubleup;
   DisableUI();
@@ -27,6 +40,11 @@ void VideoPokerScene::OnDoubleUpButton() {
 
 void VideoPokerScene::PickDoubleUpCard(int slot) {
   state_ = GameState::doubleuppicked;
+  // The pick decides the stake, and is saved before it shows.
+  if (const auto stake = std::exchange(doubleUpStake_, std::nullopt)) ForgetDebt(*stake);
+  const Card::Rank dealer = tableCards[0]->rank(), player = tableCards[slot]->rank();
+  if (player >= dealer) AddCoins(SaturatingMultiply(lastWinTotal, player > dealer ? 2 : 1));
+  PSApplication::SaveProfileToPrefs();
   TurnUp(slot);
   if (holdClickSound) holdClickSound->PlayOneShot();
   if (pickMarker) {
@@ -52,10 +70,7 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   lastWinTotal = won ? paid : 0;
 
   ShowTitle(won ? "YOU WIN" : lost ? "GAME OVER" : "PUSH", videoPokerGame->winColor);
-  if (!lost) {
-    AddCoins(paid);
-    ShowCreditsWon(paid / BetPerCredit());
-  }
+  if (!lost) ShowCreditsWon(paid / BetPerCredit());
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);
   if (lost && loseSound) loseSound->Play();
   if (!won) OfferDoubleUp(false);

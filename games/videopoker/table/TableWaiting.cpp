@@ -10,6 +10,12 @@ WaitingRound VideoPokerScene::RoundNow() const {
   return round;
 }
 
+void VideoPokerScene::OnQuit() {
+  KeepHolds();
+  // A double-up whose card was never picked gives its stake back.
+  if (const auto stake = std::exchange(doubleUpStake_, std::nullopt)) PayDebt(*stake);
+}
+
 // Only while the player may still hold: once the draw is pressed, the cards on the table are the new ones.
 void VideoPokerScene::KeepHolds() {
   if (state_ == GameState::dealt && !dealing_) KeepWaitingRound(RoundNow());

@@ -11,10 +11,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/core/Owed.h"
 #include "framework/core/PSScene.h"
+#include "framework/core/StoredValues.h"
 #include "games/videopoker/controls/VideoPokerControls.h"
 #include "games/videopoker/controls/VideoPokerCreditsDisplay.h"
 #include "games/videopoker/table/Stake.h"
@@ -27,6 +30,13 @@
 namespace Dervanto {
 
 // Marks the table's menu button.
+// A double-up's stake is owed back under this debt until a card is picked. The most it can be is far above
+// any win that a table pays, and low enough that doubling it can't overflow.
+inline constexpr char kDoubleUpStakeDebt[] = "double_up_stake";
+inline constexpr std::int64_t kMostDoubleUpStake = kMostBetPerCredit * 1'000'000;
+// Once, before the first frame.
+void RegisterDoubleUpStake();
+
 class VideoPokerSceneMenuButton : public Component {};
 
 class VideoPokerScene : public PSScene {
@@ -121,7 +131,7 @@ class VideoPokerScene : public PSScene {
   void Start() override;
   void OnDisable() override;
   void OnPause(bool paused) override;
-  void OnQuit() override { KeepHolds(); }
+  void OnQuit() override;
   void InitStuff();
   void SetListening(bool listening);
   void ApplyLook();
@@ -179,7 +189,9 @@ class VideoPokerScene : public PSScene {
 
   Stake stake_;
   std::int64_t lastWinTotal = 0;  // In coins; the stake of a double-up.
-  Sequence steps_;                // The deal, draw or reveal that is running.
+  // The stake of a double-up whose card is not yet picked, owed back should the game end before the pick.
+  std::optional<DebtId> doubleUpStake_;
+  Sequence steps_;  // The deal, draw or reveal that is running.
   bool dealing_ = false;
   bool uiEnabled = true;
   double flashMessageTimer_ = 0;

@@ -106,6 +106,9 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
        0},
       {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":"lots"},"x",{"id":0,"kind":"gift","coins":1}]})",
        0},
+      {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":500},{"id":1,"kind":"gift","coins":500}]})",
+       500},
+      {R"({"next_id":5,"debts":[{"id":9223372036854775807,"kind":"gift","coins":500}]})", 0},
   };
   log.Allow("Dropping");
   for (const Case& c : cases) {

@@ -121,6 +121,7 @@ TEST_F(StartUp, OnlyANewRecordOwesTheFirstSessionsGiftAndOwesItWithItsFirstCount
       {"no count", [&] { Prefs().DeleteKey("session"); }},
       {"a text", [&] { Prefs().SetString("session", "many"); }},
       {"a negative count", [&] { Prefs().SetInt("session", -3); }},
+      {"a count of none", [&] { Prefs().SetInt("session", 0); }},
   };
   for (const auto& record : records) {
     host.preferences.stored.clear();

@@ -78,6 +78,23 @@ TEST_F(DailyBonusTest, AnEarlyStopGivesOneResultWhichAVideoDoubles) {
   EXPECT_EQ(Dialogs(), Names{});
 }
 
+// The doubling is saved as the video's reward is reported, before the short delay that pays it.
+TEST_F(DailyBonusTest, ADoublingOutlivesAKillInTheVideosDelay) {
+  Start();
+  const std::int64_t total = Spin();
+  Tap("Double");
+  WaitUntil([&] { return CanTap("Confirm"); });
+  Tap("Confirm");
+  KillAndStart();
+  EXPECT_EQ(Coins(), kStartingCoins);
+  ASSERT_EQ(Dialogs(), Names{"DailyBonusDialog"});
+  EXPECT_TRUE(log.Saw("Showing the daily bonus still to collect"));
+  WaitUntil([&] { return CanTap("Collect"); });
+  EXPECT_FALSE(Has("Double"));
+  Tap("Collect");
+  EXPECT_EQ(Coins(), kStartingCoins + 2 * total);
+}
+
 TEST_F(DailyBonusTest, OffersNoDoublingWithoutAVideo) {
   host.data.files["services.json"] = R"({"ads":"silent"})";
   Start();

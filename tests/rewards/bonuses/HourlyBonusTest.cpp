@@ -228,6 +228,29 @@ TEST_F(HourlyBonusTest, TheSpeedUpIsOfferedADayAfterTheLastOneWhateverTheClock) 
   EXPECT_EQ(LobbyState(), State::PromptSpeedup);
 }
 
+// What a video earns is saved as its reward is reported, before the short delay that pays it.
+TEST_F(HourlyBonusTest, AVideosRewardOutlivesAKillInItsDelay) {
+  host.preferences.stored["app_rating"] = std::int64_t{4};
+  Start();
+  OpenDoubleDialog();
+  Tap("Double");
+  WaitUntil([&] { return CanTap("Confirm"); });
+  Tap("Confirm");
+  Kill();
+  log.Allow("still owed");
+  Start();
+  EXPECT_EQ(Coins(), kStartingCoins + 400);
+
+  if (LobbyState() != State::PromptSpeedup) Tap("HourlyBonus");
+  ASSERT_EQ(LobbyState(), State::PromptSpeedup);
+  Tap("HourlyBonus");
+  WaitUntil([&] { return CanTap("Confirm"); });
+  Tap("Confirm");
+  Kill();
+  Start();
+  EXPECT_EQ(Text("HourlyBonus"), "COLLECT");
+}
+
 TEST(CountdownTest, ShowsTheDaysOfALongWait) {
   const std::pair<std::int64_t, const char*> cases[] = {{0, "00:00:00"},
                                                         {7199, "01:59:59"},

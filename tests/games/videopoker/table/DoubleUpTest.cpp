@@ -66,6 +66,41 @@ TEST_F(DoubleUpTest, QuittingAfterALosingPickDoesNotReturnTheStake) {
   EXPECT_EQ(Coins(), kBankroll - 100);
 }
 
+// The stake waits on a card that has not been picked: a game that ends first gives it back, once.
+TEST_F(DoubleUpTest, AGameThatEndsBeforeThePickGivesTheStakeBackOnce) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "quit");
+    OpenLobby();
+    WinFourCredits();
+    const std::int64_t won = Coins();
+    Tap("DoubleUp");
+    ASSERT_EQ(table().state(), State::doubleup);
+    EXPECT_EQ(PrefsX::GetLong("currency"), won - 400);
+    if (killed) {
+      Kill();
+      log.Allow("still owed");
+    }
+    Restart();
+    EXPECT_EQ(Coins(), won);
+    Restart();
+    EXPECT_EQ(Coins(), won);
+  }
+}
+
+// The pick settles the stake as it is made, before the other cards turn.
+TEST_F(DoubleUpTest, AWinningPickOutlivesAKillDuringTheReveal) {
+  OpenLobby();
+  WinFourCredits();
+  const std::int64_t won = Coins();
+  Tap("DoubleUp");
+  Stack("s2 h3");
+  Tap("Card1");
+  ASSERT_EQ(table().state(), State::doubleuppicked);
+  Kill();
+  Restart();
+  EXPECT_EQ(Coins(), won + 400);
+}
+
 // The game can be closed or killed between any two frames.
 TEST_F(DoubleUpTest, TheStoredBalanceIsTheRealOneInEveryFrame) {
   OpenLobby();
