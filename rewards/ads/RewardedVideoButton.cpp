@@ -49,8 +49,11 @@ void RewardedVideoButton::Watch(const std::string& placementName) {
 
 void RewardedVideoButton::GiveReward() {
   const DebtId debt = owed_ ? *std::exchange(owed_, std::nullopt) : OweCoins(kVideoAwardDebt, kAmount);
-  PSDialog* dialog = awardDialog ? OpenDialog(awardDialog, "Lobby") : nullptr;
-  if (!dialog) return ForgetDebt(debt);
+  // A button without an award dialog gives no award; one whose dialog can't open now still pays what was
+  // earned.
+  if (!awardDialog) return ForgetDebt(debt);
+  PSDialog* dialog = OpenDialog(awardDialog, "Lobby");
+  if (!dialog) return (void)PayDebt(debt);
   if (auto* award = dialog->object().Get<VideoAwardDialog>()) {
     ShowText(award->summaryLabel, fmt::format("You earned {} coins", kAmount));
     if (award->watchAnotherButton)
