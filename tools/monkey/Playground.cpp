@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "framework/core/Coins.h"
 #include "framework/core/Deployment.h"
 #include "platform/device/storage/DiskFolder.h"
 #include "platform/ui/Input.h"
@@ -121,7 +122,7 @@ void Playground::Start(std::uint64_t seed, Vec2 size) {
   driver_.reset();
   // A start pays what an earlier run left owing.
   std::optional<std::int64_t> saved = StoredCoins(stored());
-  if (saved) *saved += StoredOwedCoins(stored());
+  if (saved) *saved = Dervanto::SaturatingAdd(*saved, StoredOwedCoins(stored()));
   driver_.emplace(Host{.clock = host_.clock,
                        .preferences = host_.preferences,
                        .data = host_.data,

@@ -59,7 +59,7 @@ std::span<const VariantInfo> AllVariants() {
       Listed<DoubleBonusDrawPoker>("DoubleBonusDrawPoker", Family::Bonus, "Four of a kind pays 50 and up"),
       Listed<SuperAcesBonusPoker>("SuperAcesBonusPoker", Family::Bonus, "Four Aces pay 400"),
       Listed<TripleBonusPokerPlus>("TripleBonusPokerPlus", Family::Bonus, "Four Aces 240, straight flush 100"),
-      Listed<RoyalAcesBonusPoker>("RoyalAcesBonusPoker", Family::Bonus, "A pair of Aces wins; four Aces pay 250"),
+      Listed<RoyalAcesBonusPoker>("RoyalAcesBonusPoker", Family::Bonus, "Pair of Aces wins; four Aces 250"),
       Listed<DoubleBonusPoker>("DoubleBonusPoker", Family::Bonus, "Four Aces 160, full house 10"),
       Listed<UltraBonusPoker>("UltraBonusPoker", Family::Bonus, "Four 2s, 3s or 4s pay 160"),
       Listed<WhiteHotAces>("WhiteHotAces", Family::Bonus, "Four 5s to Kings pay 120"),
@@ -70,7 +70,7 @@ std::span<const VariantInfo> AllVariants() {
       Listed<DoubleDoubleDrawPoker>("DoubleDoubleDrawPoker", Family::DoubleDoubleBonus, "The fifth card can double a four"),
       Listed<TripleDoubleBonusPoker>("TripleDoubleBonusPoker", Family::DoubleDoubleBonus, "Low fours with a kicker pay 400"),
       Listed<TripleDoubleDrawPoker>("TripleDoubleDrawPoker", Family::DoubleDoubleBonus, "Four Aces and a 2, 3 or 4 pay 800"),
-      Listed<DoubleDoubleBonusPokerPlus>("DoubleDoubleBonusPokerPlus", Family::DoubleDoubleBonus, "Four 5s to Kings with an Ace pay 80"),
+      Listed<DoubleDoubleBonusPokerPlus>("DoubleDoubleBonusPokerPlus", Family::DoubleDoubleBonus, "Four 5s to Kings plus Ace pay 80"),
       Listed<SuperDoubleDoubleBonusPoker>("SuperDoubleDoubleBonusPoker", Family::DoubleDoubleBonus, "Face cards are kickers too"),
 
       Listed<AcesAndFaces>("AcesAndFaces", Family::AcesAndFaces, "Four faces pay 40, four Aces 80"),
