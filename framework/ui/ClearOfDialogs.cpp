@@ -39,15 +39,6 @@ Rect PiecesBelow(const Object& object, int depth) {
   return bounds;
 }
 
-void Apply(const Placement& placement, Transform& transform) {
-  transform.anchorMin = placement.anchorMin;
-  transform.anchorMax = placement.anchorMax;
-  transform.pivot = placement.pivot;
-  transform.anchoredPosition = placement.position;
-  transform.sizeDelta = placement.size;
-  transform.zoom = placement.zoom;
-}
-
 float ClampCentre(float centre, float low, float high, float size) {
   return std::clamp(centre, low + size / 2, std::max(high - size / 2, low + size / 2));
 }

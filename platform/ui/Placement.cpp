@@ -3,7 +3,6 @@
 #include "platform/ui/Layout.h"
 
 namespace engine {
-namespace {
 
 void Apply(const Placement& placement, Transform& transform) {
   transform.anchorMin = placement.anchorMin;
@@ -13,8 +12,6 @@ void Apply(const Placement& placement, Transform& transform) {
   transform.sizeDelta = placement.size;
   transform.zoom = placement.zoom;
 }
-
-}  // namespace
 
 Object& Place(Object& object, const Where& where) {
   if (where.turns) {

@@ -27,7 +27,9 @@ struct Placement {
   constexpr Placement From(Vec2 anchor) const { return {anchor, anchor, pivot, position, size, zoom}; }
   // Makes the position that of this point of the object, in place of its centre.
   constexpr Placement Pivot(Vec2 point) const { return {anchorMin, anchorMax, point, position, size, zoom}; }
-  constexpr Placement Zoomed(float factor) const { return {anchorMin, anchorMax, pivot, position, size, factor}; }
+  constexpr Placement Zoomed(float factor) const {
+    return {anchorMin, anchorMax, pivot, position, size, factor};
+  }
   // Gives a size to a placement that has none.
   constexpr Placement OrSized(Vec2 fallback) const {
     const bool sized = size != Vec2{} || anchorMin != anchorMax;
@@ -39,11 +41,17 @@ constexpr Placement At(float x, float y, float width = 0, float height = 0) {
   return {.position = {x, y}, .size = {width, height}};
 }
 constexpr Placement Fill(float left, float top, float right, float bottom) {
-  return {kBottomLeft, kTopRight, kCenter, {(left - right) / 2, (bottom - top) / 2}, {-left - right, -top - bottom}};
+  return {kBottomLeft,
+          kTopRight,
+          kCenter,
+          {(left - right) / 2, (bottom - top) / 2},
+          {-left - right, -top - bottom}};
 }
 constexpr Placement Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
 // The parent's whole width, along its top or bottom edge.
-constexpr Placement TopStrip(float height) { return {kTopLeft, kTopRight, kCenter, {0, -height / 2}, {0, height}}; }
+constexpr Placement TopStrip(float height) {
+  return {kTopLeft, kTopRight, kCenter, {0, -height / 2}, {0, height}};
+}
 constexpr Placement BottomStrip(float height) {
   return {kBottomLeft, kBottomRight, kCenter, {0, height / 2}, {0, height}};
 }
@@ -55,7 +63,8 @@ struct Where {
       : landscape(landscape), portrait(portrait), turns(true) {}
 
   constexpr Where OrSized(Vec2 fallback) const {
-    return turns ? Where(landscape.OrSized(fallback), portrait.OrSized(fallback)) : landscape.OrSized(fallback);
+    return turns ? Where(landscape.OrSized(fallback), portrait.OrSized(fallback))
+                 : landscape.OrSized(fallback);
   }
 
   Placement landscape;
@@ -65,6 +74,8 @@ struct Where {
 
 // Puts the object there now, and again whenever the window turns.
 Object& Place(Object& object, const Where& where);
+// Sets the transform to one place, for a component that moves its object itself.
+void Apply(const Placement& placement, Transform& transform);
 // A new, empty child.
 Object& AddObject(Object& parent, std::string name, const Where& where = Fill());
 
