@@ -5,6 +5,7 @@
 #include "games/videopoker/controls/VideoPokerSpeedButton.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
 #include "games/videopoker/table/VideoPokerScene.h"
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 namespace {
@@ -64,6 +65,9 @@ void VideoPokerScene::ToggleHold(int slot) {
   const bool hold = !tableCards.at(slot)->hold;
   SetHold(slot, hold);
   for (const auto& hand : hands_) hold ? hand->HoldSlot(slot) : hand->UnholdSlot(slot);
+  // Saved at once, so that the round comes back as the player left it after a kill as well.
+  KeepHolds();
+  Prefs().Flush();
   if (!hold) return;
 
   Object& place = *tableCards[slot]->object().parent();

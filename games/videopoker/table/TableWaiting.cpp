@@ -1,5 +1,7 @@
 // A round that waits between its deal and its draw. Its record, kept from the charge to the pay, brings it
 // back at the same table after a quit or a kill, with its cards, its holds and the bet that was charged.
+#include "framework/core/StoredValues.h"
+#include "games/videopoker/controls/BetPerCredit.h"
 #include "games/videopoker/table/VideoPokerScene.h"
 
 namespace Dervanto {
@@ -28,8 +30,12 @@ void VideoPokerScene::ResumeWaitingRound() {
   if (!round || round->variant != variantName_ || round->stake.hands != HandsPlayed()) return;
   LogInfo("Back to the round that waited for its draw: {} hands of {}", HandsPlayed(), variantName_);
 
-  // It plays at the bet it was charged at, whatever the settings say now.
+  // It plays at the bet it was charged at, whatever the settings say now, and the table shows that bet.
   stake_ = round->stake;
+  if (BetPerCredit() != stake_.betPerCredit) {
+    StoreBetPerCredit(stake_.betPerCredit);
+    ShowBetAndCredits();
+  }
   lastWinTotal = 0;
   while (paytableView->GetBetMultiple() != stake_.coins) paytableView->OnBet1();
 

@@ -6,9 +6,8 @@
 //    "cards":["sa","hk","c2","jr","jr2"],"holds":[0,3]}
 //
 // "bet" is the coins per credit, "coins" the credits bet on each hand, "holds" the held slots; "jr2" is the
-// second joker. The holds are saved as the game quits or pauses, not at each press, so a kill may lose those
-// made since the deal. A record that can't be read, or that names an unknown variant, hand count, bet or
-// card, or repeats a card, is logged and dropped without paying.
+// second joker. Each hold is saved as it is pressed. A record that can't be read, or that names an unknown
+// variant, hand count, bet or card, or repeats a card, is logged and dropped without paying.
 #pragma once
 
 #include <array>

@@ -65,9 +65,7 @@ TEST_P(EveryTableWaits, TheRoundComesBackAtItsTableAndIsPaidOnce) {
   for (const Card& card : CardsOf(table().tableCards)) EXPECT_TRUE(card.IsVisible());
   EXPECT_EQ(Text("WinTitleLabel"), "TWO PAIR");
   EXPECT_EQ(table().paytableView->GetBetMultiple(), kCoins);
-  if (leaving != Leaving::Kill) {
-    EXPECT_EQ(Holds(), (std::array{true, false, false, true, false}));
-  }
+  EXPECT_EQ(Holds(), (std::array{true, false, false, true, false}));
   const std::array<bool, kHandSize> held = Holds();
   ASSERT_EQ(std::ssize(ExtraHands()), hands - 1);
   for (const VideoPokerHandView* hand : ExtraHands()) {
@@ -103,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, EveryTableWaits,
                                                           Leaving::PauseThenKill)),
                          TableAndLeaving);
 
-// The stake and the record share the charge's flush, and the pay's flush forgets the record; the holds in
-// between are not saved at each press.
+// The stake and the record share the charge's flush, and the pay's flush forgets the record; each hold in
+// between saves the record alone.
 TEST_F(WaitingRoundTest, ARoundCostsOneFlushToChargeAndOneToPay) {
   OpenLobby();
   Prefs().SetInt("video_poker_deal_speed", 3);
@@ -117,13 +115,19 @@ TEST_F(WaitingRoundTest, ARoundCostsOneFlushToChargeAndOneToPay) {
   Play();
   host.preferences.onCommit = nullptr;
 
-  ASSERT_EQ(flushes.size(), 2u);
+  std::vector<PreferenceChanges> paying;
   for (const PreferenceChanges& flush : flushes) {
-    EXPECT_TRUE(flush.contains("currency_lowBits"));
     EXPECT_TRUE(flush.contains(kKey));
+    if (flush.contains("currency_lowBits")) {
+      paying.push_back(flush);
+    } else {
+      EXPECT_EQ(flush.size(), 1u) << "a hold saves nothing but the round";
+    }
   }
-  EXPECT_TRUE(flushes[0].at(kKey).has_value());
-  EXPECT_FALSE(flushes[1].at(kKey).has_value());
+  EXPECT_EQ(flushes.size(), 2u + kHandSize);
+  ASSERT_EQ(paying.size(), 2u);
+  EXPECT_TRUE(paying[0].at(kKey).has_value());
+  EXPECT_FALSE(paying[1].at(kKey).has_value());
 }
 
 TEST_F(WaitingRoundTest, ARecordFromOutsideSeatsThePlayerWithTheVariantsOwnCards) {
@@ -137,6 +141,9 @@ TEST_F(WaitingRoundTest, ARecordFromOutsideSeatsThePlayerWithTheVariantsOwnCards
   EXPECT_TRUE(cards[0].wild && cards[1].wild);
   EXPECT_EQ(Holds(), (std::array{false, true, false, false, false}));
   EXPECT_EQ(table().paytableView->GetBetMultiple(), 2);
+  // The table shows the bet that the round was charged at, not the setting's.
+  EXPECT_EQ(BetPerCredit(), 5);
+  EXPECT_EQ(Text("BetAmountLabel"), "$.05");
   EXPECT_EQ(table().drawPile.Count(), 54 - 5);
 }
 
