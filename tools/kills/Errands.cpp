@@ -23,8 +23,13 @@ const Errand& Arrival() {
 std::span<const Errand> Rewards() {
   static const Errand rewards[] = {
       // It leaves the video that would skip the wait before that has ended.
-      {"hourly bonus", {"HourlyBonus", "2"}, Day, Config::HourlyBonusAmount, true},
-      {"daily bonus", {"DailyBonus", "Spin"}, Day, 0, true, "DailyBonusDialog"},
+      {"hourly bonus",
+       {"HourlyBonus", "2"},
+       Day,
+       Config::HourlyBonusAmount,
+       true,
+       {"BonusReadyDialog", "DoubleBonusDialog"}},
+      {"daily bonus", {"DailyBonus", "Spin"}, Day, 0, true, {"DailyBonusDialog"}},
       {"video", {"WatchVideo", "6", "Confirm"}, Attempt, Config::VideoBonusAmount, true},
       {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt},
       {"review", {"RateButton", "Star5", "Submit"}, Player, Config::AppReviewAward, true},

@@ -22,9 +22,10 @@ struct Errand {
   // Each day it is offered it must be paid in full, whatever the kills: its coins are stored with its mark,
   // or owed until a later start pays them.
   bool certain = false;
-  // A dialog that a start may offer again when a kill came before the errand's mark was stored: what is paid
-  // under it during the arrival is this errand's.
-  std::string_view dialog;
+  // Dialogs that may come up while another errand is under way (a start may offer the daily wheel again when
+  // a kill came before its result was stored; a game screen may offer the hourly bonus): what is paid under
+  // them is this errand's.
+  std::vector<std::string_view> dialogs;
 };
 
 // Keys that hold what one run leaves to the next: coins owed, a round that waits at its table, a wheel's

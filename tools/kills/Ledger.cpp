@@ -68,10 +68,8 @@ void Ledger::NoteLeftOver(const engine::PreferenceMap& found) {
 
 const Errand* Ledger::Payee(const State& next) {
   const Errand* payee = errand_;
-  if (errand_ == &Arrival()) {
-    for (const Errand& errand : Rewards()) {
-      if (!errand.dialog.empty() && errand.dialog == next.dialog) payee = &errand;
-    }
+  for (const Errand& errand : Rewards()) {
+    if (std::ranges::find(errand.dialogs, next.dialog) != errand.dialogs.end()) payee = &errand;
   }
   for (const std::string& key : next.carried) {
     if (!changedInLife_.insert(key).second) continue;
@@ -103,6 +101,10 @@ void Ledger::Commit(const State& next) {
     if (gain < 0 && !doublingUp_ && std::ranges::none_of(next.carried, HoldsRound)) {
       throw Failure(
           fmt::format("'{}' took a stake of {} coins without storing its round", payee->name, -gain));
+    }
+    // A round is paid by the commit that forgets it, or that stores the free round that follows it.
+    if (gain > 0 && !doublingUp_ && std::ranges::none_of(next.carried, HoldsRound)) {
+      throw Failure(fmt::format("'{}' paid {} coins for no stored round", payee->name, gain));
     }
     // A stored round is finished once: the first commit of a later life that changes it pays for it.
     if (gain < 0 && payee != errand_) {
