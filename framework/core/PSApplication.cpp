@@ -9,6 +9,7 @@
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
+#include "framework/core/PrefsX.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
@@ -47,7 +48,12 @@ void PSApplication::OnCreate() {
     // The record, the count of its session and what a first session gives are one flush: the count is the
     // mark that the welcome was given, so neither may reach storage without the other.
     const Preferences::Batch batch(Prefs());
-    if (!Prefs().HasKey(Config::PreferenceUserIdName)) {
+    const bool hasId = Prefs().HasKey(Config::PreferenceUserIdName);
+    if (!hasId && PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+      // A damaged record, not a new player: its coins must not be replaced by a newcomer's.
+      LogWarning("The stored player has no user id; giving it a new one");
+      player.RenewUserId();
+    } else if (!hasId) {
       // A first run that ended before its first frame must not be taken for an older version's.
       Prefs().SetInt(kCoinsMigratedKey, 1);
       player.CreateInitialPlayerState();

@@ -92,6 +92,13 @@ void PSPlayer::CreateInitialPlayerState() {
   Prefs().Flush();
 }
 
+void PSPlayer::RenewUserId() {
+  const std::string id = NewGuid();
+  Prefs().SetString(Config::PreferenceUserIdName, id);
+  if (!Prefs().HasKey(Config::PreferenceSupportIdName))
+    Prefs().SetString(Config::PreferenceSupportIdName, id);
+}
+
 void PSPlayer::StartSession() {
   const char* key = Config::PreferenceSessionName;
   // The game never stores a count below 1.

@@ -24,6 +24,8 @@ class PSPlayer {
 
   // Writes a new player's record, and flushes.
   void CreateInitialPlayerState();
+  // For a record that has lost its user id: a new one, and nothing else of the record is touched.
+  void RenewUserId();
   // Counts one more session, and flushes. A record made before this run whose count can't be read is counted
   // as on a returning visit, so that it is never taken for a new player's.
   void StartSession();

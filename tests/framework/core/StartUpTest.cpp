@@ -114,6 +114,7 @@ TEST_F(StartUp, OnlyANewRecordOwesTheFirstSessionsGiftAndOwesItWithItsFirstCount
 
   // A returning player whose count is lost or damaged is not taken for a new one.
   log.Allow("Ignoring the bad stored value of session");
+  log.Allow("The stored player has no user id");
   const struct {
     const char* what;
     std::function<void()> damage;
@@ -122,6 +123,7 @@ TEST_F(StartUp, OnlyANewRecordOwesTheFirstSessionsGiftAndOwesItWithItsFirstCount
       {"a text", [&] { Prefs().SetString("session", "many"); }},
       {"a negative count", [&] { Prefs().SetInt("session", -3); }},
       {"a count of none", [&] { Prefs().SetInt("session", 0); }},
+      {"no user id", [&] { Prefs().DeleteKey("user_id"); }},
   };
   for (const auto& record : records) {
     host.preferences.stored.clear();
