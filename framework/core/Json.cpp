@@ -56,4 +56,12 @@ std::optional<std::int64_t> JsonIntegerAt(const json& object, const std::string&
   return object.contains(key) ? ParseInt64(JsonTextAt(object, key)) : 0;
 }
 
+std::optional<std::int64_t> JsonIntegerIn(const json& object, const std::string& key, std::int64_t least,
+                                          std::int64_t most) {
+  const auto found = object.find(key);
+  if (found == object.end() || !found->is_number_integer()) return std::nullopt;
+  const auto value = found->get<std::int64_t>();
+  return value >= least && value <= most ? std::optional(value) : std::nullopt;
+}
+
 }  // namespace Dervanto

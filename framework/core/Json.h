@@ -26,6 +26,10 @@ std::string JsonText(const nlohmann::json& value);
 std::string JsonTextAt(const nlohmann::json& object, const std::string& key);
 // A member that is a whole number, or a text of one: 0 when it is absent, and none when it is anything else.
 std::optional<std::int64_t> JsonIntegerAt(const nlohmann::json& object, const std::string& key);
+// A member that is a JSON whole number from `least` to `most`: none when it is absent, of another type or
+// outside them. For the game's own records, which never write a number as text.
+std::optional<std::int64_t> JsonIntegerIn(const nlohmann::json& object, const std::string& key,
+                                          std::int64_t least, std::int64_t most);
 
 // As JSON text. Bytes that are not UTF-8, which a name from outside may hold, are replaced.
 template <class Json>

@@ -32,6 +32,16 @@ void ReportBadStoredValue(std::string_view key) {
     LogWarning("Ignoring the bad stored value of {}", key);
 }
 
+void DropDamagedRecord(std::string_view key, std::string_view what) {
+  const auto entry = Prefs().All().find(key);
+  if (entry == Prefs().All().end()) return;
+  const std::string text =
+      std::visit([](const auto& value) { return fmt::format("{}", value); }, entry->second);
+  LogError("Dropping the damaged record of {}, unpaid: {}", what, text);
+  Prefs().DeleteKey(key);
+  Prefs().Flush();
+}
+
 std::optional<int> StoredInt(std::string_view key, int min, int max) {
   return Checked<std::int64_t>(key, [&](std::int64_t value) { return value >= min && value <= max; });
 }

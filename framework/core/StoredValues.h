@@ -1,6 +1,6 @@
 // Checked reading of the preference store. A value of the wrong type or outside its range is logged as a
 // warning ("Ignoring the bad stored value of <key>", once for each key) and reads as absent. Nothing here
-// flushes.
+// flushes but the dropping of a damaged record.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Dervanto.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 
@@ -25,6 +26,20 @@ std::optional<float> StoredAmount(std::string_view key);
 std::optional<std::string> StoredText(std::string_view key);
 // For a check of the caller's own, such as a list's length.
 void ReportBadStoredValue(std::string_view key);
+
+// Logs "Dropping the damaged record of <what>, unpaid: <text>", deletes the key and flushes, so that a
+// record that can't be right is neither paid nor read again.
+void DropDamagedRecord(std::string_view key, std::string_view what);
+// A record that the game keeps as text under one key, read by `parse` (text to an optional): none when
+// there is none, and dropped as above when `parse` refuses it.
+template <class Parse>
+auto ReadStoredRecord(std::string_view key, std::string_view what, Parse parse) {
+  decltype(parse(std::string())) record;
+  if (!Prefs().HasKey(key)) return record;
+  record = parse(Prefs().GetString(key));
+  if (!record) DropDamagedRecord(key, what);
+  return record;
+}
 
 // A UTC time, kept as a decimal tick count.
 std::optional<Ticks> StoredTime(std::string_view key);

@@ -13,34 +13,24 @@ using Config = AppSpecificConstants;
 
 constexpr char kKey[] = "daily_bonus_result";
 
-// A member of the record within its bounds, both included.
-std::optional<std::int64_t> Part(const nlohmann::json& record, const char* name, std::int64_t most) {
-  if (!record.contains(name)) return std::nullopt;
-  const auto value = JsonIntegerAt(record, name);
-  return value && *value >= 0 && *value <= most ? value : std::nullopt;
+std::optional<DailyBonusResult> Parse(const std::string& text) {
+  const auto record = ParseJsonObject(text);
+  if (!record) return std::nullopt;
+  const auto spin = JsonIntegerIn(*record, "spin", 0, Config::DailyBonusMostWheelValue);
+  const auto friends = JsonIntegerIn(*record, "friends", 0,
+                                     Config::DailyBonusMostFriends * Config::DailyBonusFriendMultiplier);
+  const auto streak = JsonIntegerIn(*record, "streak", 0,
+                                    DailyBonusManager::kMaxPaidStreak * Config::DailyBonusLoyaltyMultiplier);
+  // Absent until a video doubles it.
+  const nlohmann::json doubled = record->value("doubled", nlohmann::json(false));
+  if (!spin || !friends || !streak || !doubled.is_boolean()) return std::nullopt;
+  return DailyBonusResult{*spin, *friends, *streak, doubled.get<bool>()};
 }
 
 }  // namespace
 
 std::optional<DailyBonusResult> StoredDailyResult() {
-  const auto text = StoredText(kKey);
-  if (!text) return std::nullopt;
-  const auto record = ParseJsonObject(*text);
-  if (record) {
-    const auto spin = Part(*record, "spin", Config::DailyBonusMostWheelValue);
-    const auto friends =
-        Part(*record, "friends", Config::DailyBonusMostFriends * Config::DailyBonusFriendMultiplier);
-    const auto streak =
-        Part(*record, "streak", DailyBonusManager::kMaxPaidStreak * Config::DailyBonusLoyaltyMultiplier);
-    // Absent until a video doubles it.
-    const nlohmann::json doubled = record->value("doubled", nlohmann::json(false));
-    if (spin && friends && streak && doubled.is_boolean()) {
-      return DailyBonusResult{*spin, *friends, *streak, doubled.get<bool>()};
-    }
-  }
-  ReportBadStoredValue(kKey);
-  ForgetDailyResult();
-  return std::nullopt;
+  return ReadStoredRecord(kKey, "the daily bonus's result", Parse);
 }
 
 void StoreDailyResult(const DailyBonusResult& result) {

@@ -3,7 +3,8 @@
 // "daily_bonus_result", in coins:
 //   {"spin":5000,"friends":300,"streak":200}
 // and "doubled":true once a video has doubled it, from the moment the video's reward is reported.
-// A stored result that can't be right is logged, dropped and never paid. Only the doubling flushes.
+// A stored result that can't be right is logged, dropped and never paid. Only the doubling and that drop
+// flush.
 #pragma once
 
 #include <cstdint>

@@ -19,14 +19,6 @@ constexpr int kMostBonusTotal = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUA
 using Modes = std::map<std::string, KenoWaitingRoundMode, std::less<>>;
 Modes& KnownModes() { return engine::PerGame<Modes>(); }
 
-std::optional<std::int64_t> Integer(const nlohmann::json& json, const char* key, std::int64_t min,
-                                    std::int64_t max) {
-  if (!json.contains(key) || !json[key].is_number_integer()) return std::nullopt;
-  const auto value = json[key].get<std::int64_t>();
-  if (value < min || value > max) return std::nullopt;
-  return value;
-}
-
 // Distinct numbers of the board, at most `most` of them.
 std::optional<std::vector<int>> Numbers(const nlohmann::json& json, const char* key, std::size_t most) {
   if (!json.contains(key) || !json[key].is_array() || json[key].size() > most) return std::nullopt;
@@ -45,7 +37,7 @@ std::optional<std::vector<int>> Numbers(const nlohmann::json& json, const char* 
 std::optional<KenoWaitingCard> ReadCard(const nlohmann::json& json) {
   if (!json.is_object()) return std::nullopt;
   const auto picks = Numbers(json, "picks", kKenoMaxPicks);
-  const auto bet = Integer(json, "bet", 0, kKenoMaxBetMultiple);
+  const auto bet = JsonIntegerIn(json, "bet", 0, kKenoMaxBetMultiple);
   if (!picks || !bet) return std::nullopt;
   KenoWaitingCard card{.bet = static_cast<int>(*bet)};
   for (const int number : *picks) card.picks.set(number - 1);
@@ -54,8 +46,8 @@ std::optional<KenoWaitingCard> ReadCard(const nlohmann::json& json) {
 
 std::optional<KenoFreeRounds> ReadFreeRound(const nlohmann::json& json) {
   if (!json.is_object()) return std::nullopt;
-  const auto left = Integer(json, "left", 0, kMostFreeRoundsLeft);
-  const auto total = Integer(json, "total", 0, kMostBonusTotal);
+  const auto left = JsonIntegerIn(json, "left", 0, kMostFreeRoundsLeft);
+  const auto total = JsonIntegerIn(json, "total", 0, kMostBonusTotal);
   if (!left || !total) return std::nullopt;
   return KenoFreeRounds{static_cast<int>(*left), static_cast<int>(*total)};
 }
@@ -67,7 +59,7 @@ std::optional<KenoWaitingRound> Parse(std::string_view text) {
   const auto mode = KnownModes().find(round.mode);
   if (mode == KnownModes().end()) return std::nullopt;
 
-  const auto coins = Integer(*json, "coins_per_credit", 1, kMostBetPerCredit);
+  const auto coins = JsonIntegerIn(*json, "coins_per_credit", 1, kMostBetPerCredit);
   auto draw = Numbers(*json, "draw", kKenoBalls);
   if (!coins || !draw || draw->size() != kKenoBalls) return std::nullopt;
   round.coinsPerCredit = *coins;
@@ -121,15 +113,7 @@ void ClearKenoWaitingRound() {
 }
 
 std::optional<KenoWaitingRound> ReadKenoWaitingRound() {
-  if (!Prefs().HasKey(kKey)) return std::nullopt;
-  const std::string text = Prefs().GetString(kKey);
-  std::optional<KenoWaitingRound> round = Parse(text);
-  if (!round) {
-    LogError("Dropping the damaged record of a waiting keno round: {}", text);
-    Prefs().DeleteKey(kKey);
-    Prefs().Flush();
-  }
-  return round;
+  return ReadStoredRecord(kKey, "a waiting keno round", Parse);
 }
 
 }  // namespace Dervanto

@@ -52,14 +52,6 @@ std::optional<std::array<bool, kHandSize>> ReadHolds(const nlohmann::json& list)
   return holds;
 }
 
-std::optional<std::int64_t> IntegerIn(const nlohmann::json& record, const char* key, std::int64_t least,
-                                      std::int64_t most) {
-  const auto found = record.find(key);
-  if (found == record.end() || !found->is_number_integer()) return std::nullopt;
-  const auto value = found->get<std::int64_t>();
-  return value >= least && value <= most ? std::optional(value) : std::nullopt;
-}
-
 std::optional<WaitingRound> Read(const std::string& text) {
   const auto record = ParseJsonObject(text);
   if (!record) return std::nullopt;
@@ -67,9 +59,9 @@ std::optional<WaitingRound> Read(const std::string& text) {
   const VariantInfo* variant = variantName != record->end() && variantName->is_string()
                                    ? FindVariant(variantName->get<std::string>())
                                    : nullptr;
-  const auto hands = IntegerIn(*record, "hands", 1, 100);
-  const auto bet = IntegerIn(*record, "bet", 1, kMostBetPerCredit);
-  const auto coins = IntegerIn(*record, "coins", 1, kMaxCoins);
+  const auto hands = JsonIntegerIn(*record, "hands", 1, 100);
+  const auto bet = JsonIntegerIn(*record, "bet", 1, kMostBetPerCredit);
+  const auto coins = JsonIntegerIn(*record, "coins", 1, kMaxCoins);
   if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet || !coins)
     return std::nullopt;
   const auto cards = record->contains("cards") ? ReadCards((*record)["cards"], *variant) : std::nullopt;
@@ -109,15 +101,7 @@ void ForgetWaitingRound() {
 }
 
 std::optional<WaitingRound> FindWaitingRound() {
-  if (!Prefs().HasKey(kWaitingRoundKey)) return std::nullopt;
-  const std::string text = Prefs().GetString(kWaitingRoundKey);
-  std::optional<WaitingRound> round = Read(text);
-  if (!round) {
-    LogError("Dropping the damaged record of a waiting video poker round, unpaid: {}", text);
-    ForgetWaitingRound();
-    Prefs().Flush();
-  }
-  return round;
+  return ReadStoredRecord(kWaitingRoundKey, "a waiting video poker round", Read);
 }
 
 }  // namespace Dervanto

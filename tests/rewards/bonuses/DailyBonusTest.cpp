@@ -192,7 +192,7 @@ TEST_F(DailyBonusTest, ADamagedResultIsDroppedWithoutPaying) {
     EXPECT_FALSE(Prefs().HasKey("daily_bonus_result")) << stored;
     EXPECT_EQ(Coins(), kStartingCoins) << stored;
   }
-  EXPECT_EQ(log.Count("Ignoring the bad stored value of daily_bonus_result"), 5);
+  EXPECT_EQ(log.Count("Dropping the damaged record of the daily bonus's result"), 5);
 }
 
 TEST_F(DailyBonusTest, NoClockLocksTheBonusForMoreThanADay) {
