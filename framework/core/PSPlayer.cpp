@@ -170,8 +170,8 @@ std::string PSPlayer::GetUsername() const {
 
 std::string PSPlayer::GetDisplayName() const {
   const auto name = StoredText(kDisplayName);
-  // Logging out stores the default name. Earlier, a logout left the profile's first name behind, and that
-  // is the network's name, not a guest's.
+  // Logging out stores the default name, but a record kept by an older version may still hold the profile's
+  // first name after a logout: that is the network's name, not a guest's.
   const bool leftByLogout =
       name && !Prefs().HasKey(Config::PreferenceFacebookId) && *name == GetFacebookFirstName();
   return name && !leftByLogout ? *name : CreateDefaultDisplayName();

@@ -67,7 +67,7 @@ void DailyBonusButton::Start() {
 
 void DailyBonusButton::Update() {
   const bool open = bonusAvailable() || StoredDailyResult();
-  ShowObject(button, open && !dialog_);
+  ShowObject(button, open);
   ShowObject(waitingLook, !open);
 }
 

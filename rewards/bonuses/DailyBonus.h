@@ -27,8 +27,9 @@ class DailyBonusManager : public Component {
   void CollectBonus();
 };
 
-// Shows `button` while the bonus is due, or a stopped wheel's result waits, and its dialog is not open. That
-// is another object than its own, which stays active in order to watch the clock.
+// Shows `button` while the bonus is due, or a stopped wheel's result waits, and `waitingLook` otherwise, so
+// that its slot is never empty; a press while its dialog is open does nothing. The button is another object
+// than its own, which stays active in order to watch the clock.
 class DailyBonusButton : public Component {
  public:
   static constexpr char BONUS_AVAILABLE[] = "Available";

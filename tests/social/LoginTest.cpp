@@ -92,7 +92,7 @@ TEST_F(LoginTest, ALoggedOutPlayerIsAGuestEverywhereUntilTheNextLogin) {
   EXPECT_EQ(names(), Names(2, "Guest"));
   EXPECT_FALSE(ShowsPhoto());
 
-  // A logout of an earlier version left the profile's name stored.
+  // A record kept by an older version holds the profile's name after a logout.
   Prefs().SetString("display_name", "Tester");
   Prefs().Flush();
   Restart();
