@@ -26,7 +26,7 @@ void PayOnCloseOrQuit(PSDialog& dialog, Callback pay) {
 }
 
 void PayOnCloseOrQuit(PSDialog& dialog, std::string_view debtKind, std::int64_t coins, Callback paid) {
-  const DebtId id = OweCoins(debtKind, coins);
+  const DebtId id = OweCoins(Preferences::Batch(Prefs()), debtKind, coins);
   PayOnCloseOrQuit(dialog, [id, paid = std::move(paid)] {
     if (PayDebt(id) && paid) paid();
   });

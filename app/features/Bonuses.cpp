@@ -28,7 +28,7 @@ class Advertisements : public AdsPort {
 };
 
 class FirstSessionGifts : public FirstSessionPort {
-  void OweFirstSessionGifts() override { OweWelcomeGift(); }
+  void OweFirstSessionGifts(const Preferences::Batch& batch) override { OweWelcomeGift(batch); }
 };
 
 class Reminders : public NotificationsPort {

@@ -22,25 +22,31 @@ Inventory& PlayerInventory() { return *PSPlayer::Instance().GetInventory(Config:
 
 std::int64_t CoinBalance() { return PlayerInventory().GetCount(Config::GameCurrencyName); }
 
-void AddCoins(std::int64_t amount) { PlayerInventory().Add(Config::GameCurrencyName, amount); }
+bool StoreRefusesWrites() { return Prefs().Failure().has_value(); }
 
-bool TakeCoins(std::int64_t amount) {
+void AddCoins(const Preferences::Batch&, std::int64_t amount) {
+  PlayerInventory().Add(Config::GameCurrencyName, amount);
+  PSPlayer::Instance().Save();
+}
+
+bool TakeCoins(const Preferences::Batch&, std::int64_t amount) {
+  if (StoreRefusesWrites()) return false;
   const bool taken = PlayerInventory().DeductInventory({{Config::GameCurrencyName, amount}});
   PerGame<Refusal>().amount = taken ? 0 : amount;
+  if (taken) PSPlayer::Instance().Save();
   return taken;
 }
 
 std::int64_t RefusedCharge() { return PerGame<Refusal>().amount; }
 
 void CreditCoins(std::int64_t amount) {
-  AddCoins(amount);
-  PSPlayer::Instance().Save();
+  const Preferences::Batch batch(Prefs());
+  AddCoins(batch, amount);
 }
 
 bool ChargeCoins(std::int64_t amount) {
-  if (!TakeCoins(amount)) return false;
-  PSPlayer::Instance().Save();
-  return true;
+  const Preferences::Batch batch(Prefs());
+  return TakeCoins(batch, amount);
 }
 
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {

@@ -89,7 +89,6 @@ void Write(const Ledger& ledger) {
     }
     Prefs().SetString(kKey, WriteJson(nlohmann::json{{"next_id", ledger.nextId}, {"debts", debts}}));
   }
-  Prefs().Flush();
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void RegisterDebtKind(DebtKind kind) {
   Known().kinds.insert_or_assign(std::move(name), std::move(kind));
 }
 
-DebtId OweCoins(std::string_view kind, std::int64_t coins) {
+DebtId OweCoins(const Preferences::Batch&, std::string_view kind, std::int64_t coins) {
   const DebtKind* known = FindKind(kind);
   if (!known) throw std::invalid_argument(fmt::format("No debt of the kind '{}' is registered", kind));
   if (coins <= 0 || coins > known->mostCoins) {
@@ -121,15 +120,14 @@ std::int64_t PayPartOfDebt(DebtId id, std::int64_t coins) {
   if (debt == ledger.debts.end() || coins <= 0) return 0;
   const std::int64_t paid = std::min(coins, debt->coins);
   const Preferences::Batch batch(Prefs());
-  AddCoins(paid);
+  AddCoins(batch, paid);
   debt->coins -= paid;
   if (debt->coins == 0) ledger.debts.erase(debt);
   Write(ledger);
-  PSPlayer::Instance().Save();
   return paid;
 }
 
-void ForgetDebt(DebtId id) {
+void ForgetDebt(const Preferences::Batch&, DebtId id) {
   Ledger ledger = Read();
   if (std::erase_if(ledger.debts, [id](const Debt& debt) { return debt.id == id; })) Write(ledger);
 }
@@ -153,14 +151,13 @@ void SettleEarlierDebts() {
     const Preferences::Batch batch(Prefs());
     std::erase_if(ledger.debts, [&](const Debt& debt) {
       if (Known().madeThisRun.contains(debt.id)) return false;
-      AddCoins(debt.coins);
+      AddCoins(batch, debt.coins);
       credited.push_back(fmt::format("{} {}", FindKind(debt.kind)->label, FormatDollars(debt.coins)));
       LogInfo("Paid {} coins still owed for {}", debt.coins, debt.kind);
       return true;
     });
     // Also rewrites a record that held only damaged entries, so that they are not logged again.
     Write(ledger);
-    if (!credited.empty()) PSPlayer::Instance().Save();
   }
   if (credited.empty()) return;
   std::string message = "Credited";

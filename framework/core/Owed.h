@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "framework/core/Dervanto.h"
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 
@@ -29,9 +30,9 @@ void RegisterDebtKind(DebtKind kind);
 
 using DebtId = std::int64_t;
 
-// Stores the debt, and flushes unless a Preferences::Batch is open: hold one so that the reward's mark is
-// saved with it. Throws std::invalid_argument for an unregistered kind or an amount outside 1 to mostCoins.
-DebtId OweCoins(std::string_view kind, std::int64_t coins);
+// Stores the debt in the batch that stores the reward's mark. Throws std::invalid_argument for an
+// unregistered kind or an amount outside 1 to mostCoins.
+DebtId OweCoins(const Preferences::Batch& batch, std::string_view kind, std::int64_t coins);
 // Credits a debt still owed and forgets it, in one flush; false, with nothing changed, when it was already
 // paid or forgotten.
 bool PayDebt(DebtId id);
@@ -39,8 +40,9 @@ bool PayDebt(DebtId id);
 // owed and lowers it by as much, in one flush, and forgets it once nothing is left. Gives what it credited,
 // 0 when the debt was paid or forgotten already.
 std::int64_t PayPartOfDebt(DebtId id, std::int64_t coins);
-// Forgets a debt without paying it: the promise was withdrawn before the player could collect.
-void ForgetDebt(DebtId id);
+// Forgets a debt without paying it, in the batch that does whatever took its place: the promise was withdrawn
+// before the player could collect, or is kept in another way.
+void ForgetDebt(const Preferences::Batch& batch, DebtId id);
 // Whether any debt of that kind is still owed.
 bool IsOwed(std::string_view kind);
 // A debt of that kind that this run made and still owes, for a reward that is owed before the dialog that

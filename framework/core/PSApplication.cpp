@@ -60,7 +60,7 @@ void PSApplication::OnCreate() {
     }
     player.StartSession();
     if (auto* gifts = Service<FirstSessionPort>(); gifts && player.GetSessionCount() == 1) {
-      gifts->OweFirstSessionGifts();
+      gifts->OweFirstSessionGifts(batch);
     }
   }
   LogInfo("user_id: {}", player.GetUserID());

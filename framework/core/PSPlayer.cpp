@@ -113,6 +113,13 @@ void PSPlayer::StartSession() {
   Prefs().Flush();
 }
 
+PSPlayer::PSPlayer() {
+  Prefs().discarded.Listen([this] {
+    if (const auto stored = StoredLong(Config::PreferenceCurrencyName))
+      inventory_.SetValue(Config::GameCurrencyName, *stored);
+  });
+}
+
 void PSPlayer::RestoreLocalUser() {
   const auto restore = [this](const char* item, std::optional<std::int64_t> stored) {
     if (stored) inventory_.SetValueSilently(item, *stored);

@@ -18,6 +18,9 @@ struct XPLevelData;
 class PSPlayer {
  public:
   static PSPlayer& Instance() { return PerGame<PSPlayer>(); }
+  // Reads the balance again whenever a batch of the store is discarded, so that coins of a payment that was
+  // undone are not shown.
+  PSPlayer();
   virtual ~PSPlayer() = default;
 
   // Life of the record.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/core/Dervanto.h"
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 
@@ -30,7 +31,7 @@ class FirstSessionPort {
   virtual ~FirstSessionPort() = default;
   // Owes what a player's first session gives (framework/core/Owed.h). Called within the flush that counts
   // that session, so that a kill before the player collects leaves it owed rather than lost.
-  virtual void OweFirstSessionGifts() = 0;
+  virtual void OweFirstSessionGifts(const Preferences::Batch& batch) = 0;
 };
 
 class NotificationsPort {

@@ -11,6 +11,7 @@
 
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Dervanto.h"
+#include "framework/core/StoredRecord.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Preferences.h"
 
@@ -27,9 +28,6 @@ std::optional<std::string> StoredText(std::string_view key);
 // For a check of the caller's own, such as a list's length.
 void ReportBadStoredValue(std::string_view key);
 
-// Logs "Dropping the damaged record of <what>, unpaid: <text>", deletes the key and flushes, so that a
-// record that can't be right is neither paid nor read again.
-void DropDamagedRecord(std::string_view key, std::string_view what);
 // A record that the game keeps as text under one key, read by `parse` (text to an optional): none when
 // there is none, and dropped as above when `parse` refuses it.
 template <class Parse>

@@ -1,5 +1,6 @@
 #include "platform/engine/Preferences.h"
 
+#include <exception>
 #include <utility>
 
 #include "platform/engine/Runtime.h"
@@ -7,6 +8,18 @@
 namespace engine {
 
 Preferences& Prefs() { return Runtime::Get().preferences; }
+
+std::string_view Describe(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::NoSpace:
+      return "the disk is full";
+    case SaveProblem::NoPermission:
+      return "the game may not write to its data folder";
+    case SaveProblem::Other:
+      break;
+  }
+  return "the data folder can't be written";
+}
 
 Preferences::Preferences(PreferenceBackend& backend) : backend_(backend), values_(backend.Load()) {}
 
@@ -31,9 +44,22 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value ? *value : std::string(fallback);
 }
 
+// Only the first change of a key in a batch needs remembering; a later one would remember the batch's own.
+void Preferences::Remember(std::string_view key) {
+  if (openBatches_ == 0) return;
+  for (const Undo& undo : undo_) {
+    if (undo.key == key) return;
+  }
+  Undo undo{.key = std::string(key)};
+  if (const auto value = values_.find(key); value != values_.end()) undo.value = value->second;
+  if (const auto change = unsaved_.find(key); change != unsaved_.end()) undo.unsaved = change->second;
+  undo_.push_back(std::move(undo));
+}
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
+  Remember(key);
   values_.insert_or_assign(std::string(key), value);
   unsaved_.insert_or_assign(std::string(key), std::move(value));
 }
@@ -41,18 +67,72 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
 void Preferences::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
+  Remember(key);
   unsaved_.insert_or_assign(std::string(key), std::nullopt);
   values_.erase(found);
 }
 
-void Preferences::Flush() {
-  if (openBatches_ > 0 || unsaved_.empty()) return;
+void Preferences::Discard(std::size_t undoMark) {
+  while (undo_.size() > undoMark) {
+    Undo& undo = undo_.back();
+    if (undo.value) {
+      values_.insert_or_assign(undo.key, std::move(*undo.value));
+    } else {
+      values_.erase(undo.key);
+    }
+    if (undo.unsaved) {
+      unsaved_.insert_or_assign(undo.key, std::move(*undo.unsaved));
+    } else {
+      unsaved_.erase(undo.key);
+    }
+    undo_.pop_back();
+  }
+}
+
+bool Preferences::Flush() {
+  if (openBatches_ > 0) return false;
+  if (unsaved_.empty()) return true;
   try {
     backend_.Commit(unsaved_);
     unsaved_.clear();
-  } catch (const std::exception& failure) {
-    LogError("Could not save the preferences, and will try again at the next save: {}", failure.what());
+  } catch (const std::exception& error) {
+    const auto* known = dynamic_cast<const SaveError*>(&error);
+    const SaveProblem problem = known ? known->problem : SaveProblem::Other;
+    LogError("Could not save the preferences, and will try again at the next save: {}", error.what());
+    const bool news = !failure_;
+    failure_ = problem;
+    failureDetail_ = error.what();
+    if (news) failureChanged.Emit();
+    return false;
   }
+  if (failure_) {
+    LogInfo("The preferences are saved again");
+    failure_.reset();
+    failureDetail_.clear();
+    failureChanged.Emit();
+  }
+  return true;
+}
+
+Preferences::Batch::Batch(Preferences& preferences)
+    : preferences_(preferences),
+      undoMark_(preferences.undo_.size()),
+      exceptionsAtStart_(std::uncaught_exceptions()) {
+  ++preferences_.openBatches_;
+}
+
+Preferences::Batch::~Batch() {
+  --preferences_.openBatches_;
+  if (std::uncaught_exceptions() > exceptionsAtStart_) {
+    if (preferences_.undo_.size() == undoMark_) return;
+    preferences_.Discard(undoMark_);
+    LogWarning("A batch of preferences was left by an exception, and its changes are discarded");
+    preferences_.discarded.Emit();
+    return;
+  }
+  if (preferences_.openBatches_ > 0) return;
+  preferences_.undo_.clear();
+  preferences_.Flush();
 }
 
 }  // namespace engine

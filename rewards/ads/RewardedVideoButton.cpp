@@ -38,20 +38,21 @@ void RewardedVideoButton::Watch(const std::string& placementName) {
   ads->ShowRewarded(
       placementName,
       [button = Handle(this), debt] {
-        if (!*debt) *debt = OweCoins(kVideoAwardDebt, kAmount);
+        if (!*debt) *debt = OweCoins(Preferences::Batch(Prefs()), kVideoAwardDebt, kAmount);
         // A button that lies in a dialog may be gone before its coins are due; they are then paid outright.
         if (!button) return (void)PayDebt(**debt);
         button->owed_ = *debt;
         button->GiveReward();
       },
-      [debt] { *debt = OweCoins(kVideoAwardDebt, kAmount); });
+      [debt] { *debt = OweCoins(Preferences::Batch(Prefs()), kVideoAwardDebt, kAmount); });
 }
 
 void RewardedVideoButton::GiveReward() {
-  const DebtId debt = owed_ ? *std::exchange(owed_, std::nullopt) : OweCoins(kVideoAwardDebt, kAmount);
+  const DebtId debt = owed_ ? *std::exchange(owed_, std::nullopt)
+                            : OweCoins(Preferences::Batch(Prefs()), kVideoAwardDebt, kAmount);
   // A button without an award dialog gives no award; one whose dialog can't open now still pays what was
   // earned.
-  if (!awardDialog) return ForgetDebt(debt);
+  if (!awardDialog) return ForgetDebt(Preferences::Batch(Prefs()), debt);
   PSDialog* dialog = OpenDialog(awardDialog, "Lobby");
   if (!dialog) return (void)PayDebt(debt);
   if (auto* award = dialog->object().Get<VideoAwardDialog>()) {

@@ -127,7 +127,7 @@ void BonusButton::OnCollect() {
 
 // The plain amount is owed in the flush that restarted the timer, and the dialog pays it.
 void BonusButton::OfferToDouble() {
-  const DebtId debt = OweCoins(kHourlyBonusDebt, Config::HourlyBonusAmount);
+  const DebtId debt = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt, Config::HourlyBonusAmount);
   const PSDialog* dialog = OpenDialog(doubleDialog, kPlacement);
   auto* offer = dialog ? dialog->object().Get<DoubleBonusDialog>() : nullptr;
   if (!offer) {
@@ -149,7 +149,7 @@ void BonusButton::PayByPickUps() {
   const int amount = SettleAmount();
   LogInfo("award hourly bonus {}", amount);
   // Owed in the flush that restarted the timer; the pick-ups pay it as they land.
-  const DebtId debt = OweCoins(kHourlyBonusDebt, amount);
+  const DebtId debt = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt, amount);
   PSUIManager* manager = PSUIManager::Instance();
   const std::int64_t flying =
       bonusDoober && manager

@@ -16,7 +16,7 @@ using Config = AppSpecificConstants;
 }  // namespace
 
 void DoubleBonusDialog::Start() {
-  if (!debt) debt = OweCoins(kHourlyBonusDebt, Config::HourlyBonusAmount);
+  if (!debt) debt = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt, Config::HourlyBonusAmount);
   ShowText(chipAmount, fmt::format("{} Chips!", Config::HourlyBonusAmount));
 }
 
@@ -29,7 +29,8 @@ void DoubleBonusDialog::OnDoubleBonus() {
     ads->ShowRewarded(AdManager::PlacementName::DOUBLE_HOURLY_BONUS,
                       Guard([this] { OnDoubleBonusComplete(); }), Guard([this] {
                         if (!paid_ && !doubling_)
-                          doubling_ = OweCoins(kHourlyBonusDebt, Config::HourlyBonusAmount);
+                          doubling_ = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt,
+                                               Config::HourlyBonusAmount);
                       }));
   }
 }

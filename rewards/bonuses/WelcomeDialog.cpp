@@ -13,12 +13,12 @@ constexpr int kAward = AppSpecificConstants::AppWelcomeAward;
 
 void RegisterWelcomeGift() { RegisterDebtKind({kWelcomeGiftDebt, "Welcome gift", kAward}); }
 
-void OweWelcomeGift() { OweCoins(kWelcomeGiftDebt, kAward); }
+void OweWelcomeGift(const Preferences::Batch& batch) { OweCoins(batch, kWelcomeGiftDebt, kAward); }
 
 void WelcomeDialog::Start() {
   // Opened other than by the first session's start, it owes the gift itself, so that it still pays once.
   debt_ = FindDebtOfThisRun(kWelcomeGiftDebt);
-  if (!debt_) debt_ = OweCoins(kWelcomeGiftDebt, kAward);
+  if (!debt_) debt_ = OweCoins(Preferences::Batch(Prefs()), kWelcomeGiftDebt, kAward);
   ShowText(amountLabel, std::to_string(kAward));
   GameSoundControl::PlayLevelUp();
 }

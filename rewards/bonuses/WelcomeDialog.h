@@ -15,8 +15,8 @@ inline constexpr char kWelcomeGiftDebt[] = "welcome_gift";
 
 // Registers the gift's kind of debt; at install time.
 void RegisterWelcomeGift();
-// Owes the gift; joins an open Preferences::Batch.
-void OweWelcomeGift();
+// Owes the gift in the batch that counts the first session.
+void OweWelcomeGift(const Preferences::Batch& batch);
 
 class WelcomeDialog : public DialogContent {
  public:

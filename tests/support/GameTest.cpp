@@ -34,7 +34,7 @@ void GameTest::Start(double seconds) {
     ads->welcomeDialog = ads->firstTimeOfferDialog = {};
     // A first session owes the gift before any dialog opens; without its dialog it is withdrawn.
     if (const auto gift = Dervanto::FindDebtOfThisRun(Dervanto::kWelcomeGiftDebt))
-      Dervanto::ForgetDebt(*gift);
+      Dervanto::ForgetDebt(engine::Preferences::Batch(engine::Prefs()), *gift);
   }
   Wait(seconds);
 }

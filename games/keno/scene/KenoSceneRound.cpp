@@ -82,7 +82,7 @@ std::optional<std::vector<int>> KenoScene::TakeStake() {
   {
     // The stake and the round that it buys are saved together, so that a kill can lose neither.
     const Preferences::Batch oneFlush(Prefs());
-    if (!TakeCoins(SaturatingMultiply(bet, BetUnits()))) {
+    if (!TakeCoins(oneFlush, SaturatingMultiply(bet, BetUnits()))) {
       LogInfo("no more coins!");
       OpenDialog(outOfCoinsDialog, kGameScreenPlacement);
       return std::nullopt;
@@ -173,7 +173,7 @@ void KenoScene::showPayout() {
 void KenoScene::awardTotalPayout(int totalPayout) {
   const std::int64_t coins = SaturatingMultiply(chargedBet_, totalPayout);
   KenoStats::RecordRound(coins);
-  if (coins > 0) AddCoins(coins);
+  if (coins > 0) AddCoins(Preferences::Batch(Prefs()), coins);
   PSApplication::SaveProfileToPrefs();
   LogInfo("total win {}", coins);
 }

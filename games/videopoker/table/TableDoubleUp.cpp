@@ -24,7 +24,7 @@ void VideoPokerScene::OnDoubleUpButton() {
   {
     const Preferences::Batch batch(Prefs());
     if (!ChargeCoins(lastWinTotal)) return LogWarning("Failed to remove last double up win{}", lastWinTotal);
-    doubleUpStake_ = OweCoins(kDoubleUpStakeDebt, lastWinTotal);
+    doubleUpStake_ = OweCoins(batch, kDoubleUpStakeDebt, lastWinTotal);
   }
   LogInfo("remove last win {}", lastWinTotal);
   state_ = GameState::doubleup;
@@ -41,10 +41,13 @@ void VideoPokerScene::OnDoubleUpButton() {
 void VideoPokerScene::PickDoubleUpCard(int slot) {
   state_ = GameState::doubleuppicked;
   // The pick decides the stake, and is saved before it shows.
-  if (const auto stake = std::exchange(doubleUpStake_, std::nullopt)) ForgetDebt(*stake);
-  const Card::Rank dealer = tableCards[0]->rank(), player = tableCards[slot]->rank();
-  if (player >= dealer) AddCoins(SaturatingMultiply(lastWinTotal, player > dealer ? 2 : 1));
-  PSApplication::SaveProfileToPrefs();
+  {
+    const Preferences::Batch batch(Prefs());
+    if (const auto stake = std::exchange(doubleUpStake_, std::nullopt)) ForgetDebt(batch, *stake);
+    const Card::Rank dealer = tableCards[0]->rank(), player = tableCards[slot]->rank();
+    if (player >= dealer) AddCoins(batch, SaturatingMultiply(lastWinTotal, player > dealer ? 2 : 1));
+    PSApplication::SaveProfileToPrefs();
+  }
   TurnUp(slot);
   if (holdClickSound) holdClickSound->PlayOneShot();
   if (pickMarker) {

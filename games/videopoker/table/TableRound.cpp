@@ -40,7 +40,7 @@ void VideoPokerScene::OnDealButton() {
   std::optional<Preferences::Batch> charge;
   if (paid) {
     charge.emplace(Prefs());
-    if (!ChargeForRound()) return;
+    if (!ChargeForRound(*charge)) return;
   } else {
     KeepWaitingRound(RoundNow());
   }
@@ -54,9 +54,9 @@ void VideoPokerScene::OnDealButton() {
   if (paid) KeepWaitingRound(RoundNow());
 }
 
-bool VideoPokerScene::ChargeForRound() {
+bool VideoPokerScene::ChargeForRound(const Preferences::Batch& batch) {
   const Stake stake{BetPerCredit(), paytableView->GetBetMultiple(), HandsPlayed()};
-  if (!TakeCoins(stake.Cost())) {
+  if (!TakeCoins(batch, stake.Cost())) {
     LogInfo("no more coins!");
     OpenDialog(outOfCoinsDialog, "out_of_coins");
     return false;
@@ -194,7 +194,7 @@ void VideoPokerScene::Pay() {
     leaderboard->UpdateJackpotWinnersLeaderbaord(CoinsInDollars(lastWinTotal), game.gameName);
   }
   if (lastWinTotal > 0) {
-    AddCoins(lastWinTotal);
+    AddCoins(batch, lastWinTotal);
     ShowCreditsWon(total.credits);
     const auto size = WinCelebration::SizeOf(lastWinTotal, stake_.Cost(), total.jackpot);
     if (celebration) celebration->Announce(size, total.credits);

@@ -149,7 +149,7 @@ class VideoPokerScene : public PSScene {
 
   // TableRound.cpp
   void UpdateDealSpeed();
-  bool ChargeForRound();
+  bool ChargeForRound(const Preferences::Batch& batch);
 
   // TableWaiting.cpp
   WaitingRound RoundNow() const;

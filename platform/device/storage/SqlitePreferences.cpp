@@ -40,6 +40,21 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// What the player can do about a failed commit.
+engine::SaveProblem ProblemOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      return engine::SaveProblem::NoSpace;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+      return engine::SaveProblem::NoPermission;
+    default:
+      return engine::SaveProblem::Other;
+  }
+}
+
 // The log goes with its database: it may hold the latest commits, and must not be applied to the new file.
 std::string MoveAside(const std::string& file) {
   std::string aside = file + ".corrupt";
@@ -145,10 +160,10 @@ void SqlitePreferences::Commit(const engine::PreferenceChanges& changes) {
       store.Step(statement);
     }
     store.Step(store.commit);
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& error) {
     // After some errors there is nothing left to roll back, so its result tells nothing.
     sqlite3_exec(store.database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+    throw engine::SaveError(ProblemOf(error.code), error.what());
   }
 }
 

@@ -26,8 +26,8 @@ class OwedTest : public testing::EngineTest {
 };
 
 TEST_F(OwedTest, ADebtIsPaidOnceWhetherCollectedOrLeftToTheNextStart) {
-  const DebtId collected = OweCoins("gift", 500);
-  const DebtId left = OweCoins("bonus", 200);
+  const DebtId collected = OweCoins(Preferences::Batch(Prefs()), "gift", 500);
+  const DebtId left = OweCoins(Preferences::Batch(Prefs()), "bonus", 200);
   // Made in this run: the start's settling leaves both to their rewards.
   SettleEarlierDebts();
   EXPECT_EQ(CoinBalance(), 0);
@@ -51,7 +51,7 @@ TEST_F(OwedTest, ADebtIsPaidOnceWhetherCollectedOrLeftToTheNextStart) {
 }
 
 TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNextStart) {
-  const DebtId debt = OweCoins("bonus", 200);
+  const DebtId debt = OweCoins(Preferences::Batch(Prefs()), "bonus", 200);
   EXPECT_EQ(PayPartOfDebt(debt, 28), 28);
   EXPECT_EQ(PayPartOfDebt(debt, 0), 0);
   EXPECT_EQ(StoredCoinsAfterRestart(), 28);
@@ -59,7 +59,7 @@ TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNext
   EXPECT_EQ(CoinBalance(), 200);
   EXPECT_EQ(PayPartOfDebt(debt, 28), 0);
 
-  const DebtId whole = OweCoins("bonus", 50);
+  const DebtId whole = OweCoins(Preferences::Batch(Prefs()), "bonus", 50);
   EXPECT_EQ(PayPartOfDebt(whole, 40), 40);
   EXPECT_EQ(PayPartOfDebt(whole, 40), 10);
   EXPECT_FALSE(PayDebt(whole));
@@ -68,7 +68,7 @@ TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNext
 }
 
 TEST_F(OwedTest, AForgottenDebtIsNeverPaid) {
-  ForgetDebt(OweCoins("gift", 100));
+  ForgetDebt(Preferences::Batch(Prefs()), OweCoins(Preferences::Batch(Prefs()), "gift", 100));
   SettleEarlierDebts();
   EXPECT_EQ(StoredCoinsAfterRestart(), 0);
   SettleEarlierDebts();
@@ -76,18 +76,18 @@ TEST_F(OwedTest, AForgottenDebtIsNeverPaid) {
 }
 
 TEST_F(OwedTest, AnIdIsNeverReusedWithinARun) {
-  const DebtId first = OweCoins("gift", 100);
+  const DebtId first = OweCoins(Preferences::Batch(Prefs()), "gift", 100);
   EXPECT_TRUE(PayDebt(first));
-  const DebtId second = OweCoins("gift", 200);
+  const DebtId second = OweCoins(Preferences::Batch(Prefs()), "gift", 200);
   EXPECT_NE(first, second);
   EXPECT_FALSE(PayDebt(first));
   EXPECT_TRUE(IsOwed("gift"));
 }
 
 TEST_F(OwedTest, ADebtOutsideItsKindIsRefused) {
-  EXPECT_THROW(OweCoins("gift", 501), std::invalid_argument);
-  EXPECT_THROW(OweCoins("gift", 0), std::invalid_argument);
-  EXPECT_THROW(OweCoins("unknown", 1), std::invalid_argument);
+  EXPECT_THROW(OweCoins(Preferences::Batch(Prefs()), "gift", 501), std::invalid_argument);
+  EXPECT_THROW(OweCoins(Preferences::Batch(Prefs()), "gift", 0), std::invalid_argument);
+  EXPECT_THROW(OweCoins(Preferences::Batch(Prefs()), "unknown", 1), std::invalid_argument);
   EXPECT_FALSE(Prefs().HasKey("owed_coins"));
 }
 

@@ -24,7 +24,7 @@ struct Steps : AdsPort, NotificationsPort, SupportAwardsPort, SocialLoginPort, F
   bool IsLoggedIn() override { return true; }
   void FinishInit() override { taken += "friends "; }
   void Logout() override { taken += "logout "; }
-  void OweFirstSessionGifts() override { OweCoins("gift", 500); }
+  void OweFirstSessionGifts(const Preferences::Batch& batch) override { OweCoins(batch, "gift", 500); }
 
   std::string taken;
 };
