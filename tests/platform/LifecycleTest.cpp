@@ -248,5 +248,70 @@ TEST_F(LifecycleTest, ABatchIsOneCommitAndAFailedOneGoesWithTheNext) {
   host.preferences.onCommit = nullptr;
 }
 
+TEST_F(LifecycleTest, AFailedSaveIsKnownUntilOneSucceeds) {
+  int heard = 0;
+  Prefs().failureChanged.Listen([&] { ++heard; });
+  host.preferences.onCommit = [](const PreferenceChanges&) {
+    throw SaveError(SaveProblem::NoSpace, "database or disk is full");
+  };
+  Prefs().SetInt("coins", 5);
+  EXPECT_FALSE(Prefs().Flush());
+  Prefs().SetInt("coins", 6);
+  EXPECT_FALSE(Prefs().Flush());
+  EXPECT_EQ(Prefs().Failure(), SaveProblem::NoSpace);
+  EXPECT_FALSE(Prefs().IsSaved());
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(log.Saw("database or disk is full"));
+
+  host.preferences.onCommit = [](const PreferenceChanges&) { throw std::runtime_error("odd"); };
+  EXPECT_FALSE(Prefs().Flush());
+  EXPECT_EQ(Prefs().Failure(), SaveProblem::Other);
+  EXPECT_TRUE(log.Saw("odd"));
+
+  host.preferences.onCommit = nullptr;
+  EXPECT_TRUE(Prefs().Flush());
+  EXPECT_FALSE(Prefs().Failure());
+  EXPECT_TRUE(Prefs().IsSaved());
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(std::get<std::int64_t>(host.preferences.stored.at("coins")), 6);
+}
+
+// Half of a payment must never reach storage: an exception inside a batch undoes the batch's own writes, in
+// memory too, and leaves those made before it to be saved.
+TEST_F(LifecycleTest, ABatchThatAnExceptionEndsDiscardsOnlyItsOwnChanges) {
+  Prefs().SetInt("kept", 1);
+  Prefs().SetInt("coins", 10);
+  Prefs().SetString("gone", "before");
+  Prefs().Flush();
+  int discards = 0;
+  Prefs().discarded.Listen([&] { ++discards; });
+  std::size_t commits = 0;
+  host.preferences.onCommit = [&](const PreferenceChanges&) { ++commits; };
+  {
+    const Preferences::Batch outer(Prefs());
+    Prefs().SetInt("kept", 2);
+    try {
+      const Preferences::Batch inner(Prefs());
+      Prefs().SetInt("coins", 20);
+      Prefs().SetInt("coins", 30);
+      Prefs().DeleteKey("gone");
+      Prefs().SetInt("mark", 1);
+      throw std::runtime_error("midway");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Prefs().GetInt("coins"), 10);
+    EXPECT_EQ(Prefs().GetString("gone"), "before");
+    EXPECT_FALSE(Prefs().HasKey("mark"));
+    EXPECT_EQ(commits, 0u);
+  }
+  EXPECT_TRUE(log.Saw("its changes are discarded"));
+  EXPECT_EQ(discards, 1);
+  EXPECT_EQ(commits, 1u);
+  EXPECT_EQ(host.preferences.stored, (PreferenceMap{{"kept", std::int64_t{2}},
+                                                    {"coins", std::int64_t{10}},
+                                                    {"gone", std::string("before")}}));
+  host.preferences.onCommit = nullptr;
+}
+
 }  // namespace
 }  // namespace engine
