@@ -1,6 +1,7 @@
 #include "app/features/FrameworkDialogs.h"
 
 #include "app/dialogs/Information.h"
+#include "app/dialogs/SaveFailure.h"
 #include "app/dialogs/Settings.h"
 #include "app/dialogs/Toast.h"
 #include "app/widgets/Rewards.h"
@@ -19,6 +20,8 @@ void InstallFrameworkDialogs(const Scene& scene) {
   RegisterTemplate("AdminDialog", BuildAdminDialog);
 
   BuildToastPanel(scene.overlay.AddChild("ToastPanel"));
+  // Last in the overlay, so that it covers the toasts and any sheet of the sandbox too.
+  BuildSaveFailureNotice(scene.overlay.AddChild("SaveFailureNotice"), scene.managers.AddChild("Saving"));
   scene.managers.AddChild("FlyOffTexts").Add<PSFlyOffTextManager>().FlyOffTextTemplate = FlyOffTextTemplate();
 }
 

@@ -91,9 +91,8 @@ void Preferences::Discard(std::size_t undoMark) {
 
 bool Preferences::Flush() {
   if (openBatches_ > 0) return false;
-  if (unsaved_.empty()) return true;
   try {
-    backend_.Commit(unsaved_);
+    if (!unsaved_.empty()) backend_.Commit(unsaved_);
     unsaved_.clear();
   } catch (const std::exception& error) {
     const auto* known = dynamic_cast<const SaveError*>(&error);

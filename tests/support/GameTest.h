@@ -79,6 +79,7 @@ class GameTest : public Test {
 
   LogWatch log;
   engine::MemoryHost host;             // Its preferences, data folder and clock last through restarts.
+  engine::PreferenceBackend* storage = nullptr;  // In place of host.preferences, such as a real database.
   engine::Vec2 screenSize{1280, 720};  // These three are read at each start.
   std::uint64_t seed = 1;
   bool greetsAtStart =
