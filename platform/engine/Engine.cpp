@@ -65,7 +65,7 @@ Engine::~Engine() {
     runtime.perGameInOrder.pop_back();
     runtime.perGameByKey[last.key] = nullptr;
   }
-  runtime.preferences.Flush();
+  if (!runtime.preferences.Flush()) LogError("The game quits with changes that could not be saved");
   Runtime::current = nullptr;
 }
 
