@@ -1,5 +1,6 @@
 #include "rewards/store/PurchaseButton.h"
 
+#include "framework/core/Coins.h"
 #include "framework/ui/OptionalFields.h"
 #include "platform/ui/Controls.h"
 
@@ -8,7 +9,11 @@ namespace Dervanto {
 void PurchaseButton::OnCreate() {
   auto* shop = Service<services::Purchasing>();
   if (!shop) return;
-  ListenToOwnButton(*this, [this] { Service<services::Purchasing>()->Purchase(productId); });
+  ListenToOwnButton(*this, [this] {
+    // Coins bought while the game can't be saved would be lost at the quit.
+    if (StoreRefusesWrites()) return LogInfo("Not buying {} while the game can't be saved", productId);
+    Service<services::Purchasing>()->Purchase(productId);
+  });
   shop->completed.Listen(*this, [this](const StoreProduct& product) {
     if (product.id == productId) onPurchaseComplete.Emit(product);
   });
