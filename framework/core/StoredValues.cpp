@@ -1,6 +1,7 @@
 #include "framework/core/StoredValues.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "framework/core/AppSpecificConstants.h"
@@ -24,6 +25,16 @@ std::optional<T> Checked(std::string_view key, Check isSound) {
   ReportBadStoredValue(key);
   return std::nullopt;
 }
+
+// The waits that a wrong clock has shortened in this run: each stored end that lies too far ahead, with the
+// end that it reads as meanwhile.
+struct ShortenedWait {
+  Ticks stored;
+  Ticks end;
+};
+struct ShortenedWaits {
+  std::map<std::string, ShortenedWait, std::less<>> byKey;
+};
 
 }  // namespace
 
@@ -86,12 +97,18 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
 
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds) {
   const auto deadline = StoredTime(key);
-  if (!deadline) return std::nullopt;
+  auto& shortened = PerGame<ShortenedWaits>().byKey;
   const Ticks latest =
       std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);
-  if (*deadline <= latest) return deadline;
-  StoreTime(key, latest);
-  return latest;
+  if (!deadline || *deadline <= latest) {
+    if (const auto wait = shortened.find(key); wait != shortened.end()) shortened.erase(wait);
+    return deadline;
+  }
+  // A clock set further back still shortens the wait again; one set forward brings its end nearer.
+  const auto [wait, fresh] = shortened.try_emplace(std::string(key), ShortenedWait{*deadline, latest});
+  if (fresh || wait->second.stored != *deadline) wait->second = {*deadline, latest};
+  wait->second.end = std::min(wait->second.end, latest);
+  return wait->second.end;
 }
 
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds) {
