@@ -1,7 +1,6 @@
 #include "framework/core/StoredValues.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "framework/core/AppSpecificConstants.h"
@@ -26,15 +25,24 @@ std::optional<T> Checked(std::string_view key, Check isSound) {
   return std::nullopt;
 }
 
-// The waits that a wrong clock has shortened in this run: each stored end that lies too far ahead, with the
-// end that it reads as meanwhile.
+// A wait that a wrong clock has shortened, kept beside its deadline as "<deadline> <end>", two tick counts:
+// the stored end that lies too far ahead, and the end that it reads as meanwhile.
 struct ShortenedWait {
-  Ticks stored;
+  Ticks deadline;
   Ticks end;
 };
-struct ShortenedWaits {
-  std::map<std::string, ShortenedWait, std::less<>> byKey;
-};
+
+std::string ShortenedWaitKey(std::string_view key) { return fmt::format("{}_while_clock_wrong", key); }
+
+std::optional<ShortenedWait> FindShortenedWait(const std::string& key) {
+  const std::string text = Prefs().GetString(key);
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return std::nullopt;
+  const auto deadline = ParseTicks(std::string_view(text).substr(0, space));
+  const auto end = ParseTicks(std::string_view(text).substr(space + 1));
+  if (!deadline || !end) return std::nullopt;
+  return ShortenedWait{*deadline, *end};
+}
 
 }  // namespace
 
@@ -97,18 +105,19 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
 
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds) {
   const auto deadline = StoredTime(key);
-  auto& shortened = PerGame<ShortenedWaits>().byKey;
+  const std::string shortenedKey = ShortenedWaitKey(key);
   const Ticks latest =
       std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);
   if (!deadline || *deadline <= latest) {
-    if (const auto wait = shortened.find(key); wait != shortened.end()) shortened.erase(wait);
+    if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
     return deadline;
   }
-  // A clock set further back still shortens the wait again; one set forward brings its end nearer.
-  const auto [wait, fresh] = shortened.try_emplace(std::string(key), ShortenedWait{*deadline, latest});
-  if (fresh || wait->second.stored != *deadline) wait->second = {*deadline, latest};
-  wait->second.end = std::min(wait->second.end, latest);
-  return wait->second.end;
+  // A wait shortened for another deadline, or one that a clock set further back still would make longer
+  // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
+  const auto shortened = FindShortenedWait(shortenedKey);
+  if (shortened && shortened->deadline == *deadline && shortened->end <= latest) return shortened->end;
+  Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
+  return latest;
 }
 
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds) {
