@@ -121,7 +121,7 @@ void DailyBonusDialog::PlayBreakdown(const DailyBonusResult& result) {
 }
 
 void DailyBonusDialog::OnCollect() {
-  // A result that a video doubled is reported as a doubled collect is: not at all.
+  // A doubled collect sends no event, also when the video that doubled it played in an earlier run.
   if (const auto paid = PayAndClose(false); paid && !paid->doubled)
     Ventrik::LogBonusDailyCollect(paid->Total(), Config::GameCurrencyName);
 }
