@@ -1,7 +1,5 @@
 #include "rewards/OwedOnClose.h"
 
-#include "framework/core/Owed.h"
-
 namespace Dervanto {
 namespace {
 
@@ -21,15 +19,16 @@ class Debt : public Component {
 
 }  // namespace
 
-void PayOnCloseOrQuit(PSDialog& dialog, Callback pay) {
+void PayOnCloseOrQuitUnlessKilled(PSDialog& dialog, Callback pay) {
   dialog.SetCloseDelegate([debt = Handle(&dialog.object().Add<Debt>(std::move(pay)))] { debt->Settle(); });
 }
 
-void PayOnCloseOrQuit(PSDialog& dialog, std::string_view debtKind, std::int64_t coins, Callback paid) {
+DebtId OweAndPayOnClose(PSDialog& dialog, std::string_view debtKind, std::int64_t coins, Callback paid) {
   const DebtId id = OweCoins(Preferences::Batch(Prefs()), debtKind, coins);
-  PayOnCloseOrQuit(dialog, [id, paid = std::move(paid)] {
+  PayOnCloseOrQuitUnlessKilled(dialog, [id, paid = std::move(paid)] {
     if (PayDebt(id) && paid) paid();
   });
+  return id;
 }
 
 }  // namespace Dervanto

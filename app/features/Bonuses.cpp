@@ -8,6 +8,7 @@
 #include "framework/core/Ports.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/ads/RewardedVideoButton.h"
+#include "rewards/bonuses/BonusCampaignManager.h"
 #include "rewards/bonuses/DailyBonus.h"
 #include "rewards/bonuses/HourlyBonus.h"
 #include "rewards/bonuses/WelcomeDialog.h"
@@ -59,6 +60,7 @@ void InstallBonuses(const Scene& scene) {
   Provide<AdsPort>(std::make_shared<Advertisements>());
   Provide<NotificationsPort>(std::make_shared<Reminders>());
   RegisterWelcomeGift();
+  RegisterLinkAwards();
   RegisterVideoAward();
   Provide<FirstSessionPort>(std::make_shared<FirstSessionGifts>());
 

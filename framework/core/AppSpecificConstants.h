@@ -110,9 +110,7 @@ struct DefaultAppSpecificConstants {
   static constexpr std::int64_t DailyBonusExpirationInterval = 86400;
   static constexpr std::int64_t DailyBonusFriendMultiplier = 100;
   static constexpr std::int64_t DailyBonusLoyaltyMultiplier = 100;
-  // Bounds of a stored daily result: above the largest wedge of either daily wheel, and the most friends that
-  // the social network's count holds.
-  static constexpr std::int64_t DailyBonusMostWheelValue = 10'000;
+  // The most friends that the social network's count holds: a bound of a stored daily result.
   static constexpr std::int64_t DailyBonusMostFriends = 100;
   static constexpr std::int64_t NewPlayerDealTime = 1800;
   static constexpr float LongPressTime = 1.5f;

@@ -25,6 +25,25 @@ std::optional<T> Checked(std::string_view key, Check isSound) {
   return std::nullopt;
 }
 
+// A wait that a wrong clock has shortened, kept beside its deadline as "<deadline> <end>", two tick counts:
+// the stored end that lies too far ahead, and the end that it reads as meanwhile.
+struct ShortenedWait {
+  Ticks deadline;
+  Ticks end;
+};
+
+std::string ShortenedWaitKey(std::string_view key) { return fmt::format("{}_while_clock_wrong", key); }
+
+std::optional<ShortenedWait> FindShortenedWait(const std::string& key) {
+  const std::string text = Prefs().GetString(key);
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return std::nullopt;
+  const auto deadline = ParseTicks(std::string_view(text).substr(0, space));
+  const auto end = ParseTicks(std::string_view(text).substr(space + 1));
+  if (!deadline || !end) return std::nullopt;
+  return ShortenedWait{*deadline, *end};
+}
+
 }  // namespace
 
 void ReportBadStoredValue(std::string_view key) {
@@ -86,11 +105,18 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
 
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds) {
   const auto deadline = StoredTime(key);
-  if (!deadline) return std::nullopt;
+  const std::string shortenedKey = ShortenedWaitKey(key);
   const Ticks latest =
       std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);
-  if (*deadline <= latest) return deadline;
-  StoreTime(key, latest);
+  if (!deadline || *deadline <= latest) {
+    if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
+    return deadline;
+  }
+  // A wait shortened for another deadline, or one that a clock set further back still would make longer
+  // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
+  const auto shortened = FindShortenedWait(shortenedKey);
+  if (shortened && shortened->deadline == *deadline && shortened->end <= latest) return shortened->end;
+  Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
   return latest;
 }
 

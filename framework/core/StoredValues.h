@@ -52,9 +52,12 @@ std::int64_t SecondsUntilStoredTime(std::string_view key);
 inline constexpr std::int64_t kMostBetPerCredit = 1'000'000'000;
 
 // The end of a wait that is never longer than `intervalSeconds`. A stored end further ahead than that can
-// only come from a clock that was set back after it was stored: it reads as now + interval, and is stored so
-// (to be saved with the next flush), so that the wait then runs down from there rather than lasting until the
-// clock catches up.
+// only come from a clock that reads wrong: set back since the end was stored, or set ahead when it was. While
+// it does, the wait reads as the interval from the moment it was first seen so, and runs down from there,
+// also across a restart: that end is kept under "<key>_while_clock_wrong" (to be saved with the next flush).
+// The stored end itself is never changed here, and once the clock reads right again it holds as it was, and
+// its shortened wait is forgotten. Only a new end that the game stores (a bonus collected, an offer opened)
+// replaces it.
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds);
 // The whole seconds left until it; 0 when it has passed, or none is stored.
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds);

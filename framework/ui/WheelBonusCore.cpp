@@ -40,7 +40,7 @@ Routine WheelBonusCore::BuildWheel() {
     });
   }
   co_await BuildDecor();
-  if (!isSpinning) object().transform.rotation = wheelStartOffsetAngle;
+  if (!isSpinning) object().transform.rotation = restingRotation_.value_or(wheelStartOffsetAngle);
 }
 
 void WheelBonusCore::Spin(ResultCallback callback) {
@@ -49,9 +49,14 @@ void WheelBonusCore::Spin(ResultCallback callback) {
   spinRoutine_ = StartRoutine(SpinUp());
 }
 
-void WheelBonusCore::Stop() {
-  const int index = GetResultWedge();
+void WheelBonusCore::StopAt(int index) {
   if (isSpinning && !stopping) stopRoutine_ = StartRoutine(StopSpinAtWedgeIndex(index));
+}
+
+void WheelBonusCore::RestOn(int index) {
+  if (isSpinning) return;
+  restingRotation_ = WrapDegrees(DefaultAngle + WedgeAngle() * static_cast<float>(index));
+  object().transform.rotation = *restingRotation_;
 }
 
 void WheelBonusCore::SetStatusStopped() {

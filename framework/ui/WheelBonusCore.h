@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,16 @@ class WheelBonusCore : public Component {
   // Ignored until the last spin has given its result.
   virtual void Spin(ResultCallback callback);
   // Only the first stop of a spin counts. During the ramp-up it waits for the ramp's end.
-  void Stop();
+  void Stop() { StopAt(GetResultWedge()); }
+  // The same, onto a wedge that was drawn before the spin: a wheel whose outcome is stored before it moves.
+  void StopAt(int index);
   virtual Routine StopSpinAtWedgeIndex(int index);
   bool IsSpinning() const { return isSpinning; }
   // Abandons the spin, without a result.
   void SetStatusStopped();
+  // Puts the middle of that wedge under the pointer, at once and once built: a wheel that has stopped there
+  // in an earlier run.
+  void RestOn(int index);
 
   // The rotation since the spin began.
   float currentAngle() const { return _currentAngle; }
@@ -87,6 +93,7 @@ class WheelBonusCore : public Component {
   RoutineHandle stopRoutine_;
   float offsetAngle = 0;  // The rotation when the spin began.
   float _currentAngle = 0;
+  std::optional<float> restingRotation_;
   float wedgeMiddle_ = 0;  // The currentAngle that has the chosen wedge's middle under the pointer.
   float rotationalVelocity_ = 0;
   double lastTime = 0;

@@ -60,7 +60,7 @@ void RewardedVideoButton::GiveReward() {
     if (award->watchAnotherButton)
       award->watchAnotherButton->OnPress(*this, &RewardedVideoButton::WatchAnotherVideo);
   }
-  PayOnCloseOrQuit(*dialog, [debt] { PayDebt(debt); });
+  PayOnCloseOrQuitUnlessKilled(*dialog, [debt] { PayDebt(debt); });
 }
 
 }  // namespace Dervanto

@@ -1,10 +1,9 @@
 #include "rewards/bonuses/BonusCampaignManager.h"
 
-#include <map>
-
 #include "framework/core/Coins.h"
 #include "framework/core/Deployment.h"
 #include "framework/core/Json.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredList.h"
 #include "framework/ui/Dialogs.h"
@@ -16,11 +15,9 @@ namespace {
 constexpr StoredList kUsedIds{"deep_link_awards_completed"};
 constexpr char kPlacement[] = "bonus_campaign";
 
-struct OpenAwards {
-  std::map<std::string, Handle<GenericDialog>> byId;
-};
-
 }  // namespace
+
+void RegisterLinkAwards() { RegisterDebtKind({kLinkAwardDebt, "Bonus award", kMostLinkAward}); }
 
 void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
   const std::string tableText = DeploymentSetting("deep_link_awards");
@@ -38,10 +35,9 @@ void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
     GenericDialog::Show(kPlacement, "OFFER CLAIMED!", "This bonus has already been claimed.");
     return;
   }
-  if (PerGame<OpenAwards>().byId[bonusId]) return;
-
   const auto amount = JsonIntegerAt(*award, "amount");
-  if (!amount || *amount < 0) return LogWarning("Not paying the award {}: its amount is not valid", bonusId);
+  if (!amount || *amount < 0 || *amount > kMostLinkAward)
+    return LogWarning("Not paying the award {}: its amount is not valid", bonusId);
   if (!PrefsX::FitsStringArray(bonusId))
     return LogWarning("Not paying an award whose id is too long to record");
 
@@ -54,13 +50,11 @@ void BonusCampaignManager::ShowBonusAwardMessage(const std::string& title, const
                                                  std::int64_t amount,
                                                  const std::optional<std::string>& bonusId) {
   GenericDialog* dialog = GenericDialog::Show(kPlacement, title, message);
-  if (!dialog) return;
-  if (bonusId) PerGame<OpenAwards>().byId[*bonusId] = dialog;
-  PayOnCloseOrQuit(*dialog->OwnDialog(), [amount, bonusId] {
-    LogInfo("Closing reward dialog");
-    const Preferences::Batch batch(Prefs());
-    if (!bonusId || kUsedIds.Add(*bonusId)) CreditCoins(amount);
-  });
+  const Preferences::Batch batch(Prefs());
+  if (bonusId && !kUsedIds.Add(*bonusId)) return;
+  if (amount == 0) return;
+  if (!dialog) return AddCoins(batch, amount);
+  OweAndPayOnClose(*dialog->OwnDialog(), kLinkAwardDebt, amount, [] { LogInfo("Closing reward dialog"); });
 }
 
 }  // namespace Dervanto

@@ -13,12 +13,20 @@
 
 namespace Dervanto {
 
+inline constexpr char kLinkAwardDebt[] = "link_award";
+// The most that one award may pay; the table's larger amounts are refused.
+inline constexpr std::int64_t kMostLinkAward = 1'000'000'000;
+
+// Before the first frame.
+void RegisterLinkAwards();
+
 class BonusCampaignManager : public Component {
  public:
   // Shows the award, or says that it has expired or been claimed. With an empty table it does nothing.
   static void ProcessBonusCampaign(const std::string& bonusId);
-  // The coins are credited when the message closes or the game quits, and the id is recorded as used in the
-  // same flush. So after a crash the link can be followed again.
+  // Records the id as used and owes the coins in one flush, as the message opens; its close pays them, and
+  // so does a quit, or the next start after a kill. A link followed again says that it has been claimed.
+  // Without a message to show, the coins are paid at once.
   static void ShowBonusAwardMessage(const std::string& title, const std::string& message, std::int64_t amount,
                                     const std::optional<std::string>& bonusId = std::nullopt);
 };

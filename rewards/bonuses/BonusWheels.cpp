@@ -1,5 +1,7 @@
 #include "rewards/bonuses/BonusWheels.h"
 
+#include <algorithm>
+
 #include "platform/engine/Random.h"
 
 namespace Dervanto {
@@ -33,6 +35,10 @@ std::vector<T> Column(std::span<const Prize> prizes, T Prize::*field) {
 }
 
 }  // namespace
+
+int DailyBonusWheel::PrizeAt(int wedge) { return kDailyPrizes[wedge].coins; }
+
+int DailyBonusWheel::MostPrize() { return std::ranges::max(Column(kDailyPrizes, &Prize::coins)); }
 
 void DailyBonusWheel::setWedgeIndexColors() { wedgeIndexColors = Column(kDailyPrizes, &Prize::color); }
 

@@ -12,6 +12,11 @@ class DailyBonusWheel : public PrizeWheel {
  public:
   static constexpr int kWedgeCount = 10;
 
+  // The value of a wedge, from 0 to kWedgeCount - 1, and the most that any wedge holds: what a stored result
+  // is checked against.
+  static int PrizeAt(int wedge);
+  static int MostPrize();
+
   void setWedgeIndexColors() override;
   void setWheelValues() override;
   int GetResultWedge() override;

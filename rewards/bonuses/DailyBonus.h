@@ -22,12 +22,12 @@ class DailyBonusManager : public Component {
   bool isDailyBonusAvailable() const;
   // The days of streak that the next collect pays for. A streak goes on for a day after the bonus fell due.
   int getBonusStreak() const;
-  // Advances the streak and the due time, when the wheel stops. It does not flush, so that the caller can
-  // store the result with them.
+  // Advances the streak and the due time, at the Spin press. It does not flush, so that the caller can
+  // store the drawn result with them.
   void CollectBonus();
 };
 
-// Shows `button` while the bonus is due, or a stopped wheel's result waits, and `waitingLook` otherwise, so
+// Shows `button` while the bonus is due, or a spin's result waits, and `waitingLook` otherwise, so
 // that its slot is never empty; a press while its dialog is open does nothing. The button is another object
 // than its own, which stays active in order to watch the clock.
 class DailyBonusButton : public Component {

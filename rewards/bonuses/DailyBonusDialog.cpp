@@ -3,6 +3,7 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
+#include "framework/core/WhenSaved.h"
 #include "framework/ui/OptionalFields.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Text.h"
@@ -31,8 +32,9 @@ void DailyBonusDialog::Start() {
   SetButtonsInteractable(false);
   totalWindow->SetScale(0);
   if (const auto waiting = StoredDailyResult()) {
-    LogInfo("Showing the daily bonus still to collect, {}", waiting->Total());
+    LogInfo("Showing the daily bonus still to collect, {}", waiting->Payout());
     spun = true;
+    if (waiting->wedge) wheel->RestOn(*waiting->wedge);
     ShowResult(*waiting);
   }
 }
@@ -46,33 +48,40 @@ void DailyBonusDialog::SetButtonsInteractable(bool interactable) {
 void DailyBonusDialog::OnSpin() {
   if (spun) return;
   // A dialog opened by other means than the button gives no spin before it is due.
-  if (!DailyBonusManager::Instance()->isDailyBonusAvailable())
-    return LogWarning("The daily bonus is not due");
+  DailyBonusManager* manager = DailyBonusManager::Instance();
+  if (!manager->isDailyBonusAvailable()) return LogWarning("The daily bonus is not due");
   spun = true;
+
+  const int wedge = wheel->GetResultWedge();
+  result_ = {.wedge = wedge,
+             .spin = wheel->wheelValues.at(wedge),
+             .friendBonus = FacebookManager::GetFriendCount() * Config::DailyBonusFriendMultiplier,
+             .streakBonus = manager->getBonusStreak() * Config::DailyBonusLoyaltyMultiplier};
+  {
+    const Preferences::Batch batch(Prefs());
+    kDailyBonusResult.Keep(batch, result_);
+    manager->CollectBonus();
+  }
   ShowObject(idleControls, false);
   ShowObject(spinControls, true);
-  StartRoutine(SpinAndStop());
+  WhenSaved(*this, [this] { StartRoutine(SpinAndStop()); });
 }
 
 Routine DailyBonusDialog::SpinAndStop() {
   wheel->Spin(Guard([this](std::int64_t result) { SpinComplete(result); }));
   co_await Seconds(kSpinSeconds);
-  wheel->Stop();
+  OnStop();
+}
+
+void DailyBonusDialog::OnStop() {
+  if (result_.wedge) wheel->StopAt(*result_.wedge);
 }
 
 void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
-  const int friends = FacebookManager::GetFriendCount();
-  const DailyBonusResult result{
-      .spin = spinResult,
-      .friendBonus = friends * Config::DailyBonusFriendMultiplier,
-      .streakBonus = DailyBonusManager::Instance()->getBonusStreak() * Config::DailyBonusLoyaltyMultiplier};
-  {
-    const Preferences::Batch batch(Prefs());
-    StoreDailyResult(result);
-    DailyBonusManager::Instance()->CollectBonus();
-  }
-  LogInfo("Result total {}", result.Total());
-  ShowResult(result);
+  if (spinResult != result_.spin)
+    LogError("The wheel stopped on {}, not on the {} drawn", spinResult, result_.spin);
+  LogInfo("Result total {}", result_.Total());
+  ShowResult(result_);
 }
 
 void DailyBonusDialog::ShowResult(const DailyBonusResult& result) {
@@ -84,8 +93,9 @@ void DailyBonusDialog::ShowResult(const DailyBonusResult& result) {
   ShowControl(doubleButton, canDouble);
   ShowObject(idleControls, false);
   ShowObject(spinControls, false);
+  ShowObject(doubledMark, result.doubled);
   resultWindow->SetActive(true);
-  resultTotal = result.Total();
+  resultTotal = result.Payout();
   PlayBreakdown(result);
 }
 
@@ -111,7 +121,9 @@ void DailyBonusDialog::PlayBreakdown(const DailyBonusResult& result) {
 }
 
 void DailyBonusDialog::OnCollect() {
-  if (PayAndClose(1)) Ventrik::LogBonusDailyCollect(resultTotal, Config::GameCurrencyName);
+  // A doubled collect sends no event, also when the video that doubled it played in an earlier run.
+  if (const auto paid = PayAndClose(false); paid && !paid->doubled)
+    Ventrik::LogBonusDailyCollect(paid->Total(), Config::GameCurrencyName);
 }
 
 void DailyBonusDialog::OnDoubleBonus() {
@@ -123,14 +135,17 @@ void DailyBonusDialog::OnDoubleBonus() {
   }
 }
 
-bool DailyBonusDialog::PayAndClose(int times) {
-  if (std::exchange(paid_, true)) return false;
+std::optional<DailyBonusResult> DailyBonusDialog::PayAndClose(bool doubledByVideo) {
+  if (std::exchange(paid_, true)) return std::nullopt;
+  std::optional<DailyBonusResult> stored;
   {
     const Preferences::Batch batch(Prefs());
     // Another dialog may have paid it, or it was found damaged: then there is nothing left to pay.
-    if (const auto stored = StoredDailyResult()) {
-      ForgetDailyResult();
-      CreditCoins((stored->doubled ? 2 : times) * stored->Total());
+    stored = StoredDailyResult();
+    if (stored) {
+      stored->doubled = stored->doubled || doubledByVideo;
+      kDailyBonusResult.Forget(batch);
+      AddCoins(batch, stored->Payout());
     } else {
       LogWarning("The daily bonus had been collected already");
     }
@@ -140,7 +155,7 @@ bool DailyBonusDialog::PayAndClose(int times) {
     manager->bonusCollectSound->Play();
   }
   CloseOwnDialog();
-  return true;
+  return stored;
 }
 
 void DailyBonusDialog::OnQuit() {

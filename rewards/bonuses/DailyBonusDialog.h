@@ -1,10 +1,12 @@
 // One spin of the daily wheel, counted up with the bonuses for friends and for the streak, and collected
-// once. The stop stores the result and marks the day's spin as used, in one flush; the collect pays the
-// result and forgets it, in another. A dialog that opens while a result waits shows it to collect, whatever
-// ended the run that spun it.
+// once. The Spin press draws the wedge and stores the result with what marks the day's spin as used, in one
+// flush, and the wheel moves only once that is stored; the collect pays the result and forgets it, in
+// another. A dialog that opens while a result waits shows the wheel at rest on its wedge and the result to
+// collect, whatever ended the run that spun it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/ui/PSDialog.h"
 #include "framework/ui/WheelBonusCore.h"
@@ -30,14 +32,15 @@ class DailyBonusDialog : public DialogContent {
   Handle<Button> collectButton;        // Alone, when there is no video to double the bonus with;
   Handle<Button> normalCollectButton;  // otherwise these two.
   Handle<Button> doubleButton;
+  Handle<Object> doubledMark;  // Says that a video has doubled the total; may be none.
 
   virtual void OnSpin();
   virtual Routine SpinAndStop();
-  virtual void OnStop() { wheel->Stop(); }
+  virtual void OnStop();
   virtual void SpinComplete(std::int64_t spinResult);
   virtual void OnCollect();
   virtual void OnDoubleBonus();
-  virtual void OnDoubleBonusComplete() { PayAndClose(2); }
+  virtual void OnDoubleBonusComplete() { PayAndClose(true); }
 
  protected:
   void Start() override;
@@ -47,9 +50,10 @@ class DailyBonusDialog : public DialogContent {
   void SetButtonsInteractable(bool interactable);
   void ShowResult(const DailyBonusResult& result);
   void PlayBreakdown(const DailyBonusResult& result);
-  // False when it has paid already.
-  bool PayAndClose(int times);
+  // What it paid; none when it had paid already, or found nothing to pay.
+  std::optional<DailyBonusResult> PayAndClose(bool doubledByVideo);
 
+  DailyBonusResult result_;  // Drawn at the spin.
   std::int64_t resultTotal = 0;
   bool spun = false;
   bool paid_ = false;

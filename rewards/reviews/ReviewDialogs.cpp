@@ -46,7 +46,7 @@ void ReviewPrePromtDialog::SubmitRating() {
   if (!followUp) return;
   submitted_ = true;
   const Preferences::Batch batch(Prefs());
-  if (!HasRated()) PayOnCloseOrQuit(*followUp, kReviewAwardDebt, kAward);
+  if (!HasRated()) OweAndPayOnClose(*followUp, kReviewAwardDebt, kAward);
 
   Prefs().SetInt(kApplicationRatingKey, selectedRating);
   Prefs().SetString(kApplicationRatedVersionKey, GetHost().version);

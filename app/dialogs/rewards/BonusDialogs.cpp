@@ -94,6 +94,10 @@ void AddDailyTotal(Object& panel, DailyBonusDialog& dialog) {
   AddGlory(total, "coins_5", At(0, 104, 220, 220));
   dialog.totalValue = TicksAsItCounts(theme::CoinAmount(total, At(0, -14, 480, 80)));
   AddWorth(total, *dialog.totalValue, At(0, -76, 480, 36));
+  Label& doubled = theme::Text(total, "Doubled", "DOUBLED BY A VIDEO", 24, At(0, 40, 480, 32));
+  doubled.color = theme::kGold;
+  doubled.object().SetActive(false);
+  dialog.doubledMark = doubled.object();
   dialog.collectButton = AddCollectButton(total, AtFoot()).OnPress(dialog, &DailyBonusDialog::OnCollect);
   dialog.normalCollectButton =
       AddCollectButton(total, AtFoot(130, 244)).OnPress(dialog, &DailyBonusDialog::OnCollect);

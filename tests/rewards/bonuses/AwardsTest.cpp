@@ -72,25 +72,39 @@ class LinkAwardTest : public BonusTest {
   }
 };
 
-TEST_F(LinkAwardTest, PaysOnceWhenItsMessageClosesAndSurvivesAQuit) {
+// The id is used up, and the coins owed, in the flush that goes with the message; its close pays them.
+TEST_F(LinkAwardTest, IsOwedAsItsMessageOpensAndPaidOnceWhenItClosesOrAfterAKill) {
   Start();
+  host.preferences.onCommit = [](const PreferenceChanges& changes) {
+    EXPECT_TRUE(!changes.contains("deep_link_awards_completed") || changes.contains("owed_coins"));
+  };
   Follow("42");
-  Follow("42");
-  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
   EXPECT_TRUE(Shows("You've been awarded: 1000"));
-  EXPECT_EQ(Coins(), kStartingCoins);
-
-  ExpectStoredTogether("deep_link_awards_completed");
-  TapAndWait("Close");
   Follow("42");
+  EXPECT_EQ(Dialogs(), (Names{"GenericDialog", "GenericDialog"}));
   EXPECT_TRUE(Shows("OFFER CLAIMED!"));
-  CloseDialogs();
+  TapAndWait("Close");
+  EXPECT_EQ(Coins(), kStartingCoins);
+  TapAndWait("Close");
+  EXPECT_EQ(Coins(), kStartingCoins + 1000);
+
   Follow("43");
   EXPECT_TRUE(Shows("Enjoy 250"));
-  Tap("Close");
   Restart();
   EXPECT_EQ(Coins(), kStartingCoins + 1250);
   Follow("43");
+  EXPECT_TRUE(Shows("OFFER CLAIMED!"));
+  CloseDialogs();
+
+  SetDeploymentSetting("deep_link_awards", R"({"47": {"amount": 500}})");
+  Follow("47");
+  KillAndStart(1);
+  EXPECT_TRUE(Shows("Credited: Bonus award $5.00"));
+  EXPECT_EQ(Coins(), kStartingCoins + 1750);
+  KillAndStart();
+  EXPECT_EQ(Coins(), kStartingCoins + 1750);
+  SetDeploymentSetting("deep_link_awards", R"({"47": {"amount": 500}})");
+  Follow("47");
   EXPECT_TRUE(Shows("OFFER CLAIMED!"));
 }
 

@@ -1,8 +1,12 @@
 #include "rewards/bonuses/DailyBonus.h"
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "app/widgets/Wheel.h"
 #include "rewards/bonuses/BonusTimers.h"
 #include "rewards/bonuses/BonusWheels.h"
+#include "rewards/bonuses/DailyBonusResult.h"
 #include "tests/rewards/BonusTest.h"
 
 namespace Dervanto {
@@ -18,7 +22,123 @@ class DailyBonusTest : public BonusTest {
     WaitUntil([&] { return CanTap("Collect"); });
     return Number("Total/Amount");
   }
+  // The wedge whose middle is nearest the pointer.
+  int WedgeUnderPointer() {
+    const auto* wheel = driver().Find("DailyBonusDialog")->GetInChildren<DailyBonusWheel>();
+    const float wedge = 360.f / DailyBonusWheel::kWedgeCount;
+    const float turn = WrapDegrees(wheel->object().transform.rotation - wheel->DefaultAngle);
+    return static_cast<int>(std::lround(turn / wedge)) % DailyBonusWheel::kWedgeCount;
+  }
+  float WheelRotation() {
+    return driver().Find("DailyBonusDialog")->GetInChildren<DailyBonusWheel>()->object().transform.rotation;
+  }
+  // The names of the analytics events received so far.
+  Names Events() {
+    Names names;
+    std::istringstream file(host.data.Read("events.jsonl").value_or(""));
+    for (std::string line; std::getline(file, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+    return names;
+  }
 };
+
+// The press draws the wedge and stores it with the day's mark in one flush, and only then does the wheel
+// move, to stop on that wedge.
+TEST_F(DailyBonusTest, TheWedgeIsStoredAtThePressBeforeTheWheelMovesAndItStopsThere) {
+  Start();
+  TapAndWait("DailyBonus");
+  const float atRest = WheelRotation();
+  std::vector<PreferenceChanges> commits;
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    commits.push_back(changes);
+    throw SaveError(SaveProblem::NoSpace, "no space left");
+  };
+  log.Allow("Could not save the preferences");
+  Tap("Spin");
+  ASSERT_EQ(commits.size(), 1u);
+  for (const char* key : {"daily_bonus_result", "next_daily_bonus_time", "daily_bonus_streak"})
+    EXPECT_TRUE(commits[0].contains(key)) << key;
+  Wait(2);
+  EXPECT_EQ(WheelRotation(), atRest) << "the wheel turned before its outcome was stored";
+
+  host.preferences.onCommit = nullptr;
+  ASSERT_TRUE(Prefs().Flush());
+  const auto drawn = StoredDailyResult();
+  ASSERT_TRUE(drawn && drawn->wedge);
+  Wait(0.5);
+  EXPECT_NE(WheelRotation(), atRest);
+  WaitUntil([&] { return CanTap("Collect"); });
+  EXPECT_EQ(WedgeUnderPointer(), *drawn->wedge);
+  EXPECT_EQ(Number("WheelValue"), DailyBonusWheel::PrizeAt(*drawn->wedge));
+  EXPECT_EQ(Number("Total/Amount"), drawn->Total());
+}
+
+TEST_F(DailyBonusTest, ARestartAtAnyMomentOfTheSpinShowsItsWedgeAndPaysOnce) {
+  for (const double moment : {0.5, 2.0, 3.2, 4.0}) {
+    for (const bool kill : {true, false}) {
+      Quit();
+      host.preferences.stored.clear();
+      Start();
+      TapAndWait("DailyBonus");
+      Tap("Spin");
+      Wait(moment);
+      const auto drawn = StoredDailyResult();
+      ASSERT_TRUE(drawn && drawn->wedge) << moment;
+      kill ? KillAndStart() : Restart();
+
+      ASSERT_EQ(Dialogs(), Names{"DailyBonusDialog"}) << moment << kill;
+      EXPECT_FALSE(CanTap("Spin")) << moment << kill;
+      EXPECT_EQ(WedgeUnderPointer(), *drawn->wedge) << moment << kill;
+      WaitUntil([&] { return CanTap("Collect"); });
+      EXPECT_EQ(WedgeUnderPointer(), *drawn->wedge) << moment << kill;
+      EXPECT_EQ(Number("WheelValue"), drawn->spin) << moment << kill;
+      EXPECT_EQ(Number("Total/Amount"), drawn->Total()) << moment << kill;
+      PressTwice("Collect");
+      Wait(1);
+      EXPECT_EQ(Coins(), kStartingCoins + drawn->Total()) << moment << kill;
+      KillAndStart();
+      EXPECT_EQ(Dialogs(), Names{}) << moment << kill;
+      EXPECT_EQ(Coins(), kStartingCoins + drawn->Total()) << moment << kill;
+    }
+  }
+}
+
+// No event is sent for a doubled collect, whether or not a kill came between the video and the collect.
+TEST_F(DailyBonusTest, AResumedDoublingShowsWhatItPaysAndReportsAsAnUnbrokenOne) {
+  std::optional<Names> unbroken;
+  for (const bool killed : {false, true}) {
+    Quit();
+    host.preferences.stored = {{"facebook_game_friend_count", std::int64_t{3}}};
+    host.data.files.erase("events.jsonl");
+    Start();
+    const std::int64_t total = Spin();
+    const std::size_t before = Events().size();
+    Tap("Double");
+    WaitUntil([&] { return CanTap("Confirm"); });
+    Tap("Confirm");
+    Names sent;
+    if (killed) {
+      const Names beforeTheKill = Events();
+      KillAndStart();
+      const std::size_t started = Events().size();
+      WaitUntil([&] { return CanTap("Collect"); });
+      EXPECT_EQ(Number("Total/Amount"), 2 * total);
+      EXPECT_TRUE(Has("Doubled"));
+      Tap("Collect");
+      Wait(1);
+      sent.assign(beforeTheKill.begin() + before, beforeTheKill.end());
+      const Names afterTheStart = Events();
+      sent.insert(sent.end(), afterTheStart.begin() + started, afterTheStart.end());
+    } else {
+      Wait(1);
+      const Names all = Events();
+      sent.assign(all.begin() + before, all.end());
+      unbroken = sent;
+    }
+    EXPECT_EQ(Coins(), kStartingCoins + 2 * total) << killed;
+    EXPECT_EQ(Dialogs(), Names{}) << killed;
+    EXPECT_EQ(sent, *unbroken) << killed;
+  }
+}
 
 TEST_F(DailyBonusTest, PaysTheWheelTheFriendsAndTheStreakOnce) {
   host.preferences.stored["facebook_game_friend_count"] = std::int64_t{3};
@@ -180,6 +300,10 @@ TEST_F(DailyBonusTest, ADamagedResultIsDroppedWithoutPaying) {
       R"({"spin":-5000,"friends":0,"streak":100})",
       R"({"spin":99999999,"friends":0,"streak":100})",
       R"({"spin":5000,"friends":0,"streak":"lots"})",
+      R"({"spin":10000,"friends":0,"streak":100})",
+      R"({"wedge":2,"spin":9999,"friends":0,"streak":100})",
+      R"({"wedge":10,"spin":5000,"friends":0,"streak":100})",
+      R"({"wedge":"2","spin":5000,"friends":0,"streak":100})",
   };
   for (const char* stored : damaged) {
     Quit();
@@ -192,20 +316,34 @@ TEST_F(DailyBonusTest, ADamagedResultIsDroppedWithoutPaying) {
     EXPECT_FALSE(Prefs().HasKey("daily_bonus_result")) << stored;
     EXPECT_EQ(Coins(), kStartingCoins) << stored;
   }
-  EXPECT_EQ(log.Count("Dropping the damaged record of the daily bonus's result"), 5);
+  EXPECT_EQ(log.Count("Dropping the damaged record of the daily bonus's result"), std::ssize(damaged));
 }
 
-TEST_F(DailyBonusTest, NoClockLocksTheBonusForMoreThanADay) {
+TEST_F(DailyBonusTest, AResultThatAnOlderRunLeftWithoutItsWedgeIsPaid) {
+  host.preferences.stored = {
+      {"daily_bonus_result", std::string(R"({"spin":7500,"friends":0,"streak":100})")}};
+  Start();
+  ASSERT_EQ(Dialogs(), Names{"DailyBonusDialog"});
+  WaitUntil([&] { return CanTap("Collect"); });
+  EXPECT_EQ(Number("Total/Amount"), 7600);
+  Tap("Collect");
+  EXPECT_EQ(Coins(), kStartingCoins + 7600);
+}
+
+// A clock that reads too far back to have stored the due time shortens the wait to a day at most; one that
+// is only a day behind reads the due time as it was stored.
+TEST_F(DailyBonusTest, NoClockLocksTheBonusForMoreThanADayWhileItReadsWrong) {
   const struct {
     const char* clock;
     double clockMove;
     double storedAhead;  // When not 0, replaces the collect's due time.
     bool due;
+    int daysToDue;
   } cases[] = {
-      {"set back a day", -kDay, 0, false},
-      {"set back a year", -365 * kDay, 0, false},
-      {"set forward", 25 * kHour, 0, true},
-      {"a due time stored far ahead", 0, 3000 * kDay, false},
+      {"set back a day", -kDay, 0, false, 2},
+      {"set back a year", -365 * kDay, 0, false, 1},
+      {"set forward", 25 * kHour, 0, true, 0},
+      {"a due time stored far ahead", 0, 3000 * kDay, false, 1},
   };
   for (const auto& c : cases) {
     Quit();
@@ -218,6 +356,9 @@ TEST_F(DailyBonusTest, NoClockLocksTheBonusForMoreThanADay) {
     Restart();
     EXPECT_EQ(Has("DailyBonus"), c.due) << c.clock;
     MoveClock(kDay + 1);
+    Step();
+    EXPECT_EQ(CanTap("DailyBonus"), c.daysToDue <= 1) << c.clock;
+    MoveClock(kDay);
     Step();
     EXPECT_TRUE(CanTap("DailyBonus")) << c.clock;
   }
