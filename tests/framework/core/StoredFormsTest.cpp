@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredList.h"
 #include "framework/core/StoredValues.h"
 #include "platform/engine/Text.h"
 #include "tests/support/EngineTest.h"
@@ -125,6 +126,37 @@ TEST_F(StoredForms, CorruptListsReadAsEmpty) {
     EXPECT_EQ(c.read(), 0u) << c.stored;
     EXPECT_EQ(log.Count(c.complaint), complaints + 1) << c.stored;
   }
+}
+
+TEST_F(StoredForms, AListThatCantBeReadHoldsEverythingAndIsNeverWrittenOver) {
+  const StoredList list("done");
+  EXPECT_FALSE(list.Contains("a"));
+  EXPECT_TRUE(list.Add("a"));
+  EXPECT_TRUE(list.Add("b"));
+  list.Remove("a");
+  EXPECT_EQ(list.All(), Texts{"b"});
+  EXPECT_FALSE(list.Contains("a"));
+  list.Remove("b");
+  EXPECT_FALSE(Prefs().HasKey("done"));
+  Prefs().Flush();
+
+  const PreferenceValue damaged[] = {"AQIB|abc"s, "25"s, std::int64_t{25},
+                                     std::numeric_limits<double>::quiet_NaN()};
+  log.Allow("is not a string array");
+  log.Allow("Corrupt preference file for done");
+  for (const PreferenceValue& value : damaged) {
+    host.preferences.stored = {{"done", value}};
+    Restart();
+    EXPECT_TRUE(list.IsDamaged());
+    EXPECT_TRUE(list.Contains("25"));
+    EXPECT_TRUE(list.All().empty());
+    EXPECT_FALSE(list.Add("26"));
+    list.Remove("25");
+    Prefs().Flush();
+    EXPECT_EQ(host.preferences.stored.size(), 1u);
+    EXPECT_EQ(host.preferences.stored.at("done").index(), value.index());
+  }
+  EXPECT_EQ(log.Count("Not adding to the damaged list done"), 4);
 }
 
 TEST_F(StoredForms, ATimerRunsOutInItsLastSecond) {
