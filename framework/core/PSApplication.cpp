@@ -10,6 +10,7 @@
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
@@ -187,7 +188,7 @@ std::string PSApplication::getTestDataString() {
 void FourCardKenoMigration::Start() {
   // The balance and its mark reach storage together; either alone would lose coins or multiply them twice.
   const Preferences::Batch batch(Prefs());
-  if (PSPlayer::Instance().GetSessionCount() > 1 && !Prefs().HasKey(kCoinsMigratedKey)) {
+  if (PSPlayer::Instance().GetSessionCount() > 1 && !HasMark(kCoinsMigratedKey)) {
     CreditCoins(SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
     LogInfo("Migrated Coins");
   }
