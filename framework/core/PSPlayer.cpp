@@ -95,8 +95,7 @@ void PSPlayer::CreateInitialPlayerState() {
 void PSPlayer::RenewUserId() {
   const std::string id = NewGuid();
   Prefs().SetString(Config::PreferenceUserIdName, id);
-  if (!Prefs().HasKey(Config::PreferenceSupportIdName))
-    Prefs().SetString(Config::PreferenceSupportIdName, id);
+  if (!StoredText(Config::PreferenceSupportIdName)) Prefs().SetString(Config::PreferenceSupportIdName, id);
 }
 
 void PSPlayer::StartSession() {

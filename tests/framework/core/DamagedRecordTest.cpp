@@ -113,6 +113,14 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
        {{"app_rating", "five"s}},
        kBalance,
        [this] { EXPECT_TRUE(ReviewPrePromtDialog::HasRated()); }},
+      {"the user id is NULL",
+       {{"user_id", kNull}},
+       kBalance,
+       [this] {
+         EXPECT_EQ(PSPlayer::Instance().GetUserID().size(), 36u);
+         EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 2);  // Counted on, not made new.
+       },
+       "The stored player has no user id"},
       {"the payer flag is NULL",
        {{"payer", kNull}},
        kBalance,
