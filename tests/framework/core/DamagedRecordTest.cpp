@@ -112,11 +112,11 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
       {"the rating is text",
        {{"app_rating", "five"s}},
        kBalance,
-       [this] { EXPECT_TRUE(ReviewPrePromtDialog::HasRated()); }},
+       [] { EXPECT_TRUE(ReviewPrePromtDialog::HasRated()); }},
       {"the user id is NULL",
        {{"user_id", kNull}},
        kBalance,
-       [this] {
+       [] {
          EXPECT_EQ(PSPlayer::Instance().GetUserID().size(), 36u);
          EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 2);  // Counted on, not made new.
        },
@@ -124,7 +124,7 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
       {"the payer flag is NULL",
        {{"payer", kNull}},
        kBalance,
-       [this] { EXPECT_TRUE(PSPlayer::Instance().IsPayer()); }},
+       [] { EXPECT_TRUE(PSPlayer::Instance().IsPayer()); }},
   };
   log.Allow("Not adding to the damaged list");
   for (const Case& c : cases) {
