@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -31,10 +32,16 @@ struct Ledger {
   DebtId nextId = 1;
 };
 
+// Ids count up from 1, one for each debt ever owed, and none comes near this in a lifetime of play. It is far
+// enough below the top of the range that counting past it can't overflow. A ledger that reaches it (only a
+// damaged record could) goes on from the lowest free id.
+constexpr DebtId kLastId = std::numeric_limits<DebtId>::max() / 2;
+
 struct Registry {
   std::map<std::string, DebtKind, std::less<>> kinds;
+  // Every id given out in this run, paid or not: none is given out again, so that a stale id pays nothing.
   std::set<DebtId> madeThisRun;
-  // Above every id given out in this run, also after the record has emptied, so that a stale id pays nothing.
+  // Where the next id is looked for, also after the record has emptied.
   DebtId nextId = 1;
 };
 
@@ -47,32 +54,68 @@ const DebtKind* FindKind(std::string_view name) {
 
 bool IsSound(const Debt& debt) {
   const DebtKind* kind = FindKind(debt.kind);
-  // Ids count up from 1, one for each debt ever owed; one near the top of the range can't be real.
-  return kind && debt.coins > 0 && debt.coins <= kind->mostCoins && debt.id > 0 &&
-         debt.id < std::numeric_limits<DebtId>::max() / 2;
+  return kind && debt.coins > 0 && debt.coins <= kind->mostCoins;
 }
 
-// What is stored, less whatever can't be paid; each fault is logged.
+bool IsFree(const Ledger& ledger, DebtId id) {
+  return !Known().madeThisRun.contains(id) &&
+         std::ranges::find(ledger.debts, id, &Debt::id) == ledger.debts.end();
+}
+
+// The first free id from the ledger's next one on, past the last id round to the first.
+DebtId TakeId(Ledger& ledger) {
+  DebtId id = std::clamp<DebtId>(ledger.nextId, 1, kLastId + 1);
+  for (; id > kLastId || !IsFree(ledger, id); ++id) {
+    if (id > kLastId) {
+      LogWarning("The ids of coins owed have reached their limit; going on from the lowest free one");
+      id = 0;
+    }
+  }
+  ledger.nextId = id + 1;
+  return id;
+}
+
+// What is stored, less whatever can't be paid; each fault is logged. A debt whose id is out of range is still
+// owed, under a new id, and a next id that is missing or out of range goes on from the debts' ids.
 Ledger Read() {
   Ledger ledger{.nextId = Known().nextId};
   if (!Prefs().HasKey(kKey)) return ledger;
   const auto json = ParseJsonObject(Prefs().GetString(kKey));
-  const auto next = json && json->contains("next_id") ? JsonIntegerAt(*json, "next_id") : std::nullopt;
-  if (!json || !next || !json->contains("debts") || !(*json)["debts"].is_array()) {
+  if (!json || !json->contains("debts") || !(*json)["debts"].is_array()) {
     LogError("Dropping the unreadable record of coins owed: {}", Prefs().GetString(kKey));
     return ledger;
   }
-  ledger.nextId = std::max(*next, ledger.nextId);
+  const auto next = JsonIntegerIn(*json, "next_id", 1, kLastId + 1);
+  if (next) {
+    ledger.nextId = std::max(*next, ledger.nextId);
+  } else {
+    LogWarning("The record of coins owed has no sound next id; going on from its debts");
+  }
+
+  std::vector<Debt> renumbered;
+  std::vector<nlohmann::json> seenIds;
   for (const auto& entry : (*json)["debts"]) {
-    const auto id = entry.is_object() ? JsonIntegerAt(entry, "id") : std::nullopt;
     const auto coins = entry.is_object() ? JsonIntegerAt(entry, "coins") : std::nullopt;
-    Debt debt{id.value_or(0), entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
+    Debt debt{0, entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
     // A repeated id is a copy of one debt, which must not be paid twice.
-    if (!IsSound(debt) || std::ranges::find(ledger.debts, debt.id, &Debt::id) != ledger.debts.end()) {
+    const nlohmann::json rawId = entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json();
+    if (!IsSound(debt) || std::ranges::find(seenIds, rawId) != seenIds.end()) {
       LogError("Dropping a damaged record of coins owed: {}", WriteJson(entry));
       continue;
     }
-    ledger.nextId = std::max(ledger.nextId, debt.id + 1);
+    seenIds.push_back(rawId);
+    if (const auto id = JsonIntegerIn(entry, "id", 1, kLastId)) {
+      debt.id = *id;
+      // A sound next id may lie below some debts once it has gone round; TakeId steps over them.
+      if (!next) ledger.nextId = std::max(ledger.nextId, *id + 1);
+      ledger.debts.push_back(std::move(debt));
+    } else {
+      LogWarning("Renumbering a debt whose id is out of range: {}", WriteJson(entry));
+      renumbered.push_back(std::move(debt));
+    }
+  }
+  for (Debt& debt : renumbered) {
+    debt.id = TakeId(ledger);
     ledger.debts.push_back(std::move(debt));
   }
   return ledger;
@@ -105,7 +148,7 @@ DebtId OweCoins(const Preferences::Batch&, std::string_view kind, std::int64_t c
     throw std::invalid_argument(fmt::format("A debt of {} coins is outside what '{}' can owe", coins, kind));
   }
   Ledger ledger = Read();
-  const DebtId id = ledger.nextId++;
+  const DebtId id = TakeId(ledger);
   ledger.debts.push_back({id, std::string(kind), coins});
   Known().madeThisRun.insert(id);
   Write(ledger);

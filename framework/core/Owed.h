@@ -6,7 +6,10 @@
 // The debts are kept as JSON under the key "owed_coins":
 //   {"next_id":4,"debts":[{"id":3,"kind":"welcome_gift","coins":500}]}
 // A record that can't be read, or an entry of an unknown kind or of an amount that its kind can't owe, is
-// logged and dropped without paying.
+// logged and dropped without paying. An entry whose id is missing or out of range, or a record whose next id
+// is, is logged and repaired: the debt is still owed, under a new id. Ids are bounded far below the top of
+// their range; a ledger that reaches the bound goes on from the lowest id that is free, and never gives out
+// again an id that it gave out in this run.
 #pragma once
 
 #include <cstdint>

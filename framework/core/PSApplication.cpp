@@ -10,6 +10,7 @@
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
@@ -48,8 +49,12 @@ void PSApplication::OnCreate() {
     // The record, the count of its session and what a first session gives are one flush: the count is the
     // mark that the welcome was given, so neither may reach storage without the other.
     const Preferences::Batch batch(Prefs());
-    const bool hasId = Prefs().HasKey(Config::PreferenceUserIdName);
-    if (!hasId && PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+    const bool hasId = StoredText(Config::PreferenceUserIdName).has_value();
+    // An id that is there but is no text is as good as none, but says as much as coins do that the record
+    // is a player's.
+    const bool damaged =
+        Prefs().HasKey(Config::PreferenceUserIdName) || PrefsX::HasKey(Config::PreferenceCurrencyName);
+    if (!hasId && damaged) {
       // A damaged record, not a new player: its coins must not be replaced by a newcomer's.
       LogWarning("The stored player has no user id; giving it a new one");
       player.RenewUserId();
@@ -187,7 +192,7 @@ std::string PSApplication::getTestDataString() {
 void FourCardKenoMigration::Start() {
   // The balance and its mark reach storage together; either alone would lose coins or multiply them twice.
   const Preferences::Batch batch(Prefs());
-  if (PSPlayer::Instance().GetSessionCount() > 1 && !Prefs().HasKey(kCoinsMigratedKey)) {
+  if (PSPlayer::Instance().GetSessionCount() > 1 && !HasMark(kCoinsMigratedKey)) {
     CreditCoins(SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
     LogInfo("Migrated Coins");
   }

@@ -95,8 +95,7 @@ void PSPlayer::CreateInitialPlayerState() {
 void PSPlayer::RenewUserId() {
   const std::string id = NewGuid();
   Prefs().SetString(Config::PreferenceUserIdName, id);
-  if (!Prefs().HasKey(Config::PreferenceSupportIdName))
-    Prefs().SetString(Config::PreferenceSupportIdName, id);
+  if (!StoredText(Config::PreferenceSupportIdName)) Prefs().SetString(Config::PreferenceSupportIdName, id);
 }
 
 void PSPlayer::StartSession() {
@@ -127,6 +126,7 @@ void PSPlayer::RestoreLocalUser() {
   restore(Config::PreferenceXpName, StoredLong(Config::PreferenceXpName));
   restore(Config::PreferenceXpLevelName, StoredLong(Config::PreferenceXpLevelName, 1));
   MoveLegacyCoins();
+  KeepDamagedBalance();
   restore(Config::GameCurrencyName, StoredLong(Config::PreferenceCurrencyName));
   FillMissingSettings();
 }
@@ -137,6 +137,18 @@ void PSPlayer::MoveLegacyCoins() {
   PrefsX::SetLong(Config::PreferenceCurrencyName, *coins);
   Prefs().DeleteKey(kLegacyCoins);
   PrefsX::SetLong(Config::PreferenceVideoPokerBetName, kOlderRecordsBet);
+}
+
+void PSPlayer::KeepDamagedBalance() {
+  const std::string key = Config::PreferenceCurrencyName;
+  if (!PrefsX::IsDamagedLong(key)) return;
+  const std::string aside = SetAsideDamaged(key, {key + "_lowBits", key + "_highBits"});
+  const std::int64_t intact = StoredLong(key).value_or(0);
+  LogError(
+      "The stored balance is damaged. Its entries are kept as they were under {}, and the balance "
+      "reads as {}, from what of it is sound.",
+      aside, intact);
+  PrefsX::SetLong(key, intact);
 }
 
 void PSPlayer::FillMissingSettings() {
@@ -259,7 +271,7 @@ void PSPlayer::AddVIPProgress(std::int64_t amount) {
 
 // Purchases.
 
-bool PSPlayer::IsPayer() const { return PrefsX::GetBool(kPayer); }
+bool PSPlayer::IsPayer() const { return StoredFlag(kPayer); }
 void PSPlayer::AddPurchase(std::string_view /*itemId*/) { PrefsX::SetBool(kPayer, true); }
 
 void PSPlayer::UpdatePurchaseStats(float localizedPrice) {
@@ -353,7 +365,7 @@ void PSPlayer::SetAchievementPayoutCollected(const std::string& id) {
 }
 
 bool PSPlayer::GetAchievementPayoutCollected(const std::string& id) const {
-  return PrefsX::GetBool(id + kCollectedSuffix);
+  return StoredFlag(id + kCollectedSuffix);
 }
 
 // The piggy bank and the stamps.

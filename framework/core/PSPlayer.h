@@ -143,6 +143,9 @@ class PSPlayer {
  private:
   static std::int64_t DefaultLevelCap();
   void MoveLegacyCoins();
+  // A balance with a damaged half is read from the other half alone; its entries as they were are set aside
+  // first, in the same flush, so that no save loses them.
+  void KeepDamagedBalance();
   void FillMissingSettings();
   // Sets the inventory's item, with its event, and the 64-bit entry of the same name.
   void SetMirrored(const std::string& name, std::int64_t value);

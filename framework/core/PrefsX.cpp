@@ -1,6 +1,7 @@
 #include "framework/core/PrefsX.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -45,15 +46,21 @@ bool RefuseEmpty(std::string_view key, std::string_view typeName) {
   return false;
 }
 
+void ReportCorrupt(std::string_view key) { LogError("Corrupt preference file for {}", key); }
+
+void ReportWrongType(std::string_view key, std::string_view typeName) {
+  LogError("{} is not a {} array", key, typeName);
+}
+
 template <class T>
 std::vector<T> Corrupt(std::string_view key) {
-  LogError("Corrupt preference file for {}", key);
+  ReportCorrupt(key);
   return {};
 }
 
 template <class T>
 std::vector<T> WrongType(std::string_view key, std::string_view typeName) {
-  LogError("{} is not a {} array", key, typeName);
+  ReportWrongType(key, typeName);
   return {};
 }
 
@@ -87,13 +94,25 @@ void PrefsX::SetLong(std::string_view key, std::int64_t value) {
 }
 
 std::optional<std::int64_t> PrefsX::TryGetLong(std::string_view key, std::int64_t fallback) {
-  const auto half = [](const std::string& halfKey, std::int64_t missing) {
-    return Prefs().HasKey(halfKey) ? StoredWord(halfKey) : static_cast<std::int32_t>(missing);
+  // A half that is there but not a 32-bit integer reads as 0 (StoredWord has logged it), so that the other
+  // half still counts; only when neither half is sound is there no value.
+  bool anySound = false;
+  const auto half = [&anySound](const std::string& halfKey, std::int64_t missing) -> std::uint32_t {
+    if (!Prefs().HasKey(halfKey)) return static_cast<std::uint32_t>(missing);
+    const std::optional<int> word = StoredWord(halfKey);
+    anySound |= word.has_value();
+    return static_cast<std::uint32_t>(word.value_or(0));
   };
-  const std::optional<int> low = half(LowKey(key), fallback);
-  const std::optional<int> high = half(HighKey(key), fallback >> 32);
-  if (!low || !high) return std::nullopt;
-  return std::int64_t{*high} << 32 | static_cast<std::uint32_t>(*low);
+  const std::uint32_t low = half(LowKey(key), fallback);
+  const std::uint32_t high = half(HighKey(key), fallback >> 32);
+  if (!anySound && IsDamagedLong(key)) return std::nullopt;
+  return static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
+}
+
+bool PrefsX::IsDamagedLong(std::string_view key) {
+  return std::ranges::any_of(std::array{LowKey(key), HighKey(key)}, [](const std::string& halfKey) {
+    return Prefs().HasKey(halfKey) && !StoredWord(halfKey);
+  });
 }
 
 bool PrefsX::HasLong(std::string_view key) { return Prefs().HasKey(LowKey(key)); }
@@ -163,22 +182,35 @@ bool PrefsX::SetStringArray(std::string_view key, const std::vector<std::string>
 }
 
 std::vector<std::string> PrefsX::GetStringArray(std::string_view key) {
-  if (!Prefs().HasKey(key)) return {};
+  return TryGetStringArray(key).value_or(std::vector<std::string>{});
+}
+
+std::optional<std::vector<std::string>> PrefsX::TryGetStringArray(std::string_view key) {
+  using Entries = std::vector<std::string>;
+  if (!Prefs().HasKey(key)) return Entries{};
   const std::string text = Prefs().GetString(key);
   const std::size_t separator = text.find(kSeparator);
-  if (separator == std::string::npos) return Corrupt<std::string>(key);
-  const auto block = DecodeBase64(text.substr(0, separator));
-  if (!block || block->empty()) return Corrupt<std::string>(key);
-  if (block->front() != kStringList) return WrongType<std::string>(key, "string");
+  const auto block = separator == std::string::npos ? std::nullopt : DecodeBase64(text.substr(0, separator));
+  if (!block || block->empty()) {
+    ReportCorrupt(key);
+    return std::nullopt;
+  }
+  if (block->front() != kStringList) {
+    ReportWrongType(key, "string");
+    return std::nullopt;
+  }
 
   const std::u32string joined = DecodeUtf8(text.substr(separator + 1));
-  std::vector<std::string> values;
+  Entries values;
   std::size_t next = 0;
   for (const unsigned char length : block->substr(1)) {
     const std::size_t first = next;
     std::size_t units = 0;
     while (units < length && next < joined.size()) units += Utf16Units(joined[next++]);
-    if (units != length) return Corrupt<std::string>(key);
+    if (units != length) {
+      ReportCorrupt(key);
+      return std::nullopt;
+    }
     values.push_back(EncodeUtf8(joined.substr(first, next - first)));
   }
   return values;

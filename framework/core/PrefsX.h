@@ -16,12 +16,16 @@ namespace Dervanto {
 class PrefsX {
  public:
   // Two 32-bit entries, key + "_lowBits" and key + "_highBits". A missing half reads as that of the fallback.
+  // A damaged half (one that is there but is no 32-bit integer) reads as 0, with a warning, so that the
+  // other half keeps what it holds.
   static void SetLong(std::string_view key, std::int64_t value);
   static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) {
     return TryGetLong(key, fallback).value_or(fallback);
   }
-  // None, with a warning, when a half is not a 32-bit integer.
+  // None when no half is sound and one is damaged.
   static std::optional<std::int64_t> TryGetLong(std::string_view key, std::int64_t fallback = 0);
+  // Whether a half is there but is no 32-bit integer.
+  static bool IsDamagedLong(std::string_view key);
   static bool HasLong(std::string_view key);
   // Whether there is an entry, or a 64-bit value, under the key.
   static bool HasKey(std::string_view key) { return Prefs().HasKey(key) || HasLong(key); }
@@ -43,6 +47,8 @@ class PrefsX {
   static bool FitsStringArray(std::string_view entry);
   static bool SetStringArray(std::string_view key, const std::vector<std::string>& values);
   static std::vector<std::string> GetStringArray(std::string_view key);
+  // The same, but none for a corrupt list, which is thereby told apart from an empty one.
+  static std::optional<std::vector<std::string>> TryGetStringArray(std::string_view key);
 
   // A list of four floats. Anything shorter reads as (0, 0, 0, 0).
   static bool SetColor(std::string_view key, const Color& color);

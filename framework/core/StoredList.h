@@ -1,4 +1,8 @@
 // A list of texts under one key of the preference store. Nothing here flushes.
+//
+// The lists say what has been done (an award shown, a request used up, a friend sent a gift), so a damaged
+// list is never taken for an empty one: it counts as holding every entry, and is left as it is, with an
+// error logged, rather than written over.
 #pragma once
 
 #include <string>
@@ -12,10 +16,14 @@ class StoredList {
   // The key must outlast the list.
   explicit constexpr StoredList(std::string_view key) : key_(key) {}
 
+  // The entries; none of a damaged list.
   std::vector<std::string> All() const;
+  // True for any entry of a damaged list.
   bool Contains(std::string_view entry) const;
-  // False, with an error logged, for an entry that fails PrefsX::FitsStringArray.
+  bool IsDamaged() const;
+  // False, with an error logged, for an entry that fails PrefsX::FitsStringArray, and for a damaged list.
   bool Add(std::string entry) const;
+  // Leaves a damaged list alone.
   void Remove(std::string_view entry) const;
 
  private:

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Json.h"
 #include "framework/core/PrefsX.h"
 
 namespace Dervanto {
@@ -61,9 +62,31 @@ void DropDamagedRecord(std::string_view key, std::string_view what) {
   Prefs().Flush();
 }
 
+std::string SetAsideDamaged(std::string_view base, std::initializer_list<std::string_view> keys) {
+  std::string aside = fmt::format("{}_damaged", base);
+  for (int number = 2; Prefs().HasKey(aside); ++number) aside = fmt::format("{}_damaged_{}", base, number);
+  nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+  for (const std::string_view key : keys) {
+    const auto entry = Prefs().All().find(key);
+    if (entry != Prefs().All().end())
+      std::visit([&](const auto& value) { entries[std::string(key)] = value; }, entry->second);
+  }
+  Prefs().SetString(aside, WriteJson(entries));
+  return aside;
+}
+
 std::optional<int> StoredInt(std::string_view key, int min, int max) {
   return Checked<std::int64_t>(key, [&](std::int64_t value) { return value >= min && value <= max; });
 }
+
+bool HasMark(std::string_view key) {
+  const auto entry = Prefs().All().find(key);
+  if (entry == Prefs().All().end()) return false;
+  if (!std::holds_alternative<std::int64_t>(entry->second)) ReportBadStoredValue(key);
+  return true;
+}
+
+bool StoredFlag(std::string_view key) { return Prefs().HasKey(key) && StoredInt(key, 0, 1).value_or(1) == 1; }
 
 std::optional<std::int64_t> StoredLong(std::string_view key, std::int64_t min, std::int64_t max) {
   if (!PrefsX::HasLong(key)) return std::nullopt;

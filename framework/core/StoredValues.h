@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -25,8 +26,19 @@ std::optional<std::int64_t> StoredLong(std::string_view key, std::int64_t min = 
 // Finite, and not negative.
 std::optional<float> StoredAmount(std::string_view key);
 std::optional<std::string> StoredText(std::string_view key);
+// A once-only mark, such as "four_card_keno_coins_migrated": whether it is there. One that is there but is no
+// integer is logged and still counts, since what it marks was done.
+bool HasMark(std::string_view key);
+// A flag that only doing something sets, such as "payer": true for 1, false for 0 or none, and true as well,
+// with a warning, for a value that is there but is neither.
+bool StoredFlag(std::string_view key);
 // For a check of the caller's own, such as a list's length.
 void ReportBadStoredValue(std::string_view key);
+
+// Copies the entries that are there, as they are, into one JSON text under `base` + "_damaged" (or
+// "_damaged_2" and on, should that be taken), so that whatever is written over them next does not lose them.
+// Gives the key it used. Nothing is deleted.
+std::string SetAsideDamaged(std::string_view base, std::initializer_list<std::string_view> keys);
 
 // A record that the game keeps as text under one key, read by `parse` (text to an optional): none when
 // there is none, and dropped as above when `parse` refuses it.

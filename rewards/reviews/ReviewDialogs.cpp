@@ -24,7 +24,8 @@ constexpr int kFirstSessionToAsk = 7;
 
 void RegisterReviewAward() { RegisterDebtKind({kReviewAwardDebt, "Rating award", kAward}); }
 
-bool ReviewPrePromtDialog::HasRated() { return StoredInt(kApplicationRatingKey, 1, kMaxRating).has_value(); }
+// A rating that can't be read was still given, and its award owed.
+bool ReviewPrePromtDialog::HasRated() { return HasMark(kApplicationRatingKey); }
 
 void ReviewPrePromtDialog::Start() {
   ShowText(summaryText, AppSpecificConstants::RatingsSummaryPrePromptText);

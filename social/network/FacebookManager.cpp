@@ -26,6 +26,9 @@ using Config = AppSpecificConstants;
 using services::Credentials;
 using services::SocialNetwork;
 
+// What a damaged count of logins is counted on from: one login before this one is all that is known.
+constexpr int kSecondLogin = 2;
+
 constexpr std::pair<const char*, void (PSPlayer::*)(std::string)> kProfileFields[] = {
     {"id", &PSPlayer::SetFacebookId},
     {"first_name", &PSPlayer::SetFacebookFirstName},
@@ -148,9 +151,13 @@ void FacebookManager::AuthCallback(const Result& /*result*/, const Callback& onC
 
 void FacebookManager::CountLogin() {
   const Preferences::Batch together(Prefs());
-  const auto logins = StoredInt(Config::PreferenceFacebookLoginCount, 0, std::numeric_limits<int>::max() - 1);
-  Prefs().SetInt(Config::PreferenceFacebookLoginCount, logins.value_or(0) + 1);
-  if (!logins) {
+  const char* key = Config::PreferenceFacebookLoginCount;
+  const auto logins = StoredInt(key, 0, std::numeric_limits<int>::max() - 1);
+  // A count that is there but can't be read still says that the first login was paid.
+  const bool first = !Prefs().HasKey(key);
+  if (!logins && !first) LogWarning("The stored count of logins can't be read; this login is not the first");
+  Prefs().SetInt(key, logins ? *logins + 1 : first ? 1 : kSecondLogin);
+  if (first) {
     CreditCoins(Config::FirstTimeLoginBonus);
     GiftManager::AddDefaultGift();
   }

@@ -51,10 +51,11 @@ void FacebookManager::CacheRequests(std::vector<GraphRecord> requests) {
 }
 
 int FacebookManager::GetUnprocessedRequestCount() const {
-  const std::vector<std::string> collected = PendingDeletions::All();
+  const bool anyCollected = !PendingDeletions::All().empty();
   return static_cast<int>(std::ranges::count_if(Requests, [&](const GraphRecord& request) {
-    if (!collected.empty()) LogInfo("does contain the id {}", IdOf(request));
-    return std::ranges::count(collected, IdOf(request)) == 0;
+    if (anyCollected) LogInfo("does contain the id {}", IdOf(request));
+    // A damaged list holds every id: nothing counts as waiting that might have been collected.
+    return !PendingDeletions::Contains(IdOf(request));
   }));
 }
 

@@ -26,6 +26,8 @@ void SentList::Add(const std::string& friendId) const {
 }
 
 bool SentList::Blocks(std::string_view friendId) const {
+  // Any friend might have been sent one a moment ago.
+  if (StoredList(key_).IsDamaged()) return true;
   return std::ranges::any_of(StoredList(key_).All(), [&](std::string_view entry) {
     // The last "_", since an id may hold one too.
     const std::size_t joint = entry.rfind('_');

@@ -29,7 +29,7 @@ class SentList {
   explicit SentList(std::string_view key) : key_(key) {}
 
   void Add(const std::string& friendId) const;
-  // Malformed entries block nobody.
+  // Malformed entries block nobody; a list that can't be read at all blocks everyone.
   bool Blocks(std::string_view friendId) const;
 
  private:

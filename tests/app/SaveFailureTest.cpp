@@ -131,7 +131,7 @@ TEST_F(SaveFailureTest, AFullDiskStopsPlayUntilThereIsRoomAgain) {
   Wait(3.5);
   EXPECT_FALSE(Has("SaveFailureNotice"));
   Quit();
-  storage = nullptr;
+  storage = &host.preferences;
   // What the game held when the disk filled is what a new start finds.
   const PreferenceMap stored = device::SqlitePreferences(disk + "/prefs.db").Load();
   EXPECT_EQ(std::get<std::int64_t>(stored.at("currency_lowBits")), shown);

@@ -18,7 +18,7 @@ void GameTest::Start(double seconds) {
   static const device::DiskFolder assets = device::FindAssets();
   Quit();
   driver_.emplace(engine::Host{.clock = host.clock,
-                               .preferences = storage ? *storage : host.preferences,
+                               .preferences = *storage,
                                .data = host.data,
                                .assets = assets,
                                .audio = host.audio,

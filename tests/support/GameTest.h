@@ -78,8 +78,9 @@ class GameTest : public Test {
   const Names& Links() const { return host.desktop.urls; }
 
   LogWatch log;
-  engine::MemoryHost host;             // Its preferences, data folder and clock last through restarts.
-  engine::PreferenceBackend* storage = nullptr;  // In place of host.preferences, such as a real database.
+  engine::MemoryHost host;  // Its preferences, data folder and clock last through restarts.
+  // What the game stores in from its next start: host.preferences, unless a test gives it a store of its own.
+  engine::PreferenceBackend* storage = &host.preferences;
   engine::Vec2 screenSize{1280, 720};  // These three are read at each start.
   std::uint64_t seed = 1;
   bool greetsAtStart =

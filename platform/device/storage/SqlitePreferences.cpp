@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/Owned.h"
@@ -141,7 +142,15 @@ engine::PreferenceMap SqlitePreferences::Load() {
         values[TextAt(row, 0)] = sqlite3_column_double(row, 1);
         break;
       case SQLITE_TEXT:
+      case SQLITE_BLOB:
+        // The game writes no blobs; one written by something else is read as the text of its bytes.
         values[TextAt(row, 0)] = TextAt(row, 1);
+        break;
+      case SQLITE_NULL:
+        // The game writes no NULL either (SQLite stores a NaN as one, which is how it reads back). A key
+        // that holds one is damaged, not absent: a mark whose presence says that something was done must
+        // still say so.
+        values[TextAt(row, 0)] = std::numeric_limits<double>::quiet_NaN();
         break;
     }
   }

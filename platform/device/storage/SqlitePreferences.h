@@ -16,6 +16,8 @@ class SqlitePreferences : public engine::PreferenceBackend {
   explicit SqlitePreferences(const std::string& file);
   ~SqlitePreferences() override;
 
+  // Every row, of whatever type: a BLOB reads as the text of its bytes and a NULL as a NaN, so that a value
+  // damaged in either way is still seen to be there.
   engine::PreferenceMap Load() override;
   void Commit(const engine::PreferenceChanges& changes) override;
 

@@ -1,3 +1,6 @@
+#include <limits>
+#include <set>
+
 #include "framework/core/Coins.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
@@ -98,19 +101,19 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
   };
   const Case cases[] = {
       {"not json", 0},
-      {R"({"debts":[{"id":1,"kind":"gift","coins":100}]})", 0},
       {R"({"next_id":2,"debts":{"id":1}})", 0},
       {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":501},{"id":2,"kind":"bonus","coins":300}]})",
        300},
       {R"({"next_id":5,"debts":[{"id":1,"kind":"jackpot","coins":100},{"id":2,"kind":"gift","coins":-4}]})",
        0},
+      // The last is sound but for its id, and is paid under a new one.
       {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":"lots"},"x",{"id":0,"kind":"gift","coins":1}]})",
-       0},
+       1},
       {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":500},{"id":1,"kind":"gift","coins":500}]})",
        500},
-      {R"({"next_id":5,"debts":[{"id":9223372036854775807,"kind":"gift","coins":500}]})", 0},
   };
   log.Allow("Dropping");
+  log.Allow("Renumbering");
   for (const Case& c : cases) {
     host.preferences.stored = {{"owed_coins", std::string(c.stored)}};
     Restart();
@@ -120,6 +123,58 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
     EXPECT_EQ(CoinBalance(), c.paid) << c.stored;
     EXPECT_FALSE(Prefs().HasKey("owed_coins")) << c.stored;
   }
+}
+
+// Ids that a damaged record took to the end of their range, or past it.
+TEST_F(OwedTest, ALedgerAtTheEndOfItsIdsStillOwesAndPaysEachDebtOnce) {
+  constexpr std::int64_t kTop = std::numeric_limits<DebtId>::max();
+  struct Case {
+    std::string stored;
+    std::int64_t paid;  // At the start that reads it.
+  };
+  const auto record = [](std::string next, std::string debts) {
+    return R"({"next_id":)" + next + R"(,"debts":[)" + debts + "]}";
+  };
+  const Case cases[] = {
+      {record("4611686018427387903", ""), 0},
+      {record("4611686018427387904", ""), 0},
+      {record(std::to_string(kTop), R"({"id":2,"kind":"gift","coins":5})"), 5},
+      {record("\"x\"", R"({"id":2,"kind":"gift","coins":5})"), 5},
+      {R"({"debts":[{"id":1,"kind":"gift","coins":100}]})", 100},
+      // Out of range: each is still owed, under a new id, and a copy is still only a copy.
+      {record("3",
+              R"({"id":9223372036854775807,"kind":"gift","coins":7},{"id":1,"kind":"gift","coins":1},)"
+              R"({"id":18446744073709551615,"kind":"bonus","coins":20},{"id":-4,"kind":"bonus","coins":300},)"
+              R"({"id":1e40,"kind":"bonus","coins":4000},{"kind":"gift","coins":50},)"
+              R"({"id":9223372036854775807,"kind":"gift","coins":7})"),
+       4378},
+  };
+  log.Allow("out of range");
+  log.Allow("no sound next id");
+  log.Allow("reached their limit");
+  log.Allow("Dropping a damaged record");
+  for (const Case& c : cases) {
+    host.preferences.stored = {{"owed_coins", c.stored}};
+    EXPECT_EQ(StoredCoinsAfterRestart(), 0) << c.stored;
+    SettleEarlierDebts();
+    EXPECT_EQ(CoinBalance(), c.paid) << c.stored;
+
+    // This run owes more than the ids left, holds every id it was given, and pays each debt once.
+    std::vector<DebtId> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(OweCoins(Preferences::Batch(Prefs()), "gift", 100 + i));
+    EXPECT_TRUE(PayDebt(ids[0])) << c.stored;
+    ids.push_back(OweCoins(Preferences::Batch(Prefs()), "gift", 104));
+    EXPECT_EQ(std::set<DebtId>(ids.begin(), ids.end()).size(), ids.size()) << c.stored;
+    EXPECT_FALSE(PayDebt(ids[0])) << c.stored;
+    EXPECT_TRUE(PayDebt(ids[1])) << c.stored;
+    EXPECT_EQ(StoredCoinsAfterRestart(), c.paid + 201) << c.stored;
+    SettleEarlierDebts();
+    EXPECT_EQ(CoinBalance(), c.paid + 510) << c.stored;
+    EXPECT_FALSE(Prefs().HasKey("owed_coins")) << c.stored;
+    EXPECT_EQ(StoredCoinsAfterRestart(), c.paid + 510) << c.stored;
+  }
+  // The first two went on from the lowest free id.
+  EXPECT_EQ(log.Count("reached their limit"), 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <limits>
+#include <optional>
 
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredList.h"
 #include "framework/core/StoredValues.h"
 #include "platform/engine/Text.h"
 #include "tests/support/EngineTest.h"
@@ -30,6 +32,37 @@ TEST_F(StoredForms, LongsAreTwoSignedHalves) {
   EXPECT_TRUE(PrefsX::HasKey("k"));
   EXPECT_EQ(PrefsX::GetLong("k"), 4294967295);
   EXPECT_EQ(PrefsX::GetLong("k", 4294967296), 8589934591);
+}
+
+// A half that is there but is no 32-bit integer reads as 0, and is reported, so that the other keeps what
+// it holds.
+TEST_F(StoredForms, ADamagedHalfReadsAsZeroAndTheOtherHalfCounts) {
+  const double null = std::numeric_limits<double>::quiet_NaN();  // What the store gives for a NULL.
+  using Half = std::optional<PreferenceValue>;
+  const struct {
+    Half low, high;
+    std::optional<std::int64_t> read;
+    int damagedHalves;
+  } cases[] = {
+      {std::int64_t{5000}, "x"s, 5000, 1},
+      {std::int64_t{-1}, null, 4294967295, 1},
+      {std::int64_t{5000}, std::int64_t{1} << 40, 5000, 1},
+      {"5000"s, std::int64_t{1}, 4294967296, 1},
+      {2.0, std::int64_t{-1}, -4294967296, 1},
+      {std::int64_t{7}, std::nullopt, 7, 0},
+      {"x"s, null, std::nullopt, 2},
+      {"x"s, std::nullopt, std::nullopt, 1},
+  };
+  for (const auto& c : cases) {
+    host.preferences.stored.clear();
+    if (c.low) host.preferences.stored["k_lowBits"] = *c.low;
+    if (c.high) host.preferences.stored["k_highBits"] = *c.high;
+    Restart();
+    const int reported = log.Count("Ignoring the bad stored value of k_");
+    EXPECT_EQ(StoredLong("k", std::numeric_limits<std::int64_t>::min()), c.read) << c.read.value_or(0);
+    EXPECT_EQ(PrefsX::IsDamagedLong("k"), c.damagedHalves > 0);
+    EXPECT_EQ(log.Count("Ignoring the bad stored value of k_"), reported + c.damagedHalves);
+  }
 }
 
 TEST_F(StoredForms, ListsKeepTheirBytes) {
@@ -95,6 +128,37 @@ TEST_F(StoredForms, CorruptListsReadAsEmpty) {
   }
 }
 
+TEST_F(StoredForms, AListThatCantBeReadHoldsEverythingAndIsNeverWrittenOver) {
+  const StoredList list("done");
+  EXPECT_FALSE(list.Contains("a"));
+  EXPECT_TRUE(list.Add("a"));
+  EXPECT_TRUE(list.Add("b"));
+  list.Remove("a");
+  EXPECT_EQ(list.All(), Texts{"b"});
+  EXPECT_FALSE(list.Contains("a"));
+  list.Remove("b");
+  EXPECT_FALSE(Prefs().HasKey("done"));
+  Prefs().Flush();
+
+  const PreferenceValue damaged[] = {"AQIB|abc"s, "25"s, std::int64_t{25},
+                                     std::numeric_limits<double>::quiet_NaN()};
+  log.Allow("is not a string array");
+  log.Allow("Corrupt preference file for done");
+  for (const PreferenceValue& value : damaged) {
+    host.preferences.stored = {{"done", value}};
+    Restart();
+    EXPECT_TRUE(list.IsDamaged());
+    EXPECT_TRUE(list.Contains("25"));
+    EXPECT_TRUE(list.All().empty());
+    EXPECT_FALSE(list.Add("26"));
+    list.Remove("25");
+    Prefs().Flush();
+    EXPECT_EQ(host.preferences.stored.size(), 1u);
+    EXPECT_EQ(host.preferences.stored.at("done").index(), value.index());
+  }
+  EXPECT_EQ(log.Count("Not adding to the damaged list done"), 4);
+}
+
 TEST_F(StoredForms, ATimerRunsOutInItsLastSecond) {
   EXPECT_TRUE(IsHourlyBonusReady());
   StoreTimeFromNow(kNextHourlyBonusTimeKey, 7200);
@@ -117,7 +181,7 @@ TEST_F(StoredForms, BadValuesAreAbsentAndReportedOnce) {
     EXPECT_FALSE(StoredInt("speed", 0, 3));
     EXPECT_FALSE(StoredInt("count"));
     EXPECT_EQ(BetPerCredit(), 100);
-    EXPECT_FALSE(StoredLong("half"));
+    EXPECT_EQ(StoredLong("half"), 7);
   }
   EXPECT_EQ(log.Count("Ignoring the bad stored value"), 5);
 }

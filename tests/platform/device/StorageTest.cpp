@@ -1,8 +1,11 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
+#include <limits>
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/storage/DataDirectory.h"
@@ -37,6 +40,30 @@ TEST_F(StorageTest, ValuesKeepTheirTypesAcrossRuns) {
     store.Commit({{"gone", std::nullopt}});
   }
   EXPECT_EQ(Stored(), values);
+}
+
+// The game writes neither, but a NULL or a BLOB in the file is a value that is there: it must not read as a
+// key that was never written.
+TEST_F(StorageTest, ANullOrABlobIsLoadedAsAValue) {
+  SqlitePreferences(file).Commit({{"kept", std::int64_t{1}}});
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "INSERT INTO prefs VALUES('null', NULL), ('blob', x'3100ff'), ('empty blob', x'')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+  }
+  const PreferenceMap loaded = Stored();
+  EXPECT_EQ(loaded.size(), 4u);
+  EXPECT_TRUE(std::isnan(std::get<double>(loaded.at("null"))));
+  EXPECT_EQ(loaded.at("blob"), PreferenceValue("1\0\xff"s));
+  EXPECT_EQ(loaded.at("empty blob"), PreferenceValue(""s));
+
+  // A NaN is stored as a NULL, so it comes back as it went.
+  SqlitePreferences(file).Commit({{"nan", std::numeric_limits<double>::quiet_NaN()}});
+  EXPECT_TRUE(std::isnan(std::get<double>(Stored().at("nan"))));
 }
 
 TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {

@@ -1,0 +1,153 @@
+// Records damaged on the disk, started as the game starts: a damaged value is never taken for a fresh one.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+#include "framework/core/Json.h"
+#include "framework/core/PSPlayer.h"
+#include "framework/core/PrefsX.h"
+#include "platform/device/storage/SqlitePreferences.h"
+#include "platform/engine/Text.h"
+#include "rewards/reviews/ReviewDialogs.h"
+#include "social/support/SupportManager.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Process.h"
+
+namespace Dervanto {
+namespace {
+
+using namespace std::string_literals;
+
+// SQLite stores a NaN as a NULL, and gives a NULL back as one.
+const double kNull = std::numeric_limits<double>::quiet_NaN();
+// Both halves of the balance hold something.
+constexpr std::int64_t kBalance = (std::int64_t{3} << 32) + 12'345;
+
+class DamagedRecordTest : public testing::GameTest {
+ protected:
+  // A returning player's record, on disk, who has been shown the one support award there is.
+  DamagedRecordTest() {
+    storage = &*disk;
+    Start();
+    CloseDialogs();
+    SetBalance(kBalance);
+    const std::string userId = PSPlayer::Instance().GetUserID();
+    PrefsX::SetStringArray("support_awards_completed", {"25"});
+    Quit();
+    host.data.files["remote-config.json"] =
+        nlohmann::json{{"user_support_awards", "{\"" + userId + R"(":{"25":{"amount":50000}}})"}}.dump();
+  }
+
+  void Plant(const engine::PreferenceChanges& changes) { disk->Commit(changes); }
+  std::string Aside() { return Prefs().GetString("currency_damaged"); }
+  // A check at any time shows no award that might have been shown.
+  void CheckAwards() {
+    SupportManager::CheckSupportAwards();
+    Wait(1);
+    EXPECT_EQ(Dialogs(), Names{});
+  }
+
+  testing::ScratchFolder folder;
+  std::optional<device::SqlitePreferences> disk{std::in_place, folder / "prefs.db"};
+};
+
+TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
+  struct Case {
+    const char* what;
+    engine::PreferenceChanges planted;
+    std::int64_t coins;  // After the start, and after the next.
+    std::function<void()> check = [] {};
+    const char* complaint = "Ignoring the bad stored value";
+  };
+  const Case cases[] = {
+      {"the migration's mark is NULL", {{"four_card_keno_coins_migrated", kNull}}, kBalance},
+      {"the migration's mark is text", {{"four_card_keno_coins_migrated", "done"s}}, kBalance},
+      {"the balance's high half is text",
+       {{"currency_highBits", "3"s}},
+       12'345,
+       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":12345,"currency_highBits":"3"})"); },
+       "The stored balance is damaged"},
+      {"the balance's low half is NULL",
+       {{"currency_lowBits", kNull}},
+       std::int64_t{3} << 32,
+       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":null,"currency_highBits":3})"); },
+       "The stored balance is damaged"},
+      {"both halves of the balance are damaged",
+       {{"currency_lowBits", 1.5}, {"currency_highBits", "three"s}},
+       0,
+       [this] {
+         EXPECT_EQ(Aside(), R"({"currency_lowBits":1.5,"currency_highBits":"three"})");
+         // What is earned from here is saved, and the damaged entries stay aside.
+         SetBalance(70);
+         Restart();
+         EXPECT_EQ(Coins(), 70);
+         EXPECT_EQ(Aside(), R"({"currency_lowBits":1.5,"currency_highBits":"three"})");
+         EXPECT_FALSE(Prefs().HasKey("currency_damaged_2"));
+         SetBalance(0);
+       },
+       "The stored balance is damaged"},
+      {"the shown support awards are a list of integers",
+       {{"support_awards_completed", EncodeBase64("\1\x19\0\0\0"s)}},
+       kBalance,
+       [this] { CheckAwards(); },
+       "Corrupt preference file"},
+      {"the shown support awards are a list of another type",
+       {{"support_awards_completed", "AQIB|25"s}},
+       kBalance,
+       [this] { CheckAwards(); },
+       "is not a string array"},
+      {"the count of logins is text",
+       {{"facebook_login_count", "one"s}},
+       kBalance,
+       [this] {
+         TapAndWait("Settings");
+         Tap("Login");
+         TapAndWait("Confirm");
+         CloseDialogs();
+         EXPECT_EQ(Coins(), kBalance);
+         EXPECT_EQ(Prefs().GetInt("facebook_login_count"), 2);
+         EXPECT_TRUE(log.Saw("this login is not the first"));
+       }},
+      {"the rating is text",
+       {{"app_rating", "five"s}},
+       kBalance,
+       [] { EXPECT_TRUE(ReviewPrePromtDialog::HasRated()); }},
+      {"the user id is NULL",
+       {{"user_id", kNull}},
+       kBalance,
+       [] {
+         EXPECT_EQ(PSPlayer::Instance().GetUserID().size(), 36u);
+         EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 2);  // Counted on, not made new.
+       },
+       "The stored player has no user id"},
+      {"the payer flag is NULL",
+       {{"payer", kNull}},
+       kBalance,
+       [] { EXPECT_TRUE(PSPlayer::Instance().IsPayer()); }},
+  };
+  log.Allow("Not adding to the damaged list");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::PreferenceMap before = disk->Load();
+    Plant(c.planted);
+    log.Allow(c.complaint);
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(Dialogs(), Names{});
+      EXPECT_EQ(Coins(), c.coins);
+      if (start == 0) c.check();
+    }
+    EXPECT_TRUE(log.Saw(c.complaint));
+    Quit();
+
+    // The next case starts from the sound record.
+    engine::PreferenceChanges back;
+    for (const auto& [key, value] : disk->Load()) back[key] = std::nullopt;
+    for (const auto& [key, value] : before) back[key] = value;
+    disk->Commit(back);
+  }
+}
+
+}  // namespace
+}  // namespace Dervanto
