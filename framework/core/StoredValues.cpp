@@ -127,7 +127,10 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
 }
 
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds) {
-  const auto deadline = StoredTime(key);
+  auto deadline = StoredTime(key);
+  // One that is there but can't be read was set when its reward was given, which it must not give again: it
+  // reads as lying beyond any interval, so that the wait is as long as the interval.
+  if (!deadline && Prefs().HasKey(key)) deadline = kMaxTicks;
   const std::string shortenedKey = ShortenedWaitKey(key);
   const Ticks latest =
       std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);

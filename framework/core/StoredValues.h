@@ -69,7 +69,8 @@ inline constexpr std::int64_t kMostBetPerCredit = 1'000'000'000;
 // also across a restart: that end is kept under "<key>_while_clock_wrong" (to be saved with the next flush).
 // The stored end itself is never changed here, and once the clock reads right again it holds as it was, and
 // its shortened wait is forgotten. Only a new end that the game stores (a bonus collected, an offer opened)
-// replaces it.
+// replaces it. A stored end that can't be read counts as one further ahead: its reward was given, and a
+// damaged mark must not give it again.
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds);
 // The whole seconds left until it; 0 when it has passed, or none is stored.
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds);

@@ -69,5 +69,26 @@ TEST_F(ClockSetBackTest, ChangesNoDueTimeForGood) {
   }
 }
 
+// A due time that can't be read was stored by a collect: it must not make that bonus due again.
+TEST_F(ClockSetBackTest, ADamagedDueTimeWaitsItsWholeIntervalOnce) {
+  for (const PreferenceValue& damage : {PreferenceValue("soon"), PreferenceValue(std::int64_t{7})}) {
+    Quit();
+    host.preferences.stored = {{"app_rating", std::int64_t{4}},
+                               {kNextDailyBonusTimeKey, damage},
+                               {kNextHourlyBonusTimeKey, damage}};
+    log.Allow("Ignoring the bad stored value of next_");
+    Start();
+    EXPECT_FALSE(Has("DailyBonus"));
+    EXPECT_NE(Text("HourlyBonus"), "COLLECT");
+    EXPECT_GT(SecondsLeft(kDailyTimer), kDailyTimer.seconds - 60);
+    EXPECT_GT(SecondsLeft(kHourlyTimer), kHourlyTimer.seconds - 60);
+    // The wait runs down across a restart, and then the bonus is due.
+    Quit();
+    MoveClock(kHourlyTimer.seconds + 1);
+    Start();
+    EXPECT_EQ(Text("HourlyBonus"), "COLLECT");
+  }
+}
+
 }  // namespace
 }  // namespace Dervanto
