@@ -14,6 +14,7 @@
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/Toasts.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
 
 namespace Dervanto {
 namespace {
@@ -59,7 +60,7 @@ Ledger Read() {
   const auto json = ParseJsonObject(Prefs().GetString(kKey));
   const auto next = json && json->contains("next_id") ? JsonIntegerAt(*json, "next_id") : std::nullopt;
   if (!json || !next || !json->contains("debts") || !(*json)["debts"].is_array()) {
-    LogError("Dropping the unreadable record of coins owed: {}", Prefs().GetString(kKey));
+    LogError("Dropping the unreadable record of coins owed: {}", Loggable(Prefs().GetString(kKey)));
     return ledger;
   }
   ledger.nextId = std::max(*next, ledger.nextId);
@@ -69,7 +70,7 @@ Ledger Read() {
     Debt debt{id.value_or(0), entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
     // A repeated id is a copy of one debt, which must not be paid twice.
     if (!IsSound(debt) || std::ranges::find(ledger.debts, debt.id, &Debt::id) != ledger.debts.end()) {
-      LogError("Dropping a damaged record of coins owed: {}", WriteJson(entry));
+      LogError("Dropping a damaged record of coins owed: {}", Loggable(WriteJson(entry)));
       continue;
     }
     ledger.nextId = std::max(ledger.nextId, debt.id + 1);

@@ -8,6 +8,7 @@
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredList.h"
 #include "framework/ui/Dialogs.h"
+#include "platform/engine/Text.h"
 #include "rewards/OwedOnClose.h"
 
 namespace Dervanto {
@@ -41,7 +42,8 @@ void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
   if (PerGame<OpenAwards>().byId[bonusId]) return;
 
   const auto amount = JsonIntegerAt(*award, "amount");
-  if (!amount || *amount < 0) return LogWarning("Not paying the award {}: its amount is not valid", bonusId);
+  if (!amount || *amount < 0)
+    return LogWarning("Not paying the award {}: its amount is not valid", Loggable(bonusId));
   if (!PrefsX::FitsStringArray(bonusId))
     return LogWarning("Not paying an award whose id is too long to record");
 
