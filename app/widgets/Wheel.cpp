@@ -1,6 +1,7 @@
 #include "app/widgets/Wheel.h"
 
 #include "app/theme/Effects.h"
+#include "framework/ui/UprightText.h"
 #include "platform/engine/Clock.h"
 
 namespace Dervanto {
@@ -28,6 +29,7 @@ Template WedgeTemplate(float degrees) {
             value.color = theme::kInk;
             value.style.shadow = 0;
             value.object().transform.rotation = 90;
+            value.object().Add<UprightText>();
           }};
 }
 
