@@ -28,11 +28,20 @@ CanvasGroup& AddHiddenGroup(Object& object) {
 
 }  // namespace
 
+// Narrow in a wide window, to fit beside a dialog there.
+constexpr float kLandscapeWidth = 284;
+constexpr float kPortraitWidth = 540;
+
 Where ToastPlace(float roomBelow) {
   constexpr float kTopEdge = -theme::kTopBarHeight - 10;
   const float height = kToastHeight + roomBelow;
-  return {At(8, kTopEdge, 284, height).From(kTopLeft).Pivot(kTopLeft),
-          At(0, kTopEdge, 540, height).From(kTop).Pivot(kTop)};
+  return {At(8, kTopEdge, kLandscapeWidth, height).From(kTopLeft).Pivot(kTopLeft),
+          At(0, kTopEdge, kPortraitWidth, height).From(kTop).Pivot(kTop)};
+}
+
+Where ToastLinePlace() {
+  return {At(0, 24, kLandscapeWidth, kToastHeight).From(kBottom).Pivot(kBottom),
+          At(0, 204, kPortraitWidth, kToastHeight).From(kBottom).Pivot(kBottom)};
 }
 
 Image& DressToast(Object& card, ToastNotification& toast, std::string title, float roomAtRight) {
@@ -41,8 +50,8 @@ Image& DressToast(Object& card, ToastNotification& toast, std::string title, flo
       theme::Title(card, "Title", std::move(title), 27,
                    {Fill(68, 10, 8 + roomAtRight, 52), Fill(108, 14, 16 + roomAtRight, 56)}, Align::Left);
   toast.titleLabel->style.wrap = true;
-  toast.messageLabel =
-      theme::Paragraph(card, "Message", "", 23, {Fill(16, 62, 12, 6), Fill(108, 54, 16, 10)}, Align::Left);
+  toast.messageLabel = theme::Paragraph(card, "Message", "", kToastTextSize,
+                                        {Fill(16, 62, 12, 6), Fill(108, 54, 16, 10)}, Align::Left);
   return theme::Picture(card, "Badge", Art{"trophy"},
                         {At(37, -35, 46, 46).From(kTopLeft), At(56, 0, 72, 72).From(kLeft)});
 }
@@ -57,7 +66,8 @@ void BuildToastNotification(Object& root) {
 }
 
 void BuildToastPanel(Object& root) {
-  root.Add<Stage>();
+  // In the units of the dialogs rather than of the screens, so that its line and a toast dialog are one size.
+  Place(root, Fill());
   auto& panel = root.Add<ToastController>();
 
   Object& message = AddCard(root, "MessageGroup", At(0, 0, 520, 300));
@@ -68,9 +78,9 @@ void BuildToastPanel(Object& root) {
   panel.messageConfirmButton = theme::MainButton(message, "MessageConfirm", "OK", At(0, -96, 220, 60));
 
   Object& line = AddCard(root, "ToastGroup", Fill());
-  line.Add<ClearOfDialogs>(Where{At(0, 42, 560, 60).From(kBottom), At(0, 260, 560, 60).From(kBottom)});
+  line.Add<ClearOfDialogs>(ToastLinePlace());
   panel.toastGroup = AddHiddenGroup(line);
-  panel.toastText = theme::Text(line, "ToastText", "", 25, Fill(20, 6, 20, 6));
+  panel.toastText = theme::Paragraph(line, "ToastText", "", kToastTextSize, Fill(16, 8, 16, 8));
 }
 
 }  // namespace Dervanto

@@ -103,6 +103,7 @@ Slider& ProgressBar(Object& parent, std::string name, float max, const Where& wh
 
 TextField& Field(Object& parent, std::string name, std::string placeholder, const Where& where) {
   Object& box = Picture(parent, std::move(name), WellFace(12), where.OrSized({440, 56})).object();
+  box.Add<Clip>();  // Whatever the player types, none of it is drawn outside the box.
   auto& field = box.Add<TextField>();
   field.focusLook = Picture(box, "Focus", WellFace(12, kGold, 2.5f), Fill()).object();
   const Placement inside = Fill(16, 4, 16, 4);

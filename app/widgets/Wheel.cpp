@@ -1,6 +1,7 @@
 #include "app/widgets/Wheel.h"
 
 #include "app/theme/Effects.h"
+#include "framework/ui/UprightText.h"
 #include "platform/engine/Clock.h"
 
 namespace Dervanto {
@@ -28,6 +29,11 @@ Template WedgeTemplate(float degrees) {
             value.color = theme::kInk;
             value.style.shadow = 0;
             value.object().transform.rotation = 90;
+            value.object().Add<UprightText>();
+            // A rule under the value shows which way is down, as on dice: where the value stands on end,
+            // under the pointer, 9999 can't be taken for 6666.
+            theme::Picture(value.object(), "Rule", Box{.top = theme::kInk, .radius = 2},
+                           At(0, -19, 64, 3.5f));
           }};
 }
 

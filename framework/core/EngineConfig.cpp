@@ -43,7 +43,7 @@ std::string EngineConfig::buildNumber() {
 int EngineConfig::buildNumberInt() {
   const auto number = ParseInt64(buildNumber());
   if (number && std::in_range<int>(*number)) return static_cast<int>(*number);
-  LogInfo("The build number \"{}\" is not a whole number", buildNumber());
+  LogInfo("The build number \"{}\" is not a whole number", Loggable(buildNumber()));
   return 0;
 }
 

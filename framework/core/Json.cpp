@@ -8,16 +8,39 @@ using nlohmann::json;
 
 namespace {
 
+constexpr int kMaxDepth = 64;
+
+// Whether the text opens more than `most` arrays and objects inside one another, not counting brackets
+// within strings. One pass, so that the limit costs the same for any size of document; a parse callback
+// would be asked at every value, and the library's parser slows down far beyond linear when it has one.
+// For valid JSON this is its true depth; for anything else the parser refuses the text anyway.
+bool NestsDeeperThan(std::string_view text, int most) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (inString) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > most) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 template <class Json>
 std::optional<Json> Parse(std::string_view text) {
-  constexpr int kMaxDepth = 64;
-  bool tooDeep = false;
-  const auto watchDepth = [&](int depth, typename Json::parse_event_t, Json&) {
-    tooDeep = tooDeep || depth > kMaxDepth;
-    return !tooDeep;
-  };
-  Json value = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
-  if (tooDeep || value.is_discarded()) return std::nullopt;
+  if (NestsDeeperThan(text, kMaxDepth)) return std::nullopt;
+  Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) return std::nullopt;
   return std::optional<Json>(std::in_place, std::move(value));
 }
 

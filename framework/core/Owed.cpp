@@ -15,6 +15,7 @@
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/Toasts.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
 
 namespace Dervanto {
 namespace {
@@ -82,7 +83,7 @@ Ledger Read() {
   if (!Prefs().HasKey(kKey)) return ledger;
   const auto json = ParseJsonObject(Prefs().GetString(kKey));
   if (!json || !json->contains("debts") || !(*json)["debts"].is_array()) {
-    LogError("Dropping the unreadable record of coins owed: {}", Prefs().GetString(kKey));
+    LogError("Dropping the unreadable record of coins owed: {}", Loggable(Prefs().GetString(kKey)));
     return ledger;
   }
   const auto next = JsonIntegerIn(*json, "next_id", 1, kLastId + 1);
@@ -100,7 +101,7 @@ Ledger Read() {
     // A repeated id is a copy of one debt, which must not be paid twice.
     const nlohmann::json rawId = entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json();
     if (!IsSound(debt) || std::ranges::find(seenIds, rawId) != seenIds.end()) {
-      LogError("Dropping a damaged record of coins owed: {}", WriteJson(entry));
+      LogError("Dropping a damaged record of coins owed: {}", Loggable(WriteJson(entry)));
       continue;
     }
     seenIds.push_back(rawId);
@@ -110,7 +111,7 @@ Ledger Read() {
       if (!next) ledger.nextId = std::max(ledger.nextId, *id + 1);
       ledger.debts.push_back(std::move(debt));
     } else {
-      LogWarning("Renumbering a debt whose id is out of range: {}", WriteJson(entry));
+      LogWarning("Renumbering a debt whose id is out of range: {}", Loggable(WriteJson(entry)));
       renumbered.push_back(std::move(debt));
     }
   }

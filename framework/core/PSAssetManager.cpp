@@ -64,7 +64,7 @@ PSAssetManifest::PSAssetManifest(std::string_view manifestFileText) {
     } else if (pieces[0] == "ProtoDB") {
       ProtoDB = value;
     } else {
-      LogWarning("Unhandled manifest line: '{}'", line);
+      LogWarning("Unhandled manifest line: '{}'", Loggable(line));
     }
   }
 }

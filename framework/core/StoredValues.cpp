@@ -6,6 +6,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Json.h"
 #include "framework/core/PrefsX.h"
+#include "platform/engine/Text.h"
 
 namespace Dervanto {
 namespace {
@@ -57,7 +58,7 @@ void DropDamagedRecord(std::string_view key, std::string_view what) {
   if (entry == Prefs().All().end()) return;
   const std::string text =
       std::visit([](const auto& value) { return fmt::format("{}", value); }, entry->second);
-  LogError("Dropping the damaged record of {}, unpaid: {}", what, text);
+  LogError("Dropping the damaged record of {}, unpaid: {}", what, Loggable(text));
   Prefs().DeleteKey(key);
   Prefs().Flush();
 }

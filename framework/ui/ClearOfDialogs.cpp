@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 
 namespace Dervanto {
@@ -15,6 +17,8 @@ namespace {
 constexpr float kGap = 8;
 // Pieces this far down are a dialog's content, which its frame already bounds.
 constexpr int kDepth = 2;
+// How much more it costs to hide a control than as much of a dialog's face.
+constexpr float kControlWeight = 4;
 
 Rect Union(const Rect& a, const Rect& b) {
   if (a.IsEmpty()) return b;
@@ -43,6 +47,13 @@ float ClampCentre(float centre, float low, float high, float size) {
   return std::clamp(centre, low + size / 2, std::max(high - size / 2, low + size / 2));
 }
 
+// The centre of a box of that size, moved the least to lie `gap` within the bounds, or against their low
+// sides where it can't.
+Vec2 Clamp(Vec2 centre, const Rect& bounds, float gap, Vec2 size) {
+  return {ClampCentre(centre.x, bounds.x + gap, bounds.Max().x - gap, size.x),
+          ClampCentre(centre.y, bounds.y + gap, bounds.Max().y - gap, size.y)};
+}
+
 }  // namespace
 
 Rect ClearOfDialogs::Footprint(const Object& dialog) { return PiecesBelow(dialog, kDepth); }
@@ -54,9 +65,12 @@ void ClearOfDialogs::Arrange() {
   if (!manager || !toast.parent()) return;
 
   Rect dialogs;
+  std::vector<Rect> controls;
   for (const PSDialog* dialog : manager->OpenDialogs()) {
-    if (!dialog->object().GetInChildren<ClearOfDialogs>())
-      dialogs = Union(dialogs, Footprint(dialog->object()));
+    if (dialog->object().GetInChildren<ClearOfDialogs>()) continue;
+    dialogs = Union(dialogs, Footprint(dialog->object()));
+    for (const Selectable* control : dialog->object().GetAllInChildren<Selectable>())
+      controls.push_back(control->object().WorldBounds());
   }
   const Rect here = toast.WorldBounds();
   if (dialogs.IsEmpty() || here.Intersection(dialogs).IsEmpty()) return;
@@ -70,34 +84,37 @@ void ClearOfDialogs::Arrange() {
       Rect::Between(screen.Min(), {screen.Max().x, dialogs.y}),
   };
   const float gap = kGap * here.width / std::max(toast.Size().x, 1.f);
-  float bestZoom = 0;
+  // Where it must cover some of a dialog, it hides a control only where it has to: the player may be about
+  // to press it.
+  const auto area = [](const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.IsEmpty() ? 0.f : both.width * both.height;
+  };
+  const auto hidden = [&](const Rect& place) {
+    float covered = area(place, dialogs);
+    for (const Rect& control : controls) covered += kControlWeight * area(place, control);
+    return covered;
+  };
+  float bestHidden = hidden(here);
   float bestMove = 0;
-  Rect best;
+  Vec2 best = here.Center();
   for (const Rect& room : rooms) {
-    const float zoom =
-        std::min({1.f, (room.width - 2 * gap) / here.width, (room.height - 2 * gap) / here.height});
-    if (zoom <= 0) continue;
-    const Vec2 size = here.Size() * zoom;
-    const Vec2 centre{ClampCentre(here.Center().x, room.x + gap, room.Max().x - gap, size.x),
-                      ClampCentre(here.Center().y, room.y + gap, room.Max().y - gap, size.y)};
+    // As far into the room as the screen allows: where the room is too small, the toast keeps to the screen
+    // and reaches over the dialogs by as little as it can.
+    const Vec2 centre = Clamp(Clamp(here.Center(), room, gap, here.Size()), screen, gap, here.Size());
+    const Rect place = Rect::Around(centre, here.Size());
     const float move = std::hypot(centre.x - here.Center().x, centre.y - here.Center().y);
-    // The toast keeps as much of its size as it can, and then moves the least.
-    if (zoom > bestZoom + 1e-4f || (zoom > bestZoom - 1e-4f && move < bestMove)) {
-      bestZoom = zoom;
+    const float covers = hidden(place);
+    if (covers < bestHidden - 1e-3f || (covers < bestHidden + 1e-3f && move < bestMove)) {
+      bestHidden = covers;
       bestMove = move;
-      best = Rect::Around(centre, size);
+      best = centre;
     }
   }
-  if (bestZoom <= 0) return;
-
-  // The rectangle zooms about the pivot; place the pivot so that the zoomed rectangle lands on the room.
-  const Vec2 pivot = toast.WorldPosition();
-  const Vec2 newPivot = best.Min() - (here.Min() - pivot) * bestZoom;
   const Vec2 parentScale = toast.parent()->WorldScale();
-  toast.transform.zoom *= bestZoom;
   toast.transform.anchoredPosition =
       toast.transform.anchoredPosition +
-      Vec2{(newPivot.x - pivot.x) / parentScale.x, (newPivot.y - pivot.y) / parentScale.y};
+      Vec2{(best.x - here.Center().x) / parentScale.x, (best.y - here.Center().y) / parentScale.y};
 }
 
 }  // namespace Dervanto

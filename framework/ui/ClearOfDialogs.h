@@ -1,6 +1,9 @@
-// Keeps a toast from covering an open dialog. The toast stands where its placement puts it whenever that
-// leaves every dialog in view; otherwise it moves, shrinking if it must, into the widest room that the
-// dialogs leave free on the screen: beside them, above or below. A toast never avoids another toast.
+// Keeps a toast from covering an open dialog, without ever making it smaller, so that a notice reads the same
+// in any window and beside any dialog. The toast stands where its placement puts it whenever that leaves
+// every dialog in view; otherwise it moves into the room that the dialogs leave free on the screen, beside
+// them, above or below, where it fits whole and moves the least. Where no room is large enough, it goes
+// where it hides the least of the dialogs, and of their controls above all. A toast never avoids another
+// toast.
 #pragma once
 
 #include "framework/core/Dervanto.h"

@@ -60,6 +60,13 @@ char32_t TakeCharacter(std::string_view& text) {
   return code;
 }
 
+// Characters that would break a log line, or change how the rest of it reads.
+bool NeedsEscape(char32_t code) {
+  return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029 ||
+         (code >= 0x200e && code <= 0x200f) || (code >= 0x202a && code <= 0x202e) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 }  // namespace
 
 std::string FormatGrouped(std::int64_t value) { return Sign(value) + Grouped(Magnitude(value)); }
@@ -138,6 +145,34 @@ std::string PercentEncode(std::string_view text) {
     encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
   }
   return encoded;
+}
+
+std::string Loggable(std::string_view text, std::size_t most) {
+  std::string line;
+  for (std::size_t characters = 0; !text.empty(); ++characters) {
+    if (characters == most) return line + fmt::format("... ({} more bytes)", text.size());
+    const std::string_view rest = text;
+    const char32_t code = TakeCharacter(text);
+    const std::string_view taken = rest.substr(0, rest.size() - text.size());
+    if (code == kReplacementCharacter && taken != "\xef\xbf\xbd") {
+      line += fmt::format("\\x{:02x}", static_cast<unsigned char>(taken[0]));
+    } else if (code == '\\') {
+      line += "\\\\";
+    } else if (code == '\n') {
+      line += "\\n";
+    } else if (code == '\r') {
+      line += "\\r";
+    } else if (code == '\t') {
+      line += "\\t";
+    } else if (code < 0x80 && NeedsEscape(code)) {
+      line += fmt::format("\\x{:02x}", static_cast<unsigned>(code));
+    } else if (NeedsEscape(code)) {
+      line += fmt::format("\\u{{{:04x}}}", static_cast<unsigned>(code));
+    } else {
+      line += taken;
+    }
+  }
+  return line;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

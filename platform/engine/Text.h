@@ -34,6 +34,11 @@ std::optional<std::string> DecodeBase64(std::string_view text);
 // Escapes all but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
 
+// Text from outside as one readable line of the log: control characters, the marks that turn text around,
+// backslashes and bytes that are not UTF-8 are written as escapes (\n, \x07, \u{202e}, \\), and what is
+// past `most` characters is cut off and counted.
+std::string Loggable(std::string_view text, std::size_t most = 200);
+
 // Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

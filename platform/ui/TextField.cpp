@@ -7,6 +7,14 @@
 namespace engine {
 namespace {
 
+constexpr int kMostMarksOnALetter = 2;
+
+// The blocks of marks that combine with the character before them.
+bool IsCombiningMark(char32_t c) {
+  return (c >= 0x300 && c <= 0x36f) || (c >= 0x1ab0 && c <= 0x1aff) || (c >= 0x1dc0 && c <= 0x1dff) ||
+         (c >= 0x20d0 && c <= 0x20ff) || (c >= 0xfe20 && c <= 0xfe2f);
+}
+
 struct KeyboardFocus {
   Handle<TextField> field;
 };
@@ -18,6 +26,12 @@ TextField* TextField::Focused() { return PerGame<KeyboardFocus>().field.Get(); }
 void TextField::SetText(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
   std::erase_if(characters, [](char32_t c) { return c < ' ' || c == 0x7f; });
+  // Marks stacked on one letter past what any language needs would only tower out of the line.
+  int marks = 0;
+  std::erase_if(characters, [&marks](char32_t c) {
+    marks = IsCombiningMark(c) ? marks + 1 : 0;
+    return marks > kMostMarksOnALetter;
+  });
   std::string kept = EncodeUtf8(characters.substr(0, characterLimit));
   if (kept == text_) return;
   text_ = std::move(kept);

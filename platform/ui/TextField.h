@@ -23,7 +23,7 @@ class TextField : public Selectable {
   Signal<const std::string&> onEndEdit;  // When the focus leaves: Enter, Escape, or a press elsewhere.
 
   const std::string& text() const { return text_; }
-  // Drops control characters and what is over the limit.
+  // Drops control characters, marks stacked more than two on a letter, and what is over the limit.
   void SetText(std::string_view text);
 
   void Focus();

@@ -45,7 +45,7 @@ bool PlayerSeesInterstitials() {
 void AdManager::AdQualitySdkInit::adQualitySdkInitSuccess() { LogInfo("adQualitySdkInitSuccess"); }
 
 void AdManager::AdQualitySdkInit::adQualitySdkInitFailed(int error, const std::string& errorMessage) {
-  LogInfo("adQualitySdkInitFailed {} {}", error, errorMessage);
+  LogInfo("adQualitySdkInitFailed {} {}", error, Loggable(errorMessage));
 }
 
 AdManager* AdManager::Instance() { return Single<AdManager>::Find("AdManager must be placed in the scene"); }
@@ -89,7 +89,7 @@ void AdManager::OnPause(bool paused) {
 
 void AdManager::ShowRewarded(const std::string& placementName, Callback callback, Callback earned) {
   if (!callback || object().IsDoomed()) return LogWarning("null reference in ShowRewarded inputs");
-  if (!placementName.empty()) LogInfo("ShowRewarded at placement: {}", placementName);
+  if (!placementName.empty()) LogInfo("ShowRewarded at placement: {}", Loggable(placementName));
   if (!IsRewardedAdAvailable(placementName)) return ReportNoVideos();
   Present(AdUnit::RewardedVideo, placementName, std::move(callback), std::move(earned));
 }
@@ -220,7 +220,7 @@ void AdManager::RewardedVideoAdRewardedEvent(const services::AdPlacement& placem
 
 void AdManager::RewardedVideoAdShowFailedEvent(const services::AdError& error) {
   ReportNoVideos();
-  LogInfo("RewardedVideoAdShowFailedEvent {}", error.text);
+  LogInfo("RewardedVideoAdShowFailedEvent {}", Loggable(error.text));
 }
 
 void AdManager::RewardedVideoAdClickedEvent(const services::AdPlacement& placement) {
@@ -228,7 +228,7 @@ void AdManager::RewardedVideoAdClickedEvent(const services::AdPlacement& placeme
 }
 
 void AdManager::InterstitialAdLoadFailedEvent(const services::AdError& error) {
-  LogInfo("InterstitialAdLoadFailedEvent {}", error.text);
+  LogInfo("InterstitialAdLoadFailedEvent {}", Loggable(error.text));
 }
 
 void AdManager::InterstitialAdShowSucceededEvent() {

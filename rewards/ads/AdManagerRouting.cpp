@@ -4,6 +4,7 @@
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/bonuses/BonusCampaignManager.h"
 #include "rewards/offers/OfferDialogs.h"
@@ -43,7 +44,7 @@ void AdManager::CheckNotificationOpen(bool coldStartup) {
   if (data.empty()) return;
   LogInfo("{} {}",
           coldStartup ? "App Cold Startup From LocalNotification" : "App Warm Startup From LocalNotification",
-          data);
+          Loggable(data));
   if (const auto intent = ParseJsonObject(data)) {
     Ventrik::LogLocalNotificationClick(JsonTextAt(*intent, "identifier"), JsonTextAt(*intent, "type"),
                                        coldStartup);
@@ -56,19 +57,19 @@ void AdManager::ReceivedAndroidNotificationHandler(const services::LocalNotifica
 
 void AdManager::OnDeepLink(const std::string& value) {
   if (value.empty()) return;
-  LogWarning("deeplink while app open url{}", value);
+  LogWarning("deeplink while app open url{}", Loggable(value));
   ProcessDeepLink(value);
 }
 
 void AdManager::ProcessDeepLink(const std::string& url) {
-  if (url.find("bonus") == url.npos) return LogWarning("no handler found for deep link{}", url);
+  if (url.find("bonus") == url.npos) return LogWarning("no handler found for deep link{}", Loggable(url));
   BonusCampaignManager::ProcessBonusCampaign(url.substr(url.find_last_not_of("0123456789") + 1));
 }
 
 void AdManager::CheckDeepLinkAbsoluteURL() {
   const std::string url = LastDeepLink();
   if (url.empty()) return;
-  LogInfo("deeplink while app closed url{}", url);
+  LogInfo("deeplink while app closed url{}", Loggable(url));
   ProcessDeepLink(url);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredList.h"
 #include "framework/ui/Dialogs.h"
+#include "platform/engine/Text.h"
 #include "rewards/OwedOnClose.h"
 
 namespace Dervanto {
@@ -37,7 +38,7 @@ void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
   }
   const auto amount = JsonIntegerAt(*award, "amount");
   if (!amount || *amount < 0 || *amount > kMostLinkAward)
-    return LogWarning("Not paying the award {}: its amount is not valid", bonusId);
+    return LogWarning("Not paying the award {}: its amount is not valid", Loggable(bonusId));
   if (!PrefsX::FitsStringArray(bonusId))
     return LogWarning("Not paying an award whose id is too long to record");
 

@@ -6,6 +6,7 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Json.h"
+#include "platform/engine/Text.h"
 #include "platform/services/LocalNotifications.h"
 #include "rewards/bonuses/BonusTimers.h"
 
@@ -103,7 +104,7 @@ void Remind(const BonusReminder& reminder) {
   if (remaining <= 0) return;
   LogInfo("{} {} seconds", reminder.logLine, remaining);
   const std::string setting = DeploymentSetting(reminder.setting);
-  if (reminder.logsSetting) LogInfo("{} {}", reminder.setting, setting);
+  if (reminder.logsSetting) LogInfo("{} {}", reminder.setting, Loggable(setting));
 
   // Halves go to the even neighbour.
   const int seconds = static_cast<int>(std::min<double>(std::nearbyint(remaining), kLongestDelay));

@@ -2,6 +2,7 @@
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/ui/OptionalFields.h"
+#include "platform/engine/Text.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/ui/Controls.h"
 #include "rewards/store/PackageViews.h"
@@ -18,8 +19,8 @@ bool WantsHorizontalLayout() {
     LogWarning("Failed to get remote store setting grid");
     return false;
   }
-  LogInfo("Got a remote store setting {}", *layout);
-  if (layout != "grid" && layout != "horizontal") LogError("invalid store config {}", *layout);
+  LogInfo("Got a remote store setting {}", Loggable(*layout));
+  if (layout != "grid" && layout != "horizontal") LogError("invalid store config {}", Loggable(*layout));
   return layout == "horizontal";
 }
 

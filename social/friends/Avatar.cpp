@@ -4,6 +4,7 @@
 
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/OptionalFields.h"
+#include "platform/engine/Text.h"
 
 namespace Dervanto {
 namespace {
@@ -32,7 +33,7 @@ void UsernameListener::Start() {
   AvatarManager::Instance().RegisterUsernameListener(*this);
   const std::string name = PSPlayer::Instance().GetDisplayName();
   UsernameUpdate(name);
-  LogInfo("{}", name);
+  LogInfo("{}", Loggable(name));
 }
 
 void UsernameListener::OnDestroy() { AvatarManager::Instance().UnregisterUsernameListener(*this); }

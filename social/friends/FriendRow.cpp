@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "framework/ui/OptionalFields.h"
+#include "platform/engine/Text.h"
 #include "social/network/FacebookManager.h"
 
 namespace Dervanto {
@@ -34,7 +35,7 @@ std::vector<GraphRecord> KnownFriends() {
 
 std::string AnnounceFriendRow(const GraphRecord& record) {
   std::string id = FacebookManager::GetDataValueForKey(record, "id");
-  LogInfo("Create a gift cell for this friend {}", id);
+  LogInfo("Create a gift cell for this friend {}", Loggable(id));
   return id;
 }
 

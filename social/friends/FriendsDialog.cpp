@@ -2,6 +2,7 @@
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/ui/OptionalFields.h"
+#include "platform/engine/Text.h"
 #include "social/gifts/GiftManager.h"
 #include "social/network/FacebookManager.h"
 
@@ -71,7 +72,7 @@ void FriendsDialog::PopulateFriendTable() {
     cell.SetFriendName(FacebookManager::GetDataValueForKey(record, "first_name"));
     cell.SetCellNumber(++number);
     if (cell.ShowPictureOf(id, FriendRow::Fetched::ShowOnly)) {
-      LogInfo("Found Friend Image in Cache for FacebookID {}", id);
+      LogInfo("Found Friend Image in Cache for FacebookID {}", Loggable(id));
     }
     if (cell.sendButton && !GiftManager::EligibleToSendGift(id)) MarkSent(*cell.sendButton);
   }

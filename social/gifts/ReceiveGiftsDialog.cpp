@@ -71,7 +71,7 @@ void ReceiveGiftsDialog::AddRequestRow(const GraphRecord& request) {
   if (id.empty() || fromId.empty() || name.empty() || PendingDeletions::Contains(id)) return;
   if (!CheckNetworkId(fromId)) return;
 
-  LogInfo("make the gift cell for {}", id);
+  LogInfo("make the gift cell for {}", Loggable(id));
   FriendRow* row = nullptr;
   if (kind == Config::GiftRequestKey || kind == "Credits") {
     row = &AddGiftRow(*scrollViewContent, id, fromId);
@@ -105,7 +105,7 @@ void ReceiveGiftsDialog::ShowWhatIsLeft() {
   total = 0;
   for (const auto* cell : GiftsLeft(*scrollViewContent)) total += cell->amount;
   ShowText(totalValue, total <= 0 ? fmt::format("You can send {} more gift(s)!", GiftAllowance())
-                                  : fmt::format("You can send {} more gift(s) and have  < {} to collect!",
+                                  : fmt::format("You can send {} more gift(s) and have ${} to collect!",
                                                 GiftAllowance(), FormatGrouped(total / 100)));
 
   const std::size_t rows = RowsOf<FriendRow>(*scrollViewContent).size();

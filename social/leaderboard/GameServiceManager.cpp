@@ -3,6 +3,7 @@
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
 #include "platform/services/CredentialStore.h"
 
 namespace Dervanto {
@@ -30,11 +31,11 @@ json ToJson(const LeaderboardPage& page) {
 
 template <class Value>
 void LogAsJson(const std::optional<Value>& value) {
-  LogInfo("{}", WriteJson(value ? ToJson(*value) : json()));
+  LogInfo("{}", Loggable(WriteJson(value ? ToJson(*value) : json())));
 }
 
 void LogScoreError(const BackendError& error) {
-  LogError("An error occurred while adding a score: {}", error.description);
+  LogError("An error occurred while adding a score: {}", Loggable(error.description));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void GameServiceManager::GetJackpotWinnersLeaderboard(CallbackOf<const Leaderboa
   auto* boards = Service<Leaderboards>();
   if (!boards) return;
   boards->GetScores(kJackpotWinners, [successCallback](const Leaderboards::Result<LeaderboardPage>& result) {
-    if (result.error) return LogWarning("{}", *result.error);
+    if (result.error) return LogWarning("{}", Loggable(*result.error));
     LogAsJson(result.value);
     if (!result.value) return LogWarning("An error occurred while getting a leaderboard");
     if (successCallback) successCallback(*result.value);
@@ -89,7 +90,7 @@ void GameServiceManager::CreateBackendUser() {
           Credentials().Store(kPlayerIdName, player.id);
           Credentials().Store(kPlayerSecretName, player.secret);
         },
-        [](const BackendError& error) { LogError("{}", error.description); });
+        [](const BackendError& error) { LogError("{}", Loggable(error.description)); });
   });
 }
 
@@ -99,7 +100,7 @@ void GameServiceManager::UpdateNotificationToken(Text token) {
     client.RegisterPushToken(
         "FCM", token, [] { Prefs().SetInt(kPushRegisteredKey, 1); },
         [](const BackendError& error) {
-          LogError("An error occurred while registering a push token: {}", error.description);
+          LogError("An error occurred while registering a push token: {}", Loggable(error.description));
         });
   });
 }

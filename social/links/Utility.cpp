@@ -5,6 +5,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/EngineConfig.h"
 #include "platform/engine/Host.h"
+#include "platform/engine/Text.h"
 
 namespace Dervanto {
 namespace {
@@ -34,7 +35,7 @@ void Utility::OpenStoreLinkAndroid() { OpenUrl(GetStoreLinkAndroid()); }
 
 void Utility::OpenReviewLinkIOS() {
   const std::string link = AppStoreLink("/app/id" + AppSpecificConstants::AppleID() + "?action=write-review");
-  LogInfo("Try to open URL {}", link);
+  LogInfo("Try to open URL {}", Loggable(link));
   OpenUrl(link);
 }
 
@@ -53,7 +54,7 @@ std::string Utility::MakeAndroidStoreLinkWith(const std::string& packageName) {
 
 std::string Utility::MakeIOSStoreLinkWith(const std::string& applicationID) {
   const std::string link = AppStoreLink("/us/app/id" + applicationID);
-  LogInfo("the app store URL is {}", link);
+  LogInfo("the app store URL is {}", Loggable(link));
   return link;
 }
 

@@ -153,7 +153,7 @@ Routine OpenSeaClient::FetchOwnerPage(std::string account, int offset, std::opti
   services::Http::Response response;
   co_await Send(url, &response);
   if (response.error) {
-    LogInfo("{}", *response.error);
+    LogInfo("{}", Loggable(*response.error));
     co_return Tell(onError, *response.error);
   }
 
@@ -170,7 +170,7 @@ Routine OpenSeaClient::FetchOwnerPage(std::string account, int offset, std::opti
   }
   if (!root->assets) {
     HeldList();
-    LogInfo("There was an issue parsing downloaded data, result: {}", WithoutApiKey(response.body));
+    LogInfo("There was an issue parsing downloaded data, result: {}", Loggable(WithoutApiKey(response.body)));
     co_return Tell(onError, response.body);
   }
 

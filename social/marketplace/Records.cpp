@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "platform/engine/Log.h"
 
@@ -11,10 +12,14 @@ namespace Dervanto {
 void RootObject::AddAssets(const std::optional<AssetList>& incoming) {
   if (!assets) assets.emplace();
   if (!incoming) return engine::LogError("There is no list of assets to add");
+  // A set of the ids held, so that a merge costs in proportion to the assets, however many pages came before.
+  std::unordered_set<std::int64_t> held;
+  for (const AssetRef& asset : *assets) {
+    if (asset) held.insert(asset->id);
+  }
   for (const AssetRef& asset : *incoming) {
     if (!asset) return engine::LogError("A list of assets has an empty entry; the rest of it is not added");
-    const auto isSame = [&](const AssetRef& held) { return held && held->id == asset->id; };
-    if (std::ranges::none_of(*assets, isSame)) assets->push_back(asset);
+    if (held.insert(asset->id).second) assets->push_back(asset);
   }
 }
 
@@ -38,8 +43,16 @@ std::int64_t OpenSeaOwnedCollectionsRoot::AssetCount() const {
 
 void AssetCache::AddAsset(const OpenSeaAsset* asset) {
   if (!asset) return;
-  const Asset entry{asset->token_id, asset->ContractAddress()};
-  if (std::ranges::find(assets, entry) == assets.end()) assets.push_back(entry);
+  if (seen_ > assets.size()) {  // Entries were taken away: index them afresh.
+    listed_.clear();
+    seen_ = 0;
+  }
+  for (; seen_ < assets.size(); ++seen_)
+    listed_.emplace(assets[seen_].tokenID, assets[seen_].contractAddress);
+  Asset entry{asset->token_id, asset->ContractAddress()};
+  if (!listed_.emplace(entry.tokenID, entry.contractAddress).second) return;
+  assets.push_back(std::move(entry));
+  seen_ = assets.size();
 }
 
 }  // namespace Dervanto

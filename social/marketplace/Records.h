@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ struct AssetCache {
 
   // Ignores none, and a pair that is listed already.
   void AddAsset(const OpenSeaAsset* asset);
+
+ private:
+  // The pairs of the first `seen_` entries of `assets`, so that adding many costs in proportion to them.
+  std::set<std::pair<std::string, std::string>> listed_;
+  std::size_t seen_ = 0;
 };
 
 }  // namespace Dervanto

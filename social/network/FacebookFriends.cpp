@@ -6,6 +6,7 @@
 #include "framework/core/StoredValues.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
 #include "social/network/FacebookManager.h"
 
 namespace Dervanto {
@@ -43,7 +44,7 @@ void FacebookManager::GetGameFriends() {
 
 void FacebookManager::GetGameFriendsCallback(const Result& result) {
   LogInfo("GetGameFriendsCallback");
-  if (!result.error.empty()) return LogError("{}", result.error);
+  if (!result.error.empty()) return LogError("{}", Loggable(result.error));
   LogInfo("GetGameFriendsCallback Success");
   auto friends = ParseGraphList(result.body);
   if (!friends) return;
@@ -60,7 +61,7 @@ void FacebookManager::GetInvitableFriends() {
 
 void FacebookManager::GetInvitableFriendsCallback(const Result& result) {
   LogInfo("GetInvitableFriendsCallback");
-  if (!result.error.empty()) return LogError("{}", result.error);
+  if (!result.error.empty()) return LogError("{}", Loggable(result.error));
   if (auto friends = ParseGraphList(result.body)) CacheFriends(std::move(*friends));
 }
 
@@ -80,7 +81,8 @@ void FacebookManager::LoadFriendImgFromID(const std::string& friendId, PictureCa
   picturesOnTheirWay_.insert(friendId);
   const auto answered = [this, friendId, callback](const Result& result) {
     picturesOnTheirWay_.erase(friendId);
-    if (!result.error.empty()) return LogError("{}: for friend {}", result.error, friendId);
+    if (!result.error.empty())
+      return LogError("{}: for friend {}", Loggable(result.error), Loggable(friendId));
     const Sprite picture = DecodePicture(result.body);
     if (!picture) return LogWarning("LoadFriendImg: No Texture returned");
     if (callback) callback(picture);
@@ -105,14 +107,14 @@ bool FacebookManager::LoadFacebookImageFromDisk(const std::string& friendId) {
   const auto bytes = file ? DataFolder().Read(*file) : std::nullopt;
   const Sprite picture = bytes ? DecodePicture(*bytes) : Sprite();
   if (!picture) return false;
-  LogInfo("LoadFacebookImageFromDisk Success {}", friendId);
+  LogInfo("LoadFacebookImageFromDisk Success {}", Loggable(friendId));
   FriendImages[friendId] = picture;
   return true;
 }
 
 void FacebookManager::StoreFacebookImageToDisk(const std::string& friendId, const Sprite& picture) {
   if (!CheckNetworkId(friendId)) return;
-  LogInfo("ProcessFriendPhotoLinks Image for {}", friendId);
+  LogInfo("ProcessFriendPhotoLinks Image for {}", Loggable(friendId));
   FriendImages.try_emplace(friendId, picture);
   const auto file = PictureFile(friendId);
   if (!file) return;

@@ -117,7 +117,7 @@ void FacebookManager::LogIn(Callback onComplete, Callback onFailure) {
   Ventrik::LogLoginClick(UserLoginMethod::Facebook);
   const auto answered = [this, onComplete, onFailure](const Result& result) {
     if (!result.error.empty() || result.cancelled) {
-      LogWarning("{}", result.error.empty() ? "Login Canceled True" : result.error);
+      LogWarning("{}", result.error.empty() ? "Login Canceled True" : Loggable(result.error));
       if (onFailure) onFailure();
       return;
     }
@@ -129,7 +129,7 @@ void FacebookManager::LogIn(Callback onComplete, Callback onFailure) {
 
 void FacebookManager::AuthCallback(const Result& /*result*/, const Callback& onComplete) {
   if (const auto token = Network().CurrentAccessToken()) {
-    LogInfo("{}", token->userId);
+    LogInfo("{}", Loggable(token->userId));
     LogInfo("Facebook is logged in");
     // The first login's coins are saved before the token: a kill between the two leaves a player who was
     // paid and is logged out, never one who stays logged in and was never paid.
@@ -137,7 +137,7 @@ void FacebookManager::AuthCallback(const Result& /*result*/, const Callback& onC
     CountLogin();
     Credentials().Store(Config::PreferenceFacebookToken, token->text);
     GiftsButton::InitAllBadges();
-    for (const std::string& permission : token->permissions) LogInfo("{}", permission);
+    for (const std::string& permission : token->permissions) LogInfo("{}", Loggable(permission));
 
     FetchProfile();
     if (onComplete) onComplete();
@@ -189,7 +189,7 @@ void FacebookManager::FetchProfile() {
 void FacebookManager::FacebookProfileCallback(const Result& result) {
   LogInfo("FacebookProfileCallback ");
   if (!result.error.empty()) {
-    LogWarning("{}", result.error);
+    LogWarning("{}", Loggable(result.error));
     return Logout();
   }
   // The player may have logged out while the answer was on its way.

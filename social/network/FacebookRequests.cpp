@@ -4,6 +4,7 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Text.h"
 #include "social/gifts/GiftButtons.h"
 #include "social/links/Utility.h"
 #include "social/network/FacebookManager.h"
@@ -53,7 +54,7 @@ void FacebookManager::CacheRequests(std::vector<GraphRecord> requests) {
 int FacebookManager::GetUnprocessedRequestCount() const {
   const bool anyCollected = !PendingDeletions::All().empty();
   return static_cast<int>(std::ranges::count_if(Requests, [&](const GraphRecord& request) {
-    if (anyCollected) LogInfo("does contain the id {}", IdOf(request));
+    if (anyCollected) LogInfo("does contain the id {}", Loggable(IdOf(request)));
     // A damaged list holds every id: nothing counts as waiting that might have been collected.
     return !PendingDeletions::Contains(IdOf(request));
   }));
@@ -66,7 +67,7 @@ void FacebookManager::ForgetRequest(const std::string& requestID) {
 void FacebookManager::ConsumeRequest(const std::string& requestID) {
   if (requestID == kDefaultGiftId || !CheckNetworkId(requestID)) return;
   const auto answered = [this, requestID](const Result& result) {
-    if (!result.error.empty()) return LogError("{}", result.error);
+    if (!result.error.empty()) return LogError("{}", Loggable(result.error));
     if (!GraphAnswerHas(result.body, "request")) return;
     // Once off the pending list, a copy from an overlapping fetch could be collected a second time.
     deletedRequests_.insert(requestID);
@@ -74,7 +75,7 @@ void FacebookManager::ConsumeRequest(const std::string& requestID) {
     PendingDeletions::Remove(requestID);
     Prefs().Flush();
   };
-  LogInfo("Attempting to delete appRequest {}", requestID);
+  LogInfo("Attempting to delete appRequest {}", Loggable(requestID));
   Network().Graph(SocialNetwork::Method::Delete, requestID, Guard(answered));
   LogInfo("We are trying to remove the request");
   ForgetRequest(std::string(requestID));  // A copy, as the caller's text may lie in the cache.
@@ -100,7 +101,7 @@ void FacebookManager::SendRequest(const RequestKind& kind, const std::string& ap
                                   Callback notSent) {
   if (appUsers.empty()) return LogError("FacebookManager:{} appUsers is null or empty", kind.operation);
   const auto answered = [kind, callback, notSent](const Result& result) {
-    if (!result.error.empty()) LogError("{}", result.error);
+    if (!result.error.empty()) LogError("{}", Loggable(result.error));
     if (result.error.empty() && result.cancelled) LogInfo("Request cancelled");
     if (!result.error.empty() || result.cancelled || result.recipients.empty()) {
       if (notSent) notSent();
@@ -111,7 +112,7 @@ void FacebookManager::SendRequest(const RequestKind& kind, const std::string& ap
     for (const std::string& id : result.recipients) {
       if (!CheckNetworkId(id)) continue;
       SentList(kind.sentListKey).Add(id);
-      LogInfo("Completed sending gifts to user {}", id);
+      LogInfo("Completed sending gifts to user {}", Loggable(id));
       if (kind.isGift) Ventrik::LogGiftSend(Config::GameCurrencyName, Config::DailyGiftAmount);
     }
     if (callback) callback();
@@ -130,8 +131,9 @@ void FacebookManager::SendAppInvites() {
 
 void FacebookManager::SendShareLink() {
   Network().ShareLink(Utility::GetStoreShareUrl(), [](const Result& result) {
-    if (result.cancelled || !result.error.empty()) return LogInfo("ShareLink Error: {}", result.error);
-    LogInfo("{}", result.postId.empty() ? "ShareLink success!" : result.postId);
+    if (result.cancelled || !result.error.empty())
+      return LogInfo("ShareLink Error: {}", Loggable(result.error));
+    LogInfo("{}", result.postId.empty() ? "ShareLink success!" : Loggable(result.postId));
   });
 }
 

@@ -44,7 +44,7 @@ std::string MessageOf(const Json& award, std::int64_t amount) {
 
 GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
                            std::optional<std::string> awardId) {
-  LogInfo("showSupportMessage: {}", message);
+  LogInfo("showSupportMessage: {}", Loggable(message));
   GenericDialog* dialog = GenericDialog::Show("support", "Support Message", message);
   if (!dialog) {
     LogError("No Generic Dialog component set for Support Dialog!");
@@ -60,7 +60,7 @@ GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
 }
 
 void OfferAward(const std::string& id, const Json& award) {
-  if (!award.is_object()) return LogInfo("awardData is null for key: {}", id);
+  if (!award.is_object()) return LogInfo("awardData is null for key: {}", Loggable(id));
   Handle<GenericDialog>& message = PerGame<OpenAwards>().messageById[id];
   if (message || kCompleted.Contains(id)) return;
 
@@ -69,7 +69,7 @@ void OfferAward(const std::string& id, const Json& award) {
     return LogWarning("Skipping a support award: its id is too long to record");
   const std::optional<std::int64_t> amount = AmountOf(award);
   if (!amount || *amount < 0)
-    return LogWarning("Skipping support award {}: its amount is no number of coins", id);
+    return LogWarning("Skipping support award {}: its amount is no number of coins", Loggable(id));
 
   LogInfo("new award found of {}", *amount);
   message = ShowMessage(MessageOf(award, *amount), *amount, id);
@@ -81,7 +81,7 @@ void SupportManager::CheckSupportAwards() {
   const auto* config = Service<services::RemoteConfig>();
   const std::string text = config ? config->GetString(kAwardsSetting) : "";
   if (text.empty()) return;
-  LogInfo("user_support_awards config dataString: {}", text);
+  LogInfo("user_support_awards config dataString: {}", Loggable(text));
 
   const std::optional<Json> players = ParseOrderedJson(text);
   if (!players || !players->is_object()) return LogInfo("error parsing support award json");
@@ -90,7 +90,7 @@ void SupportManager::CheckSupportAwards() {
   const std::string userId = PSPlayer::Instance().GetUserID();
   const auto awards = players->find(userId);
   if (awards == players->end()) return LogInfo("this user ID is not in dictionary");
-  LogInfo("support award array found for user {}", userId);
+  LogInfo("support award array found for user {}", Loggable(userId));
   if (!awards->is_object()) return LogInfo("award array is null!");
   LogInfo("award array length: {}", awards->size());
 

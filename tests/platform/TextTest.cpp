@@ -38,6 +38,24 @@ TEST(Text, ReplacesWhatIsNotUtf8) {
   EXPECT_EQ(DecodeUtf8("\xed\xa0\x80"), U"\ufffd\ufffd\ufffd");  // A surrogate.
 }
 
+// What reaches the log from outside stays on one line, says what its bytes were, and has a bounded length.
+TEST(Text, MakesOutsideTextLoggable) {
+  for (const auto& [text, line] : {
+           std::pair<std::string, std::string>{"tarsivo://bonus/42", "tarsivo://bonus/42"},
+           {"a\nb\r\tc", "a\\nb\\r\\tc"},
+           {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},
+           {"\\x41", "\\\\x41"},  // A backslash in the text can't pass for an escape.
+           {"\xff\xc0\x80\xe2\x82", "\\xff\\xc0\\x80\\xe2\\x82"},
+           {"\ufffd\u202egnp.exe\u0085", "\ufffd\\u{202e}gnp.exe\\u{0085}"},
+           {"Zoë 😀", "Zoë 😀"},
+       }) {
+    EXPECT_EQ(Loggable(text), line) << text;
+  }
+  EXPECT_EQ(Loggable(std::string(250, 'x')), std::string(200, 'x') + "... (50 more bytes)");
+  EXPECT_EQ(Loggable("ééé", 2), "éé... (2 more bytes)");
+  EXPECT_EQ(Loggable(std::string(200, 'x')), std::string(200, 'x'));
+}
+
 TEST(Clock, ConvertsAndFormatsDates) {
   EXPECT_EQ(ParseIsoTime("1970-01-01T00:00:00Z"), kUnixEpochTicks);
   EXPECT_FALSE(ParseIsoTime("2027-02-29T00:00:00Z"));

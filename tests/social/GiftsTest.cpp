@@ -27,7 +27,7 @@ TEST_F(GiftsTest, EachGiftIsPaidOnceAndSavedWithItsMark) {
   BeginLoggedIn();
   const auto before = Coins();
   TapAndWait("GiftsButton");
-  EXPECT_TRUE(Shows("more gift(s) and have  < 60 to collect!"));
+  EXPECT_TRUE(Shows("more gift(s) and have $60 to collect!"));
 
   ExpectCoinsOnlyWith("default_gift");
   Tap("NewsList/CollectGift");
@@ -37,7 +37,7 @@ TEST_F(GiftsTest, EachGiftIsPaidOnceAndSavedWithItsMark) {
   ExpectCoinsOnlyWith("requests_to_delete");
   Tap("GiftList/CollectGift");
   EXPECT_EQ(Coins(), before + 4000);
-  EXPECT_TRUE(Shows("< 40 to collect!"));
+  EXPECT_TRUE(Shows("$40 to collect!"));
 
   // Neither a hidden list nor a second dialog that shows the same gifts changes what is paid.
   const Handle<ReceiveGiftsDialog> first = FindByType<ReceiveGiftsDialog>();
@@ -143,11 +143,24 @@ TEST_F(GiftsTest, AUsedRowStaysUnderTheFingerUntilTheListOpensAgain) {
   EXPECT_EQ(Coins(), before + 2000);
   EXPECT_EQ(Dialogs(), Names{"ReceiveGiftsDialog"});
   EXPECT_EQ(std::ranges::count(Column("GiftList", "CollectGift"), "COLLECTED"), 1);
-  EXPECT_TRUE(Shows("< 40 to collect!"));
+  EXPECT_TRUE(Shows("$40 to collect!"));
 
   CloseDialogs();
   TapAndWait("GiftsButton");
   EXPECT_EQ(Column("GiftList", "CollectGift"), Names(2, "COLLECT"));
+}
+
+TEST_F(GiftsTest, CollectAllIsOfferedOnlyWhileAGiftWaits) {
+  BeginLoggedIn();
+  TapAndWait("GiftsButton");
+  for (int gift = 0; gift < 3; ++gift) {
+    EXPECT_TRUE(CanTap("Collect")) << gift;
+    TapAndWait("GiftList/CollectGift", 0.5);
+  }
+  EXPECT_FALSE(CanTap("Collect"));
+  EXPECT_FALSE(CanTap("SendBack"));
+  EXPECT_TRUE(Shows("You can send 5 more gift(s)!"));
+  EXPECT_EQ(Column("GiftList", "HelpFriend").size(), 2u);  // Calls for help are no gifts to collect.
 }
 
 TEST_F(GiftsTest, OnlyAConfirmedSendHoldsAFriendBackAndOnlyForADay) {

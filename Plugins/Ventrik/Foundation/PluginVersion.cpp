@@ -4,6 +4,7 @@
 
 #include "Plugins/Ventrik/Foundation/VentrikFileUtility.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Text.h"
 
 namespace Kelmar {
 
@@ -42,7 +43,7 @@ PluginVersion& PluginVersionHandler::Record() {
     record = {stored.value("MajorVersion", 0), stored.value("MinorVersion", 0)};
   } catch (const std::exception& error) {
     engine::LogError("{}", error.what());
-    engine::LogError("Failed to red from: {} JSON: {}", m_filename, text);
+    engine::LogError("Failed to red from: {} JSON: {}", m_filename, engine::Loggable(text));
   }
   return record;
 }

@@ -4,7 +4,6 @@
 #include "app/theme/Dialog.h"
 #include "app/theme/Effects.h"
 #include "app/theme/Palette.h"
-#include "platform/ui/Typesetting.h"
 #include "social/gifts/GiftButtons.h"
 #include "social/gifts/Mail.h"
 #include "social/gifts/ReceiveGiftsDialog.h"
@@ -21,40 +20,23 @@ constexpr float kListBottom = 114;
 constexpr Placement kSelectAllPlace = theme::AtFoot(-196, 220);
 constexpr Placement kSendPlace = theme::AtFoot(157, 298);
 
-// The number after it counts dollars, so this coin bears a "$".
-Sprite DollarCoin() {
-  const Rect all{-12, -12, 24, 24};
-  return Composite{
-      all.Size(),
-      {{theme::FlatFace(Hue::Gold, theme::kRound), all}, {TextLine{"$", Font::Body, 19}, all, theme::kInk}}};
-}
-
-// In a centred line of text "<" stands for a coin. This lays the coin's picture over it.
-class CoinSign : public Layout {
+// COLLECT ALL is the thing to press only while some gift waits in the list.
+class WhileGiftsWait : public Layout {
  public:
-  explicit CoinSign(Label& label)
-      : label_(label), coin_(theme::Picture(label.object(), "Coin", DollarCoin(), At(0, 0)).object()) {}
+  WhileGiftsWait(ReceiveGiftsDialog& dialog, std::function<void(bool)> apply)
+      : dialog_(dialog), apply_(std::move(apply)) {}
 
   void Arrange() override {
-    if (label_->text() == arranged_) return;
-    const std::string& text = arranged_.emplace(label_->text());
-    const std::size_t sign = text.find('<');
-    coin_->SetActive(sign != std::string::npos);
-    if (sign == std::string::npos) return;
-
-    Label::Style style = label_->style;
-    style.size = label_->SettingFor(object().Size()).fontSize;
-    const auto widthOf = [&](std::string_view part) { return Typeset(part, style, {}).lines.front().size.x; };
-    const float signEnd = widthOf(text.substr(0, sign + 1)) - widthOf(text) / 2;
-    const float diameter = 0.84f * style.size;
-    // Left of the sign's middle, since there are two blanks before it and one after.
-    Place(*coin_, At(signEnd - 0.27f * style.size, 0, diameter, diameter));
+    const bool waiting = dialog_ && dialog_->total > 0;
+    if (waiting == waiting_) return;
+    waiting_ = waiting;
+    apply_(waiting);
   }
 
  private:
-  Handle<Label> label_;
-  Handle<Object> coin_;
-  std::optional<std::string> arranged_;
+  Handle<ReceiveGiftsDialog> dialog_;
+  std::function<void(bool)> apply_;
+  std::optional<bool> waiting_;
 };
 
 struct Tabs {
@@ -144,14 +126,13 @@ void BuildReceiveGiftsDialog(Object& root) {
   dialog.newsTabArea->SetActive(false);
 
   dialog.totalValue = theme::Text(panel, "TotalValue", "", 25, At(0, 171, 590, 32).From(kBottom));
-  dialog.totalValue->object().Add<CoinSign>(*dialog.totalValue);
   dialog.sendBackToggle =
       theme::Checkbox(panel, "SendBack", "Send each a gift in return", At(0, 128, 316, 48).From(kBottom));
   Button& collect = theme::MainButton(panel, "Collect", "COLLECT ALL", theme::AtFoot(0, 248));
   theme::LabelOf(collect).style.size = 31;
   theme::AddSubtitle(collect.OnPress(dialog, &ReceiveGiftsDialog::CollectAllGifts), "FROM FRIENDS");
-  panel.Add<RowWatcher>(*dialog.scrollView, [&dialog, &collect](bool hasRows) {
-    collect.interactable = dialog.sendBackToggle->interactable = hasRows;
+  panel.Add<WhileGiftsWait>(dialog, [&dialog, &collect](bool waiting) {
+    collect.interactable = dialog.sendBackToggle->interactable = waiting;
   });
   theme::OpensDialog(theme::TextButton(panel, "SendGifts", "SEND GIFTS", theme::AtFoot(-221, 170)),
                      "SendGiftsDialog", "gifts_dialog");

@@ -1,7 +1,11 @@
+#include <cmath>
+#include <numbers>
+
 #include "app/screens/keno/KenoModes.h"
 #include "app/theme/Dialog.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/ui/Toasts.h"
+#include "framework/ui/WheelBonusCore.h"
 #include "games/videopoker/table/VideoPokerScene.h"
 #include "games/videopoker/variants/Catalogue.h"
 #include "tests/app/layout/LayoutFaults.h"
@@ -99,12 +103,17 @@ TEST_F(LayoutTest, EverySandboxSheetFitsAndHasAWayOut) {
   }
 }
 
-// Toasts come at any moment, so at any shape of window they must leave the largest dialog, title plate and
-// corner button included, in view; and where they already did, they stay where they were.
+// Toasts come at any moment, so at any shape of window they must stay as large as ever and leave the largest
+// dialog, title plate and corner button included, in view wherever a whole toast fits beside it; where none
+// does, they still leave its controls in view. Where they already left it in view, they stay where they were.
 TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
-  constexpr std::pair<int, int> kShapes[] = {{1280, 720},  {720, 1280},  {1024, 768},
-                                             {800, 600},   {1280, 960},  {768, 1024},
-                                             {1920, 1080}, {1080, 1920}, {2340, 1080}};
+  struct Shape {
+    int width, height;
+    bool roomBeside;
+  };
+  constexpr Shape kShapes[] = {{1280, 720, true},  {720, 1280, true}, {1024, 768, false}, {800, 600, false},
+                               {1280, 960, false}, {768, 1024, true}, {1920, 1080, true}, {1080, 1920, true},
+                               {2340, 1080, true}, {960, 720, false}, {720, 720, false}};
   Begin();
   ToastController::ShowToast("Your support ID has been copied");
   for (const std::string toast : {"ToastNotification", "AchievementToastDialog", "ToastGroup"}) {
@@ -116,24 +125,29 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
                                    : tools::TopDialog()->WorldBounds();
     };
     std::vector<Rect> alone;
-    for (const auto& [width, height] : kShapes) {
-      Resize(width, height);
+    for (const Shape& shape : kShapes) {
+      Resize(shape.width, shape.height);
       Step(3);
       alone.push_back(bounds());
     }
     Open("PurchaseDialog");
     Wait(0.5);
     if (toast != "ToastGroup") Open(toast);
-    for (int i = 0; const auto& [width, height] : kShapes) {
-      SCOPED_TRACE(fmt::format("{}x{}", width, height));
-      Resize(width, height);
+    for (int i = 0; const Shape& shape : kShapes) {
+      SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+      Resize(shape.width, shape.height);
       Step(3);
       const Rect here = bounds();
+      EXPECT_EQ(here.Size(), alone[i].Size());
+      const Rect seen = here.Intersection(Rect::Around({}, ScreenSize()));
+      EXPECT_NEAR(seen.width * seen.height, here.width * here.height, 1) << "off the screen";
       bool wasClear = true;
       for (const char* piece :
            {"PurchaseDialog/Panel", "PurchaseDialog/Panel/Plate", "PurchaseDialog/Panel/Close"}) {
         const Rect dialog = driver().Find(piece)->WorldBounds();
-        EXPECT_TRUE(here.Intersection(dialog).IsEmpty()) << piece;
+        if (shape.roomBeside || std::string_view(piece).ends_with("Close")) {
+          EXPECT_TRUE(here.Intersection(dialog).IsEmpty()) << piece;
+        }
         wasClear = wasClear && alone[i].Intersection(dialog).IsEmpty();
       }
       if (wasClear) {
@@ -142,6 +156,62 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
       ++i;
     }
   }
+}
+
+// A notice must be read, not guessed at: both forms of toast show their text at one size in a window, beside
+// any dialog as well as alone, in every shape the game is played in.
+TEST_F(LayoutTest, BothFormsOfToastReadAtOneSizeBesideAnyDialog) {
+  const auto shownSize = [this](const char* path) {
+    const Object& object = *driver().Find(path);
+    const Label& label = *object.Get<Label>();
+    return label.SettingFor(object.Size()).fontSize * object.WorldScale().y;
+  };
+  Begin();
+  for (const char* dialog : {"", "DailyBonusDialog", "PurchaseDialog", "ReceiveGiftsDialog"}) {
+    SCOPED_TRACE(dialog);
+    CloseDialogs();
+    if (*dialog) Open(dialog);
+    Open("ToastNotification");
+    FindByType<ToastNotification>()->SetMessage("You have a notice");
+    ToastController::ShowToast("Credited: Welcome gift $5.00");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {720, 720}, {720, 1280}}) {
+      SCOPED_TRACE(fmt::format("{}x{}", width, height));
+      Resize(width, height);
+      Step(3);
+      const float line = shownSize("ToastGroup/ToastText");
+      EXPECT_FLOAT_EQ(line, shownSize("ToastNotification/Card/Message"));
+      EXPECT_GE(line, 25 * std::min(width, height) / 720.f - 0.01f);
+    }
+  }
+}
+
+// A wheel's values turn with it, so each must read the right way up wherever it is, at rest and turning:
+// upside down, 9999 reads as 6666.
+TEST_F(LayoutTest, NoWheelValueStandsUpsideDown) {
+  Begin();
+  CloseDialogs();
+  TapAndWait("DailyBonus");
+  const Handle<WheelBonusCore> wheel = FindByType<WheelBonusCore>();
+  ASSERT_TRUE(wheel);
+  const auto upsideDown = [&] {
+    std::vector<std::string> faults;
+    for (const Handle<Object>& wedge : wheel->WheelPiecesReference()) {
+      const Object& value = wedge->GetInChildren<Label>()->object();
+      const float degrees = value.WorldRotation();
+      if (std::cos(degrees * std::numbers::pi_v<float> / 180) < -0.5f)
+        faults.push_back(fmt::format("{} at {:.0f}", value.Get<Label>()->text(), degrees));
+    }
+    return faults;
+  };
+  EXPECT_EQ(upsideDown(), std::vector<std::string>{});
+  Tap("Spin");
+  int frames = 0;
+  for (; frames < 60 * 10 && !CanTap("Collect"); ++frames) {
+    Step(1);
+    ASSERT_EQ(upsideDown(), std::vector<std::string>{}) << "frame " << frames;
+  }
+  EXPECT_GT(frames, 60);
+  EXPECT_EQ(upsideDown(), std::vector<std::string>{});
 }
 
 TEST_F(LayoutTest, EveryScreenFits) {

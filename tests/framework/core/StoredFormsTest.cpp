@@ -177,7 +177,8 @@ TEST_F(StoredForms, BadValuesAreAbsentAndReportedOnce) {
   PrefsX::SetLong("half", 7);
   Prefs().SetString("half_highBits", "0");
   for (int pass = 0; pass < 2; ++pass) {
-    EXPECT_TRUE(IsHourlyBonusReady());
+    // A due time that can't be read was stored by a collect, so its wait is still to run.
+    EXPECT_FALSE(IsHourlyBonusReady());
     EXPECT_FALSE(StoredInt("speed", 0, 3));
     EXPECT_FALSE(StoredInt("count"));
     EXPECT_EQ(BetPerCredit(), 100);

@@ -139,7 +139,12 @@ TEST_F(HourlyBonusTest, BadStoredValuesAndAWildClockDoNoHarm) {
   host.preferences.stored["next_daily_bonus_time"] = "-3";
   host.preferences.stored["hourly_bonus_override"] = std::int64_t{-50};
   Start();
-  EXPECT_TRUE(CanTap("DailyBonus"));
+  // Due times that can't be read were stored by collects: neither bonus is due again before its interval.
+  EXPECT_FALSE(CanTap("DailyBonus"));
+  TapAndWait("HourlyBonus", 3);
+  EXPECT_EQ(Coins(), kStartingCoins);
+  MoveClock(2 * kHour);
+  Step(2);
   TapAndWait("HourlyBonus", 3);
   EXPECT_EQ(Coins(), kStartingCoins + 200);
   EXPECT_EQ(log.Count("Ignoring the bad stored value"), 3);
