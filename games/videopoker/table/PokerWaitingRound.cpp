@@ -1,42 +1,23 @@
-#include "games/videopoker/table/WaitingRound.h"
+#include "games/videopoker/table/PokerWaitingRound.h"
 
 #include <algorithm>
 
 #include "framework/core/Json.h"
 #include "framework/core/StoredValues.h"
-#include "games/videopoker/cards/Pile.h"
+#include "games/videopoker/table/StoredCards.h"
 #include "games/videopoker/variants/Catalogue.h"
-#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 namespace {
 
-// The second joker writes itself as the first does; the record tells them apart.
-constexpr char kSecondJoker[] = "jr2";
-
-std::string CardText(const Card& card) {
-  return card.suit == Card::Suit::Joker2 ? kSecondJoker : card.CardString();
-}
-
-std::optional<Card> ParseCard(const std::string& text) {
-  if (text == kSecondJoker) return Card(Card::Suit::Joker2, Card::Rank::Joker, true);
-  return text == "jr" || text.size() == 2 ? Card::Parse(text) : std::nullopt;
-}
-
-// Each card is taken from the variant's own deck, so that a card it lacks, or one named twice, is refused.
-std::optional<FiveCards> ReadCards(const nlohmann::json& list, const VariantInfo& variant) {
+std::optional<FiveCards> ReadCards(const nlohmann::json& list, StoredCardReader& deck) {
   if (!list.is_array() || list.size() != kHandSize) return std::nullopt;
-  CardDeck deck = StandardDeck();
-  AddWildCards(deck, variant.jokersWild, variant.deucesWild);
   FiveCards cards;
   for (int slot = 0; slot < kHandSize; ++slot) {
-    const std::optional<Card> card = list[slot].is_string() ? ParseCard(list[slot]) : std::nullopt;
-    const auto found =
-        card ? std::ranges::find_if(deck.cards, [&](const Card& c) { return c.IsSameCard(*card); })
-             : deck.cards.end();
-    if (found == deck.cards.end()) return std::nullopt;
-    cards[slot] = *found;
-    deck.cards.erase(found);
+    const std::optional<Card> card =
+        list[slot].is_string() ? deck.Take(list[slot].get<std::string>()) : std::nullopt;
+    if (!card) return std::nullopt;
+    cards[slot] = *card;
   }
   return cards;
 }
@@ -52,7 +33,23 @@ std::optional<std::array<bool, kHandSize>> ReadHolds(const nlohmann::json& list)
   return holds;
 }
 
-std::optional<WaitingRound> Read(const std::string& text) {
+// Every hand draws from what the deal left, the table from the draw pile and each extra hand from its own
+// copy of it: no hand can draw a dealt card, or one card twice.
+std::optional<std::vector<std::vector<Card>>> ReadDrawn(const nlohmann::json& list, int hands,
+                                                        std::size_t drawnPerHand,
+                                                        const StoredCardReader& afterDeal) {
+  if (!list.is_array() || std::ssize(list) != hands) return std::nullopt;
+  std::vector<std::vector<Card>> drawn;
+  for (const nlohmann::json& hand : list) {
+    StoredCardReader deck = afterDeal;
+    auto cards = hand.is_string() ? deck.TakeRun(hand.get<std::string>(), drawnPerHand) : std::nullopt;
+    if (!cards) return std::nullopt;
+    drawn.push_back(std::move(*cards));
+  }
+  return drawn;
+}
+
+std::optional<PokerWaitingRound> Parse(std::string_view text) {
   const auto record = ParseJsonObject(text);
   if (!record) return std::nullopt;
   const auto variantName = record->find("variant");
@@ -64,44 +61,52 @@ std::optional<WaitingRound> Read(const std::string& text) {
   const auto coins = JsonIntegerIn(*record, "coins", 1, kMaxCoins);
   if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet || !coins)
     return std::nullopt;
-  const auto cards = record->contains("cards") ? ReadCards((*record)["cards"], *variant) : std::nullopt;
+  StoredCardReader deck(*variant);
+  const auto cards = record->contains("cards") ? ReadCards((*record)["cards"], deck) : std::nullopt;
   const auto holds = record->contains("holds") ? ReadHolds((*record)["holds"]) : std::nullopt;
   if (!cards || !holds) return std::nullopt;
-  return WaitingRound{
+  PokerWaitingRound round{
       .variant = std::string(variant->templateName),
       .stake = {.betPerCredit = *bet, .coins = static_cast<int>(*coins), .hands = static_cast<int>(*hands)},
       .cards = *cards,
       .holds = *holds};
+  if (record->contains("drawn")) {
+    const auto unheld = static_cast<std::size_t>(std::ranges::count(*holds, false));
+    auto drawn = ReadDrawn((*record)["drawn"], round.stake.hands, unheld, deck);
+    if (!drawn) return std::nullopt;
+    round.drawn = std::move(*drawn);
+  }
+  return round;
+}
+
+std::string Write(const PokerWaitingRound& round) {
+  nlohmann::json cards = nlohmann::json::array(), holds = nlohmann::json::array();
+  for (int slot = 0; slot < kHandSize; ++slot) {
+    cards.push_back(StoredCardText(round.cards[slot]));
+    if (round.holds[slot]) holds.push_back(slot);
+  }
+  nlohmann::json record{{"variant", round.variant},
+                        {"hands", round.stake.hands},
+                        {"bet", round.stake.betPerCredit},
+                        {"coins", round.stake.coins},
+                        {"cards", cards},
+                        {"holds", holds}};
+  if (round.IsDrawn()) {
+    nlohmann::json drawn = nlohmann::json::array();
+    for (const std::vector<Card>& hand : round.drawn) drawn.push_back(StoredCardRun(hand));
+    record["drawn"] = std::move(drawn);
+  }
+  return WriteJson(record);
 }
 
 }  // namespace
 
+constexpr StoredRecord<PokerWaitingRound> kPokerWaitingRound("video_poker_waiting_round",
+                                                             "a waiting video poker round", Parse, Write);
+
 bool IsTableHandCount(int hands) {
   constexpr std::array kTables{1, 3, 5, 10, 25, 50, 100};
   return std::ranges::find(kTables, hands) != kTables.end();
-}
-
-void KeepWaitingRound(const WaitingRound& round) {
-  nlohmann::json cards = nlohmann::json::array(), holds = nlohmann::json::array();
-  for (int slot = 0; slot < kHandSize; ++slot) {
-    cards.push_back(CardText(round.cards[slot]));
-    if (round.holds[slot]) holds.push_back(slot);
-  }
-  const nlohmann::json record{{"variant", round.variant},
-                              {"hands", round.stake.hands},
-                              {"bet", round.stake.betPerCredit},
-                              {"coins", round.stake.coins},
-                              {"cards", cards},
-                              {"holds", holds}};
-  Prefs().SetString(kWaitingRoundKey, WriteJson(record));
-}
-
-void ForgetWaitingRound() {
-  if (Prefs().HasKey(kWaitingRoundKey)) Prefs().DeleteKey(kWaitingRoundKey);
-}
-
-std::optional<WaitingRound> FindWaitingRound() {
-  return ReadStoredRecord(kWaitingRoundKey, "a waiting video poker round", Read);
 }
 
 }  // namespace Dervanto

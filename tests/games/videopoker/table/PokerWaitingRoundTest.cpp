@@ -1,5 +1,6 @@
-// A round that was charged and dealt survives a quit or a kill, and is drawn and paid once at its own table.
-#include "games/videopoker/table/WaitingRound.h"
+// A round that was charged survives a quit or a kill, and is finished and paid once at its own table: drawn
+// there when it was left before DRAW, and shown as it was drawn when it was left after.
+#include "games/videopoker/table/PokerWaitingRound.h"
 #include "tests/games/videopoker/table/TableTest.h"
 
 namespace Dervanto {
@@ -36,6 +37,15 @@ class WaitingRoundTest : public TableTest {
     for (int slot = 0; slot < kHandSize; ++slot) {
       if (!table().tableCards[slot]->hold) Tap("Card" + std::to_string(slot));
     }
+  }
+  // Every hand's cards, the table's first, each face up or down.
+  static std::vector<FiveCards> Shown() {
+    std::vector<FiveCards> shown{CardsOf(table().tableCards)};
+    for (const VideoPokerHandView* hand : ExtraHands()) shown.push_back(CardsOf(hand->tableCards));
+    return shown;
+  }
+  static std::string DealLabel() {
+    return table().dealButton->object().GetInChildren<Label>(Object::Search::All)->text();
   }
 };
 
@@ -101,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Hands, EveryTableWaits,
                                                           Leaving::PauseThenKill)),
                          TableAndLeaving);
 
-// The stake and the record share the charge's flush, and the pay's flush forgets the record; each hold in
-// between saves the record alone.
-TEST_F(WaitingRoundTest, ARoundCostsOneFlushToChargeAndOneToPay) {
+// The stake and the record share the charge's flush, the draw is kept in a flush of its own at the press,
+// and the pay's flush forgets the record; each hold in between saves the record alone.
+TEST_F(WaitingRoundTest, ARoundCostsAFlushToChargeOneToDrawAndOneToPay) {
   OpenLobby();
   Prefs().SetInt("video_poker_deal_speed", 3);
   SitDown(3);
@@ -115,36 +125,178 @@ TEST_F(WaitingRoundTest, ARoundCostsOneFlushToChargeAndOneToPay) {
   Play();
   host.preferences.onCommit = nullptr;
 
-  std::vector<PreferenceChanges> paying;
-  for (const PreferenceChanges& flush : flushes) {
-    EXPECT_TRUE(flush.contains(kKey));
-    if (flush.contains("currency_lowBits")) {
-      paying.push_back(flush);
-    } else {
-      EXPECT_EQ(flush.size(), 1u) << "a hold saves nothing but the round";
+  ASSERT_EQ(flushes.size(), 3u + kHandSize);
+  for (std::size_t i = 0; i < flushes.size(); ++i) {
+    const PreferenceChanges& flush = flushes[i];
+    ASSERT_TRUE(flush.contains(kKey)) << i;
+    const bool charges = i == 0, pays = i + 1 == flushes.size();
+    EXPECT_EQ(flush.contains("currency_lowBits"), charges || pays) << i;
+    if (!charges && !pays) {
+      EXPECT_EQ(flush.size(), 1u) << "a hold or the draw saves nothing but the round";
+    }
+    const auto record = flush.at(kKey);
+    EXPECT_EQ(record.has_value(), !pays);
+    const bool draws = i + 2 == flushes.size();
+    if (record) {
+      EXPECT_EQ(std::get<std::string>(*record).find("\"drawn\"") != std::string::npos, draws) << i;
     }
   }
-  EXPECT_EQ(flushes.size(), 2u + kHandSize);
-  ASSERT_EQ(paying.size(), 2u);
-  EXPECT_TRUE(paying[0].at(kKey).has_value());
-  EXPECT_FALSE(paying[1].at(kKey).has_value());
 }
 
-TEST_F(WaitingRoundTest, ARecordFromOutsideSeatsThePlayerWithTheVariantsOwnCards) {
-  host.preferences.stored[kKey] = std::string(
-      R"({"variant":"DoubleJokersWild","hands":5,"bet":5,"coins":2,"cards":["jr","jr2","c2","sa","hk"],"holds":[1]})");
+struct Reveal {
+  int hands;
+  std::optional<int> speed;     // None stores none, which leaves the screen's own 0.3 s a card.
+  std::vector<double> moments;  // Seconds after DRAW, each before the pay.
+};
+void PrintTo(const Reveal& reveal, std::ostream* out) { *out << reveal.hands << " hands"; }
+
+class DrawComesBack : public WaitingRoundTest, public testing::WithParamInterface<Reveal> {
+ protected:
+  // Deals, holds two cards and presses DRAW.
+  void DealHoldAndDraw() {
+    OpenLobby();
+    const std::optional<int> speed = GetParam().speed;
+    speed ? Prefs().SetInt("video_poker_deal_speed", *speed) : Prefs().DeleteKey("video_poker_deal_speed");
+    SitDown(GetParam().hands);
+    Play();
+    Tap("Card0");
+    Tap("Card3");
+    Tap("DealButton");
+  }
+  void ExpectFinishedWithoutADraw() {
+    ASSERT_EQ(Screen(), "Poker" + std::to_string(GetParam().hands));
+    EXPECT_EQ(table().state(), State::drawn);
+    EXPECT_EQ(DealLabel(), "DEAL");
+    EXPECT_FALSE(host.preferences.stored.contains(kKey));
+  }
+};
+
+// A kill at any moment of the reveal brings back what the reveal would have ended on, paid as it would have
+// paid it, and only once.
+TEST_P(DrawComesBack, AfterAKillAtAnyMomentOfTheReveal) {
+  DealHoldAndDraw();
+  std::vector<PreferenceMap> kills;
+  double waited = 0;
+  for (const double moment : GetParam().moments) {
+    Wait(moment - waited);
+    waited = moment;
+    ASSERT_EQ(table().state(), State::dealt) << "paid before " << moment << " s";
+    kills.push_back(host.preferences.stored);
+  }
+  WaitUntil([] { return table().dealButton->interactable; }, 60);
+  const std::vector<FiveCards> shown = Shown();
+  const std::int64_t paid = Coins();
+
+  for (std::size_t kill = 0; kill < kills.size(); ++kill) {
+    SCOPED_TRACE(fmt::format("killed {} s into the reveal", GetParam().moments[kill]));
+    Quit();
+    host.preferences.stored = kills[kill];
+    Start();
+    ExpectFinishedWithoutADraw();
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Coins(), paid);
+    Restart();
+    EXPECT_EQ(Coins(), paid);
+  }
+}
+
+// A quit keeps the draw as the press stored it: each card comes back as it was shown, and those that had not
+// yet turned are the ones the table had laid down for them.
+TEST_P(DrawComesBack, AfterAQuitDuringTheReveal) {
+  DealHoldAndDraw();
+  Wait(GetParam().moments.back());
+  ASSERT_EQ(table().state(), State::dealt);
+  const std::vector<FiveCards> before = Shown();
+  const std::int64_t charged = Coins();
+  Quit();
   Start();
-  ASSERT_EQ(Screen(), "Poker5");
-  const FiveCards cards = CardsOf(table().tableCards);
-  EXPECT_EQ(cards[0].suit, Card::Suit::Joker1);
-  EXPECT_EQ(cards[1].suit, Card::Suit::Joker2);
-  EXPECT_TRUE(cards[0].wild && cards[1].wild);
-  EXPECT_EQ(Holds(), (std::array{false, true, false, false, false}));
-  EXPECT_EQ(table().paytableView->GetBetMultiple(), 2);
-  // The table shows the bet that the round was charged at, not the setting's.
-  EXPECT_EQ(BetPerCredit(), 5);
-  EXPECT_EQ(Text("BetAmountLabel"), "$.05");
-  EXPECT_EQ(table().drawPile.Count(), 54 - 5);
+  ExpectFinishedWithoutADraw();
+  const std::vector<FiveCards> after = Shown();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t hand = 0; hand < after.size(); ++hand) {
+    for (int slot = 0; slot < kHandSize; ++slot) {
+      const Card &was = before[hand][slot], &is = after[hand][slot];
+      EXPECT_TRUE(is.IsVisible());
+      if (was.IsVisible() || hand == 0) {
+        EXPECT_TRUE(is.IsSameCard(was)) << "hand " << hand << " slot " << slot;
+      }
+    }
+  }
+  const std::int64_t won = Coins() - charged;
+  EXPECT_EQ(won > 0 ? Text("CurrentWinLabel") : "", won > 0 ? fmt::format("WIN {}", won / 100) : "");
+  Restart();
+  EXPECT_EQ(Coins(), charged + won);
+}
+
+// One hand at the screen's own 0.3 s a card, whose reveal of three cards pays 1.29 s after DRAW; a hundred
+// at 0.05 s a card on each extra hand, whose reveal pays after about 15.3 s.
+INSTANTIATE_TEST_SUITE_P(Tables, DrawComesBack,
+                         testing::Values(Reveal{1, std::nullopt, {0, 0.5, 0.9, 1.2}},
+                                         Reveal{100, 1, {0, 5, 10, 15}}),
+                         [](const auto& info) { return fmt::format("{}Hands", info.param.hands); });
+
+// While the store fails, what a press decided waits to be shown: no card turns until its flush succeeds.
+TEST_F(WaitingRoundTest, NoCardTurnsBeforeItIsStored) {
+  OpenLobby();
+  Prefs().SetInt("video_poker_deal_speed", 3);
+  SitDown(3);
+  log.Allow("Could not save the preferences");
+  const auto faceUp = [] {
+    int count = 0;
+    for (const FiveCards& hand : Shown())
+      count += static_cast<int>(std::ranges::count_if(hand, &Card::IsVisible));
+    return count;
+  };
+  const auto failing = [&](bool fail) {
+    host.preferences.onCommit = [fail](const PreferenceChanges&) {
+      if (fail) throw SaveError(SaveProblem::NoSpace, "disk full");
+    };
+    if (!fail) Prefs().Flush();
+  };
+
+  failing(true);
+  Tap("DealButton");
+  Wait(2);
+  EXPECT_EQ(faceUp(), 0);
+  failing(false);
+  WaitUntil([] { return table().dealButton->interactable; });
+  EXPECT_EQ(faceUp(), kHandSize) << "the table's hand";
+
+  Tap("Card2");
+  const std::vector<FiveCards> dealt = Shown();
+  failing(true);
+  Tap("DealButton");
+  Wait(2);
+  EXPECT_EQ(table().state(), State::dealt);
+  EXPECT_EQ(Shown(), dealt) << "a drawn card showed before it was stored";
+  failing(false);
+  WaitUntil([] { return table().dealButton->interactable; });
+  EXPECT_EQ(table().state(), State::drawn);
+  EXPECT_EQ(faceUp(), 3 * kHandSize);
+}
+
+// Each extra hand draws from its own copy of the deck, so two hands may draw the same cards.
+TEST_F(WaitingRoundTest, AStoredDrawIsShownAndPaidAsItWasStored) {
+  Start();
+  SetBalance(kBankroll);
+  Quit();
+  host.preferences.stored[kKey] = std::string(
+      R"({"variant":"JacksOrBetterVideoPoker","hands":3,"bet":100,"coins":1,"cards":["sa","hk","c2","d9","st"],)"
+      R"("holds":[0,1],"drawn":["hasks3","dac4d5","hasks3"]})");
+  Start();
+  ASSERT_EQ(Screen(), "Poker3");
+  EXPECT_EQ(table().state(), State::drawn);
+  const auto faceUp = [](const std::string& cards) {
+    FiveCards hand;
+    std::ranges::copy(testing::Cards(cards), hand.begin());
+    for (Card& card : hand) card.Flip();
+    return hand;
+  };
+  EXPECT_EQ(Shown(),
+            (std::vector{faceUp("sa hk ha sk s3"), faceUp("sa hk da c4 d5"), faceUp("sa hk ha sk s3")}));
+  EXPECT_EQ(Text("CurrentWinLabel"), "WIN 5");  // Two pair twice, and a pair of aces.
+  EXPECT_EQ(Coins(), kBankroll + 500);
+  EXPECT_FALSE(host.preferences.stored.contains(kKey));
 }
 
 // As when another game's waiting round opened its table at the start: a deal elsewhere would replace this
@@ -183,9 +335,11 @@ TEST_P(DamagedRecord, IsDroppedUnpaidAndTheGameStartsAsUsual) {
 }
 
 std::string Record(std::string_view variant, std::string_view hands, std::string_view bet,
-                   std::string_view coins, std::string_view cards, std::string_view holds = "[]") {
-  return fmt::format(R"({{"variant":{},"hands":{},"bet":{},"coins":{},"cards":{},"holds":{}}})", variant,
-                     hands, bet, coins, cards, holds);
+                   std::string_view coins, std::string_view cards, std::string_view holds = "[]",
+                   std::string_view drawn = "") {
+  return fmt::format(R"({{"variant":{},"hands":{},"bet":{},"coins":{},"cards":{},"holds":{}{}}})", variant,
+                     hands, bet, coins, cards, holds,
+                     drawn.empty() ? "" : fmt::format(R"(,"drawn":{})", drawn));
 }
 
 constexpr char kGood[] = R"("JacksOrBetterVideoPoker")";
@@ -209,7 +363,16 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SixCards", Record(kGood, "3", "100", "1", R"(["sa","hk","c2","d9","st","s3"])")},
         Damage{"JokerWithoutJokers", Record(kGood, "1", "100", "1", R"(["sa","hk","c2","d9","jr"])")},
         Damage{"HoldOffTheTable", Record(kGood, "1", "100", "1", kCards, "[5]")},
-        Damage{"HoldTwice", Record(kGood, "1", "100", "1", kCards, "[2,2]")}),
+        Damage{"HoldTwice", Record(kGood, "1", "100", "1", kCards, "[2,2]")},
+        Damage{"DrawsADealtCard", Record(kGood, "1", "100", "1", kCards, "[0,1]", R"(["c3c4c2"])")},
+        Damage{"DrawsACardTwice", Record(kGood, "1", "100", "1", kCards, "[0,1]", R"(["c3c4c3"])")},
+        Damage{"DrawsTooFew", Record(kGood, "1", "100", "1", kCards, "[0,1]", R"(["c3c4"])")},
+        Damage{"DrawsHalfACard", Record(kGood, "1", "100", "1", kCards, "[0,1]", R"(["c3c4c5c"])")},
+        Damage{"DrawsTheSecondJokerWithout",
+               Record(kGood, "1", "100", "1", kCards, "[0,1]", R"(["c3c4jr2"])")},
+        Damage{"DrawsForTooFewHands",
+               Record(kGood, "3", "100", "1", kCards, "[0,1]", R"(["c3c4c5","c3c4c5"])")},
+        Damage{"DrawnNotAList", Record(kGood, "1", "100", "1", kCards, "[0,1]", R"("c3c4c5")")}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
