@@ -223,6 +223,20 @@ TEST_F(DoubleUpTest, ARecordFromOutsideSeatsThePlayerAtItsPick) {
   EXPECT_FALSE(host.preferences.stored.contains(kKey));
 }
 
+// No double-up owes its stake back any longer, but a debt that an older run left for one is still paid, once.
+TEST_F(DoubleUpTest, AStakeThatAnOlderRunOwedBackIsPaidOnce) {
+  Start();
+  SetBalance(kBankroll);
+  Quit();
+  host.preferences.stored["owed_coins"] =
+      std::string(R"({"next_id":2,"debts":[{"id":1,"kind":"double_up_stake","coins":400}]})");
+  Start();
+  EXPECT_TRUE(log.Saw("Paid 400 coins still owed for double_up_stake"));
+  EXPECT_EQ(Coins(), kBankroll + 400);
+  Restart();
+  EXPECT_EQ(Coins(), kBankroll + 400);
+}
+
 struct Damage {
   const char* what;
   PreferenceValue record;
