@@ -299,6 +299,22 @@ TEST_F(WaitingRoundTest, AStoredDrawIsShownAndPaidAsItWasStored) {
   EXPECT_FALSE(host.preferences.stored.contains(kKey));
 }
 
+// A write that was left for a later flush, here the hourly bonus's deadline mended after the clock was set
+// back, holds nothing back: the round that comes back is shown and paid.
+TEST_F(WaitingRoundTest, AWriteLeftForALaterFlushDoesNotHoldTheDrawBack) {
+  Start();
+  SetBalance(kBankroll);
+  StoreTimeFromNow(kNextHourlyBonusTimeKey, 30 * 86'400);
+  Quit();
+  host.preferences.stored[kKey] = std::string(
+      R"({"variant":"JacksOrBetterVideoPoker","hands":1,"bet":100,"coins":1,"cards":["sa","hk","c2","d9","st"],)"
+      R"("holds":[0,1],"drawn":["hasks3"]})");
+  Start();
+  ASSERT_EQ(Screen(), "Poker1");
+  EXPECT_EQ(table().state(), State::drawn);
+  EXPECT_EQ(Coins(), kBankroll + 200);
+}
+
 // As when another game's waiting round opened its table at the start: a deal elsewhere would replace this
 // one.
 TEST_F(WaitingRoundTest, PickingAGameFinishesTheWaitingRoundFirst) {
