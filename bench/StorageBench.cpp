@@ -61,8 +61,8 @@ BENCHMARK(FlushTwoKeys)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMi
 namespace {
 
 // The commits of the store that one whole round makes, from its charge to its pay, for a game reached from
-// the lobby through `screen`. The aim is two: one for the charge, and one for the pay. `play` plays one
-// round.
+// the lobby through `screen`. The aim is one for the charge and one for the pay, and in video poker one more
+// for the draw, which is stored before it shows. `play` plays one round.
 void FlushesPerRound(benchmark::State& state, const std::string& screen, void (*play)(bench::Game&)) {
   bench::Game game;
   game.StartInLobby();

@@ -12,7 +12,7 @@ namespace {
 
 // A round that an earlier run charged and did not pay is finished at its own table, so the game starts there.
 bool OpenWaitingRound() {
-  const std::optional<KenoWaitingRound> round = ReadKenoWaitingRound();
+  const std::optional<KenoWaitingRound> round = kKenoWaitingRound.Find();
   if (!round) return false;
   LaunchKenoMode(round->mode);
   return true;

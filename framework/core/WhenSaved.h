@@ -11,7 +11,8 @@
 namespace Dervanto {
 
 // Runs `then` inside this call when nothing waits to be stored, or else on the first frame after it has
-// been. Dies with `owner`.
+// been. What a setter left for a later flush is flushed first rather than waited for, unless the store fails.
+// Dies with `owner`.
 void WhenSaved(Component& owner, std::function<void()> then);
 
 }  // namespace Dervanto

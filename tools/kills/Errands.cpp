@@ -44,11 +44,12 @@ std::span<const Errand> Rewards() {
   return rewards;
 }
 
-constexpr std::string_view kRoundKeys[] = {"video_poker_waiting_round", "keno_waiting_round"};
+constexpr std::string_view kRoundKeys[] = {"video_poker_waiting_round", "video_poker_double_up",
+                                           "keno_waiting_round"};
 
 std::span<const std::string_view> CarriedOverKeys() {
   static constexpr std::string_view keys[] = {"owed_coins", "video_poker_waiting_round",
-                                              "keno_waiting_round"};
+                                              "video_poker_double_up", "keno_waiting_round"};
   return keys;
 }
 

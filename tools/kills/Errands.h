@@ -29,13 +29,13 @@ struct Errand {
 };
 
 // Keys that hold what one run leaves to the next: coins owed, a round that waits at its table, a wheel's
-// result that waits to be collected. The first commit of a life that changes one settles what the errand
-// that left it was doing, and its coins are put down to that errand.
+// result that waits to be collected. What a life's commits settle of them is put down to the errand that left
+// it: the first commit that changes a debt, and each commit that changes a round until one forgets it.
 std::span<const std::string_view> CarriedOverKeys();
 // Those of them that hold a round, which the commit that takes its stake must write.
 bool HoldsRound(std::string_view key);
-// A tap after which a game's stake is not a round's: the double-up risks a win that has been paid.
-inline constexpr std::string_view kDoubleUp = "DoubleUp";
+// How the journal names a carried-over key that a commit deletes: the key, then this mark.
+inline constexpr char kForgotten = '-';
 
 // Closing the dialogs of start-up pays the welcome gift on the first day, and on each later one an award from
 // support of the same amount.

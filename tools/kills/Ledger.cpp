@@ -23,12 +23,17 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     words >> kind;
     if (kind == "errand") {
       Begin(line.substr(kind.size() + 1));
-    } else if (kind == "tap") {
-      doublingUp_ = line.substr(kind.size() + 1) == kDoubleUp;
     } else if (kind == "saving") {
       words >> next.digest >> next.coins >> next.owed >> next.dialog;
       next.carried.clear();
-      for (std::string key; words >> key;) next.carried.push_back(key);
+      next.forgotten.clear();
+      for (std::string key; words >> key;) {
+        if (key.ends_with(kForgotten)) {
+          key.pop_back();
+          next.forgotten.insert(key);
+        }
+        next.carried.push_back(key);
+      }
       saving = true;
     } else if (kind == "saved") {
       Commit(next);
@@ -60,7 +65,7 @@ void Ledger::NoteLeftOver(const engine::PreferenceMap& found) {
   for (const std::string_view key : CarriedOverKeys()) {
     if (!found.contains(key)) {
       leftBy_.erase(std::string(key));
-    } else if (changedInLife_.contains(key) || !leftBy_.contains(key)) {
+    } else if (!leftBy_.contains(key) || (changedInLife_.contains(key) && !HoldsRound(key))) {
       leftBy_.insert_or_assign(std::string(key), errand_);
     }
   }
@@ -72,14 +77,24 @@ const Errand* Ledger::Payee(const State& next) {
     if (std::ranges::find(errand.dialogs, next.dialog) != errand.dialogs.end()) payee = &errand;
   }
   for (const std::string& key : next.carried) {
-    if (!changedInLife_.insert(key).second) continue;
-    if (const auto left = leftBy_.find(key); left != leftBy_.end()) payee = left->second;
+    const bool first = changedInLife_.insert(key).second;
+    const auto left = leftBy_.find(key);
+    if (left == leftBy_.end()) continue;
+    // A debt that an earlier life left is settled by the first commit that changes it. A round that it left
+    // is finished by each commit that changes the round's record until one forgets it: a round that comes
+    // back after DRAW was pressed stores its draw before it is paid, and a bonus stores each of its free
+    // rounds.
+    if (!HoldsRound(key)) {
+      if (first) payee = left->second;
+    } else {
+      payee = left->second;
+      if (next.forgotten.contains(key)) leftBy_.erase(left);
+    }
   }
   return payee;
 }
 
 void Ledger::Begin(std::string_view errandName) {
-  doublingUp_ = false;
   for (const auto group : {std::span(&Arrival(), 1), Rewards(), Games()}) {
     for (const Errand& errand : group) {
       if (errand.name == errandName) errand_ = &errand;
@@ -98,12 +113,12 @@ void Ledger::Commit(const State& next) {
   if (gain > 0) ++tally_.paymentsByErrand[payee->name];
   if (payee->per == Errand::Per::Nothing) {
     // A stake that a kill could lose: the round that it pays for is not stored with it.
-    if (gain < 0 && !doublingUp_ && std::ranges::none_of(next.carried, HoldsRound)) {
+    if (gain < 0 && std::ranges::none_of(next.carried, HoldsRound)) {
       throw Failure(
           fmt::format("'{}' took a stake of {} coins without storing its round", payee->name, -gain));
     }
     // A round is paid by the commit that forgets it, or that stores the free round that follows it.
-    if (gain > 0 && !doublingUp_ && std::ranges::none_of(next.carried, HoldsRound)) {
+    if (gain > 0 && std::ranges::none_of(next.carried, HoldsRound)) {
       throw Failure(fmt::format("'{}' paid {} coins for no stored round", payee->name, gain));
     }
     // A stored round is finished once: the first commit of a later life that changes it pays for it.

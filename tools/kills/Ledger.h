@@ -43,8 +43,9 @@ class Ledger {
     // none.
     std::int64_t owed = 0;
     std::string dialog;  // On top as it was made.
-    // The carried-over keys that the commit changes.
+    // The carried-over keys that the commit changes, and those of them that it deletes.
     std::vector<std::string> carried;
+    std::set<std::string, std::less<>> forgotten;
   };
   struct Paid {
     int payments = 0;
@@ -60,7 +61,6 @@ class Ledger {
   Tally& tally_;
   State saved_;
   const Errand* errand_ = nullptr;
-  bool doublingUp_ = false;
   std::map<const Errand*, Paid> paid_;
   // What each carried-over key that the store holds was left by, and which of them this life has changed.
   std::map<std::string, const Errand*, std::less<>> leftBy_;

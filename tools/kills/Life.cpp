@@ -54,7 +54,10 @@ class WatchedStore : public PreferenceBackend {
     std::string line = fmt::format("saving {} {} {} {}", Digest(mirror_.stored), after.value_or(-1),
                                    StoredOwedCoins(mirror_.stored), dialog.empty() ? "-" : dialog);
     for (const std::string_view key : CarriedOverKeys()) {
-      if (changes.contains(key)) line += fmt::format(" {}", key);
+      const auto change = changes.find(key);
+      if (change == changes.end()) continue;
+      line += fmt::format(" {}", key);
+      if (!change->second) line += kForgotten;
     }
     journal_.Add(line);
     if (onNewBalance && after != before) onNewBalance();

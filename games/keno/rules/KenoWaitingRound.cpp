@@ -5,12 +5,10 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Json.h"
 #include "framework/core/StoredValues.h"
-#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 namespace {
 
-constexpr char kKey[] = "keno_waiting_round";
 constexpr int kMostFreeRoundsLeft = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY - 1;
 // Ten free rounds that each win the most that a card can, counted twice.
 constexpr int kMostBonusTotal = DefaultAppSpecificConstants::KENO_BONUS_SPIN_QUANTITY * kKenoBonusWinFactor *
@@ -84,14 +82,7 @@ std::optional<KenoWaitingRound> Parse(std::string_view text) {
   return round;
 }
 
-}  // namespace
-
-void RegisterKenoWaitingRoundMode(KenoWaitingRoundMode mode) {
-  const std::string name = mode.name;
-  KnownModes()[name] = std::move(mode);
-}
-
-void StoreKenoWaitingRound(const KenoWaitingRound& round) {
+std::string Write(const KenoWaitingRound& round) {
   nlohmann::json cards = nlohmann::json::array();
   for (const KenoWaitingCard& card : round.cards) {
     nlohmann::json picks = nlohmann::json::array();
@@ -105,15 +96,17 @@ void StoreKenoWaitingRound(const KenoWaitingRound& round) {
                       {"cards", cards},
                       {"draw", round.draw}};
   if (round.freeRound) json["free"] = {{"left", round.freeRound->left}, {"total", round.freeRound->total}};
-  Prefs().SetString(kKey, WriteJson(json));
+  return WriteJson(json);
 }
 
-void ClearKenoWaitingRound() {
-  if (Prefs().HasKey(kKey)) Prefs().DeleteKey(kKey);
-}
+}  // namespace
 
-std::optional<KenoWaitingRound> ReadKenoWaitingRound() {
-  return ReadStoredRecord(kKey, "a waiting keno round", Parse);
+constexpr StoredRecord<KenoWaitingRound> kKenoWaitingRound("keno_waiting_round", "a waiting keno round",
+                                                           Parse, Write);
+
+void RegisterKenoWaitingRoundMode(KenoWaitingRoundMode mode) {
+  const std::string name = mode.name;
+  KnownModes()[name] = std::move(mode);
 }
 
 }  // namespace Dervanto

@@ -2,8 +2,9 @@
 // a kill can't lose it: the next start opens its mode, shows the draw and pays it. All twenty balls are drawn
 // before the round is stored, so the round that is finished is the one that was charged, at the same bet.
 //
-// The stake's flush writes the record and the pay's flush clears it, or replaces it with the bonus's next
-// free round, so no round costs an extra flush and none is paid twice.
+// The stake's flush keeps the record and the pay's flush forgets it, or replaces it with the bonus's next
+// free round, so no round costs an extra flush and none is paid twice. No ball falls before the record is
+// stored.
 //
 // Stored as JSON under "keno_waiting_round":
 //   {"mode":"kenoBonus","coins_per_credit":100,"cards":[{"picks":[3,14,25],"bet":2}],
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/StoredRecord.h"
 #include "games/keno/rules/KenoRules.h"
 
 namespace Dervanto {
@@ -48,10 +50,6 @@ struct KenoWaitingRoundMode {
 };
 void RegisterKenoWaitingRoundMode(KenoWaitingRoundMode mode);
 
-// Without a flush: the caller holds the Preferences::Batch that takes the stake or makes the pay.
-void StoreKenoWaitingRound(const KenoWaitingRound& round);
-void ClearKenoWaitingRound();
-// The round that waits. One that can't be right is logged, deleted and read as none.
-std::optional<KenoWaitingRound> ReadKenoWaitingRound();
+extern const StoredRecord<KenoWaitingRound> kKenoWaitingRound;
 
 }  // namespace Dervanto

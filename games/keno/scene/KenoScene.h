@@ -21,6 +21,7 @@
 #include "games/keno/controls/HotColdPopup.h"
 #include "games/keno/rules/HitHistory.h"
 #include "games/keno/scene/KenoBallTray.h"
+#include "platform/engine/Preferences.h"
 #include "platform/ui/Controls.h"
 
 namespace Dervanto {
@@ -137,19 +138,21 @@ class KenoScene : public PSScene {
   // Gives the round's draw once the stake is taken and the round stored.
   std::optional<std::vector<int>> TakeStake();
   void PlayKeno(std::vector<int> draw);
+  void DropRound(const std::vector<int>& draw);
   void resetKenoBalls();
   void dropKenoBalls(const Sequence& kenoPick, const std::vector<int>& draw);
   void PayRound(const std::vector<int>& draw);
-  void showPayout();
-  void awardTotalPayout(int totalPayout);
+  // Those that take a batch run within the pay's, which saves what they pay with the end of the round.
+  void showPayout(const Preferences::Batch& batch);
+  void awardTotalPayout(const Preferences::Batch& batch, int totalPayout);
   void EndRound();
-  void DoBonusGameLogic();
+  void DoBonusGameLogic(const Preferences::Batch& batch);
   void BeginBonus();
-  void EndBonus();
+  void EndBonus(const Preferences::Batch& batch);
 
   // KenoSceneWaiting.cpp
   void ResumeWaitingRound();
-  void StoreRound(const std::vector<int>& draw, bool freeRound) const;
+  void StoreRound(const Preferences::Batch& batch, const std::vector<int>& draw, bool freeRound) const;
 
   KenoPaytableView& SelectedCard() const { return *kenoCards.at(selectedCard); }
   SpinButton& Spin() const;

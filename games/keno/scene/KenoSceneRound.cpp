@@ -3,6 +3,7 @@
 #include "framework/core/PSApplication.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/StoredValues.h"
+#include "framework/core/WhenSaved.h"
 #include "framework/ui/Dialogs.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/keno/controls/SpinButton.h"
@@ -90,17 +91,23 @@ std::optional<std::vector<int>> KenoScene::TakeStake() {
     chargedBet_ = bet;
     PSPlayer::Instance().AddXP(1, true, nullptr);
     draw = DrawRound();
-    StoreRound(draw, false);
+    StoreRound(oneFlush, draw, false);
     PSApplication::SaveProfileToPrefs();
   }
   return draw;
 }
 
-// Shows a round that has been drawn and stored, and pays it after the last ball.
+// Shows a round that has been drawn and stored, and pays it after the last ball. No ball falls before the
+// flush that stored the round has succeeded; until then the controls stay off and no other round starts.
 void KenoScene::PlayKeno(std::vector<int> draw) {
-  const Sequence round(*this);
   dealing_ = true;
   resultDisplayed = false;
+  disableUI();
+  WhenSaved(*this, [this, draw = std::move(draw)] { DropRound(draw); });
+}
+
+void KenoScene::DropRound(const std::vector<int>& draw) {
+  const Sequence round(*this);
   if (controlCard) {
     ShowControlCard();
     controlCard->setPicking(true);
@@ -111,7 +118,7 @@ void KenoScene::PlayKeno(std::vector<int> draw) {
   winLabel->SetText(initialWinReadout);
   resetKenoBalls();
   dropKenoBalls(round, draw);
-  round.AppendCallback([this, draw = std::move(draw)] { PayRound(draw); });
+  round.AppendCallback([this, draw] { PayRound(draw); });
   if (autoSpinActive) round.AppendInterval(kAutoSpinPause);
   round.AppendCallback([this] { EndRound(); });
 }
@@ -141,13 +148,13 @@ void KenoScene::PayRound(const std::vector<int>& draw) {
   {
     const Preferences::Batch oneFlush(Prefs());
     hitHistory.UpdateHitHistory(draw);
-    showPayout();
-    if (kenoBonusSpinsEnabled) DoBonusGameLogic();
+    showPayout(oneFlush);
+    if (kenoBonusSpinsEnabled) DoBonusGameLogic(oneFlush);
     if (bonusSpinsActive) {
       nextFreeDraw_ = DrawRound();
-      StoreRound(nextFreeDraw_, true);
+      StoreRound(oneFlush, nextFreeDraw_, true);
     } else {
-      ClearKenoWaitingRound();
+      kKenoWaitingRound.Forget(oneFlush);
     }
     PSApplication::SaveProfileToPrefs();
   }
@@ -155,7 +162,7 @@ void KenoScene::PayRound(const std::vector<int>& draw) {
   resultDisplayed = true;
 }
 
-void KenoScene::showPayout() {
+void KenoScene::showPayout(const Preferences::Batch& batch) {
   int total = 0;
   for (const auto& card : kenoCards) {
     const int credits = card->getPayout();
@@ -163,17 +170,17 @@ void KenoScene::showPayout() {
     total += credits;
   }
   if (controlCard) controlCard->showPayout();
-  awardTotalPayout(total);
+  awardTotalPayout(batch, total);
   if (total > 0) {
     winLabel->SetText(winLabelPrefix + std::to_string(total));
     roundWon.Emit(total, BetUnits());
   }
 }
 
-void KenoScene::awardTotalPayout(int totalPayout) {
+void KenoScene::awardTotalPayout(const Preferences::Batch& batch, int totalPayout) {
   const std::int64_t coins = SaturatingMultiply(chargedBet_, totalPayout);
   KenoStats::RecordRound(coins);
-  if (coins > 0) AddCoins(Preferences::Batch(Prefs()), coins);
+  if (coins > 0) AddCoins(batch, coins);
   PSApplication::SaveProfileToPrefs();
   LogInfo("total win {}", coins);
 }
@@ -191,13 +198,13 @@ void KenoScene::EndRound() {
 
 // Runs as a round is paid. A free round has been paid like any other by now; what it adds to the total comes
 // on top of that.
-void KenoScene::DoBonusGameLogic() {
+void KenoScene::DoBonusGameLogic(const Preferences::Batch& batch) {
   KenoPaytableView& card = *kenoCards.front();
   const int win = card.getPayout();
   if (bonusSpinsActive) {
     bonusSpinsTotal += kKenoBonusWinFactor * win;
     bonusSpinStatus->SetTotalWon(bonusSpinsTotal);
-    if (bonusSpinsLeft == 0) EndBonus();
+    if (bonusSpinsLeft == 0) EndBonus(batch);
   } else if (win > 0 && card.isLastBallHit()) {
     BeginBonus();
   }
@@ -214,10 +221,10 @@ void KenoScene::BeginBonus() {
   bonusStarted.Emit(bonusSpinsLeft);
 }
 
-void KenoScene::EndBonus() {
+void KenoScene::EndBonus(const Preferences::Batch& batch) {
   bonusSpinsActive = false;
   kenoCards.front()->ExitBonusMode();
-  awardTotalPayout(bonusSpinsTotal);
+  awardTotalPayout(batch, bonusSpinsTotal);
   bonusSpinStatus->object().SetActive(false);
   winLabel->SetText(fmt::format("BONUS WIN {}", bonusSpinsTotal));
   bonusEnded.Emit(bonusSpinsTotal);

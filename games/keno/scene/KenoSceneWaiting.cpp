@@ -5,18 +5,19 @@
 
 namespace Dervanto {
 
-void KenoScene::StoreRound(const std::vector<int>& draw, bool freeRound) const {
+void KenoScene::StoreRound(const Preferences::Batch& batch, const std::vector<int>& draw,
+                           bool freeRound) const {
   KenoWaitingRound round{.mode = object().name, .draw = draw, .coinsPerCredit = chargedBet_};
   for (const auto& card : kenoCards) round.cards.push_back({card->Picks(), card->getBetMultiple()});
   // The round shows one free round fewer than are left now, as each free round does at its start.
   if (freeRound) round.freeRound = KenoFreeRounds{bonusSpinsLeft - 1, bonusSpinsTotal};
-  StoreKenoWaitingRound(round);
+  kKenoWaitingRound.Keep(batch, round);
 }
 
 // The round is played as it was charged: the same picks, bets and bet per credit, whatever has been stored
 // for them since.
 void KenoScene::ResumeWaitingRound() {
-  std::optional<KenoWaitingRound> round = ReadKenoWaitingRound();
+  std::optional<KenoWaitingRound> round = kKenoWaitingRound.Find();
   if (!round || round->mode != object().name) return;
   LogInfo("Finishing the keno round that was left waiting");
   for (std::size_t i = 0; i < kenoCards.size(); ++i) {

@@ -11,7 +11,8 @@
 #include "games/videopoker/lobby/BetDenomSelectDialog.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
 #include "games/videopoker/table/CurrentGame.h"
-#include "games/videopoker/table/WaitingRound.h"
+#include "games/videopoker/table/PokerWaitingRound.h"
+#include "games/videopoker/table/WaitingDoubleUp.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Preferences.h"
 #include "platform/ui/Controls.h"
@@ -79,10 +80,15 @@ void VideoPokerMainMenuUI::OnPlay(const Object& button) {
 }
 
 bool OpenWaitingTable() {
-  const std::optional<WaitingRound> round = FindWaitingRound();
-  if (!round || !PSGameStateManager::Instance()) return false;
-  currentVideoPokerGame() = round->variant;
-  PushTable(round->stake.hands);
+  std::optional<std::pair<std::string, int>> table;
+  if (const auto round = kPokerWaitingRound.Find()) {
+    table.emplace(round->variant, round->stake.hands);
+  } else if (const auto doubleUp = kWaitingDoubleUp.Find()) {
+    table.emplace(doubleUp->variant, doubleUp->hands);
+  }
+  if (!table || !PSGameStateManager::Instance()) return false;
+  currentVideoPokerGame() = table->first;
+  PushTable(table->second);
   return true;
 }
 

@@ -59,8 +59,8 @@ class VideoPokerLobbyBetControl : public Component {
   void OnEnable() override;
 };
 
-// Seats the player at the table where a round that an earlier run charged waits for its draw, as picking its
-// variant at its hand count would; false when no round waits.
+// Seats the player at the table where a round that an earlier run charged waits for its draw or its pay, or a
+// double-up for its pick, as picking its variant at its hand count would; false when none waits.
 bool OpenWaitingTable();
 
 }  // namespace Dervanto

@@ -55,7 +55,9 @@ void VideoPokerScene::OnHoldPointerUp() {
 void VideoPokerScene::OnClickPile(int pileIndex) {
   if (state_ == GameState::dealt && dealButton->interactable) {
     ToggleHold(pileIndex);
-  } else if (state_ == GameState::doubleup && !tableCards.at(pileIndex)->IsVisible()) {
+  } else if (state_ == GameState::doubleup && tableCards[0]->IsVisible() &&
+             !tableCards.at(pileIndex)->IsVisible()) {
+    // Not before the dealer's card shows, which waits for the double-up to be stored.
     PickDoubleUpCard(pileIndex);
   }
 }
@@ -67,7 +69,6 @@ void VideoPokerScene::ToggleHold(int slot) {
   for (const auto& hand : hands_) hold ? hand->HoldSlot(slot) : hand->UnholdSlot(slot);
   // Saved at once, so that the round comes back as the player left it after a kill as well.
   KeepHolds();
-  Prefs().Flush();
   if (!hold) return;
 
   Object& place = *tableCards[slot]->object().parent();

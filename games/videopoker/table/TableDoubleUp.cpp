@@ -2,8 +2,6 @@
 // rank doubles it, an equal one returns it and a lower one loses it.
 #include "framework/core/Coins.h"
 #include "framework/core/Notifications.h"
-#include "framework/core/Owed.h"
-#include "framework/core/PSApplication.h"
 #include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/videopoker/table/VideoPokerScene.h"
@@ -11,59 +9,84 @@
 
 namespace Dervanto {
 
-void RegisterDoubleUpStake() {
-  RegisterDebtKind({kDoubleUpStakeDebt, "Double-up stake", kMostDoubleUpStake});
-}
-
 void VideoPokerScene::OnDoubleUpButton() {
   if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal <= 0) return;
   if (lastWinTotal > kMostDoubleUpStake)
     return LogWarning("Not staking a win of {} on a double-up", lastWinTotal);
-  // Saved before a card shows, as a deal's stake is: closing the game must not undo a losing pick. Until the
-  // pick it is owed back, so that a game that ends first costs the player nothing.
+  // The stake and the five cards that it is played with are kept in one flush before the dealer's card shows.
+  // From then on only the pick decides it: no quit or kill gives the stake back, and none loses it.
   {
     const Preferences::Batch batch(Prefs());
-    if (!ChargeCoins(lastWinTotal)) return LogWarning("Failed to remove last double up win{}", lastWinTotal);
-    doubleUpStake_ = OweCoins(batch, kDoubleUpStakeDebt, lastWinTotal);
+    if (!TakeCoins(batch, lastWinTotal))
+      return LogWarning("Failed to remove last double up win{}", lastWinTotal);
+    GatherCards();
+    DealCards();
+    kWaitingDoubleUp.Keep(batch, DoubleUpNow());
   }
   LogInfo("remove last win {}", lastWinTotal);
+  BeginDoubleUp();
+  ShowWhenSaved([this] { ShowDealerCard(); });
+}
+
+WaitingDoubleUp VideoPokerScene::DoubleUpNow() const {
+  return {.variant = variantName_,
+          .hands = HandsPlayed(),
+          .betPerCredit = BetPerCredit(),
+          .stake = lastWinTotal,
+          .cards = CardsOf(tableCards)};
+}
+
+void VideoPokerScene::BeginDoubleUp() {
   state_ = GameState::doubleup;
   DisableUI();
   HideMessages();
-  GatherCards();
-  DealCards();
   ShowTitle("Select Higher Card", videoPokerGame->winColor);
+}
+
+void VideoPokerScene::ShowDealerCard() {
   if (dealerMarker) dealerMarker->SetActive(true);
   TurnUp(0);
   playDealSoundForCard(0);
 }
 
+void VideoPokerScene::Resume(const WaitingDoubleUp& doubleUp) {
+  LogInfo("Back to the double-up that waited for its pick: {} hands of {}", HandsPlayed(), variantName_);
+  stake_.betPerCredit = doubleUp.betPerCredit;
+  PlayAtBet(doubleUp.betPerCredit);
+  lastWinTotal = doubleUp.stake;
+  LayOut(doubleUp.cards);
+  BeginDoubleUp();
+  ShowWhenSaved([this] { ShowDealerCard(); });
+}
+
 void VideoPokerScene::PickDoubleUpCard(int slot) {
   state_ = GameState::doubleuppicked;
-  // The pick decides the stake, and is saved before it shows.
+  const Card::Rank dealer = tableCards[0]->rank(), player = tableCards[slot]->rank();
+  // The pick's result is one flush, the double-up forgotten and what it pays credited, before the picked card
+  // turns.
   {
     const Preferences::Batch batch(Prefs());
-    if (const auto stake = std::exchange(doubleUpStake_, std::nullopt)) ForgetDebt(batch, *stake);
-    const Card::Rank dealer = tableCards[0]->rank(), player = tableCards[slot]->rank();
+    kWaitingDoubleUp.Forget(batch);
     if (player >= dealer) AddCoins(batch, SaturatingMultiply(lastWinTotal, player > dealer ? 2 : 1));
-    PSApplication::SaveProfileToPrefs();
   }
+  ShowWhenSaved([this, slot, dealer, player] { RevealPick(slot, dealer, player); });
+}
+
+void VideoPokerScene::RevealPick(int slot, Card::Rank dealer, Card::Rank player) {
   TurnUp(slot);
   if (holdClickSound) holdClickSound->PlayOneShot();
   if (pickMarker) {
     pickMarker->SetParent(*tableCards[slot]->object().parent());
     pickMarker->SetActive(true);
   }
-
   const Sequence steps = BeginSteps().AppendInterval(revealTime);
   for (int other = 0; other < kHandSize; ++other) {
     if (!tableCards[other]->IsVisible()) AppendTurnUp(steps, other, revealTime);
   }
-  steps.AppendCallback([this, dealer = tableCards[0]->rank(), player = tableCards[slot]->rank()] {
-    SettleDoubleUp(dealer, player);
-  });
+  steps.AppendCallback([this, dealer, player] { SettleDoubleUp(dealer, player); });
 }
 
+// Shows what the pick's flush has stored.
 void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   state_ = GameState::drawn;
   flashMessageTimer_ = kQuietAfterRound;
@@ -77,7 +100,6 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);
   if (lost && loseSound) loseSound->Play();
   if (!won) OfferDoubleUp(false);
-  PSApplication::SaveProfileToPrefs();
   AfterRollup([this] { EnableUI(); });
 }
 

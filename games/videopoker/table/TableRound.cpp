@@ -6,6 +6,7 @@
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
+#include "framework/core/WhenSaved.h"
 #include "framework/ui/PSUIManager.h"
 #include "games/videopoker/controls/TableSettings.h"
 #include "games/videopoker/rules/VideoPokerStats.h"
@@ -35,14 +36,22 @@ void VideoPokerScene::OnDealButton() {
   const bool paid = state_ == GameState::initial || state_ == GameState::drawn;
   if (dealing_ || (!paid && state_ != GameState::dealt)) return;
   UpdateDealSpeed();
-  // The stake and the record of the round that it buys share one flush, so that no kill keeps one without
-  // the other. The draw adds no flush: its holds are saved with the pay, or by a quit before it.
-  std::optional<Preferences::Batch> charge;
-  if (paid) {
-    charge.emplace(Prefs());
-    if (!ChargeForRound(*charge)) return;
-  } else {
-    KeepWaitingRound(RoundNow());
+  // The press decides the deal, with the stake that buys it, or the draw of every hand, and keeps it in the
+  // round's record in one flush. Only then does a card turn, so that no kill keeps a stake without its round,
+  // and none brings back a round whose cards were shown as other ones.
+  const bool first = state_ == GameState::initial;
+  DrawnCards drawn;
+  {
+    const Preferences::Batch batch(Prefs());
+    if (paid) {
+      if (!ChargeForRound(batch)) return;
+      DecideDeal();
+      kPokerWaitingRound.Keep(batch, RoundNow());
+    } else {
+      PokerWaitingRound round = RoundNow();
+      round.drawn = drawn = DecideDraw();
+      kPokerWaitingRound.Keep(batch, round);
+    }
   }
 
   dealing_ = true;
@@ -50,8 +59,9 @@ void VideoPokerScene::OnDealButton() {
   HideMessages();
   OfferDoubleUp(false);
   if (trainerToast) trainerToast->CloseTrainer();
-  paid ? Deal(BeginSteps()) : Draw(BeginSteps());
-  if (paid) KeepWaitingRound(RoundNow());
+  ShowWhenSaved([this, paid, first, drawn = std::move(drawn)] {
+    paid ? RevealDeal(BeginSteps(), first) : Draw(BeginSteps(), drawn, dealTime);
+  });
 }
 
 bool VideoPokerScene::ChargeForRound(const Preferences::Batch& batch) {
@@ -70,6 +80,12 @@ bool VideoPokerScene::ChargeForRound(const Preferences::Batch& batch) {
   PlayerInventory().Add(DefaultAppSpecificConstants::PreferenceXpName, 1);
   PSApplication::SaveProfileToPrefs();
   return true;
+}
+
+void VideoPokerScene::ShowWhenSaved(std::function<void()> show) {
+  WhenSaved(*this, [this, unloads = unloads_, show = std::move(show)] {
+    if (unloads == unloads_) show();
+  });
 }
 
 Sequence VideoPokerScene::BeginSteps() { return steps_ = Sequence(*this); }
@@ -101,10 +117,10 @@ void VideoPokerScene::AppendTurnUp(const Sequence& steps, int slot, float interv
   steps.AppendInterval(interval);
 }
 
-void VideoPokerScene::Deal(const Sequence& steps) {
-  // The first hand has been lying face down since the variant was loaded.
-  const bool first = state_ == GameState::initial;
-  if (!first) {
+// Lays the next hand face down on the table and on every extra hand, and gives each extra hand its own copy
+// of what is left to draw. The first hand has been lying face down since the variant was loaded.
+void VideoPokerScene::DecideDeal() {
+  if (state_ != GameState::initial) {
     GatherCards();
     DealCards();
     ShareCardsWithExtraHands();
@@ -112,7 +128,9 @@ void VideoPokerScene::Deal(const Sequence& steps) {
   for (const auto& hand : hands_) hand->SetDrawDeck(drawPile);
   paytableView->ClearWin();
   state_ = GameState::dealt;
+}
 
+void VideoPokerScene::RevealDeal(const Sequence& steps, bool first) {
   steps.AppendInterval(first ? dealTime : kLeadIn * dealTime);
   for (int slot = 0; slot < kHandSize; ++slot) AppendTurnUp(steps, slot, dealTime);
   steps.AppendCallback([this] { ShowDealtResult(); });
@@ -135,19 +153,33 @@ void VideoPokerScene::ShowDealtResult() {
   if (adviceButton) adviceButton->interactable = HasAdvice();
 }
 
-void VideoPokerScene::Draw(const Sequence& steps) {
-  steps.AppendInterval(kLeadIn * dealTime);
-  const float handInterval = HandsPlayed() < kCrowdedTable ? dealTime : dealTime / 2;
-  for (const auto& hand : hands_) {
-    dealTime > 0 ? hand->DealCardsAnimated(steps, handInterval, cardDealSound) : hand->DealCards();
+// The table draws from its draw pile, and each extra hand from its own shuffled copy of it.
+VideoPokerScene::DrawnCards VideoPokerScene::DecideDraw() {
+  DrawnCards drawn(1);
+  for (const auto& card : tableCards) {
+    if (!card->hold) drawn.front().push_back(drawPile.GetCard().value());
+  }
+  for (const auto& hand : hands_) drawn.push_back(hand->DrawFromOwnDeck());
+  return drawn;
+}
+
+void VideoPokerScene::Draw(const Sequence& steps, const DrawnCards& drawn, float interval) {
+  steps.AppendInterval(kLeadIn * interval);
+  const float handInterval = HandsPlayed() < kCrowdedTable ? interval : interval / 2;
+  for (std::size_t index = 0; index < hands_.size(); ++index) {
+    const Handle<VideoPokerHandView>& hand = hands_[index];
+    const std::vector<Card>& cards = drawn.at(index + 1);
+    interval > 0 ? hand->DealCardsAnimated(steps, handInterval, cardDealSound, cards)
+                 : hand->DealCards(cards);
     steps.AppendCallback([hand] { hand->EvaluateHand(); });
   }
+  std::size_t next = 0;
   for (int slot = 0; slot < kHandSize; ++slot) {
     CardView& card = *tableCards[slot];
     if (card.hold) continue;
     wastePile.AddCard(card.GetCard(), false);
-    card.SetCard(drawPile.GetCard().value());
-    AppendTurnUp(steps, slot, dealTime);
+    card.SetCard(drawn.front().at(next++));
+    AppendTurnUp(steps, slot, interval);
   }
   steps.AppendCallback([this] { Pay(); });
 }
@@ -165,7 +197,7 @@ HandPay VideoPokerScene::SettleHand() {
 void VideoPokerScene::Pay() {
   // The win, the statistics, the jackpot's reset and the end of the waiting round are saved together.
   const Preferences::Batch batch(Prefs());
-  ForgetWaitingRound();
+  kPokerWaitingRound.Forget(batch);
   VideoPokerGame& game = *videoPokerGame;
   SetDealButtonText("DEAL");
   state_ = GameState::drawn;

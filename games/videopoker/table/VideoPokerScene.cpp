@@ -45,7 +45,7 @@ void VideoPokerScene::OnEnable() {
   if (bonusNotification && IsHourlyBonusReady()) OpenDialog(bonusNotification, kGameScreenPlacement);
 }
 
-// The record of a round that waits for its draw stays: the round comes back when the table loads again.
+// The record of a round or a double-up that waits stays: it comes back when the table loads again.
 void VideoPokerScene::OnDisable() {
   SetListening(false);
   UnloadVideoPokerGame();
@@ -113,6 +113,7 @@ void VideoPokerScene::LoadVideoPokerGame(const std::string& name) {
 void VideoPokerScene::UnloadVideoPokerGame() {
   if (!videoPokerGame) return LogInfo("no game loaded");
   steps_.Kill();
+  ++unloads_;
   dealing_ = false;
   lastWinTotal = 0;
   state_ = GameState::uninitialized;

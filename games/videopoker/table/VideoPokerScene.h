@@ -4,8 +4,12 @@
 //                                     drawn --> doubleup --pick--> doubleuppicked --> drawn
 //
 // Its work is split over VideoPokerScene.cpp (loading and leaving), TableControls.cpp (buttons and holds),
-// TableRound.cpp (deal, draw and pay), TableWaiting.cpp (a round that waits for its draw over a restart),
+// TableRound.cpp (deal, draw and pay), TableWaiting.cpp (a round or a double-up that waits over a restart),
 // TableMessages.cpp (banners) and TableDoubleUp.cpp.
+//
+// Whatever a press decides (the deal, the draw, the double-up's cards, the pick) is stored in one flush at
+// the press, and shows only once that flush has stored it: a kill or a quit at any moment leaves nothing
+// shown that storage lacks, and the next start brings the round back as it stood.
 #pragma once
 
 #include <array>
@@ -15,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Owed.h"
 #include "framework/core/PSScene.h"
 #include "framework/core/StoredValues.h"
 #include "games/videopoker/controls/VideoPokerControls.h"
 #include "games/videopoker/controls/VideoPokerCreditsDisplay.h"
+#include "games/videopoker/table/PokerWaitingRound.h"
 #include "games/videopoker/table/Stake.h"
-#include "games/videopoker/table/WaitingRound.h"
+#include "games/videopoker/table/WaitingDoubleUp.h"
 #include "games/videopoker/views/PokerTrainerView.h"
 #include "games/videopoker/views/VideoPokerHandView.h"
 #include "games/videopoker/views/VideoPokerPaytableView.h"
@@ -30,13 +34,6 @@
 namespace Dervanto {
 
 // Marks the table's menu button.
-// A double-up's stake is owed back under this debt until a card is picked. The most it can be is far above
-// any win that a table pays, and low enough that doubling it can't overflow.
-inline constexpr char kDoubleUpStakeDebt[] = "double_up_stake";
-inline constexpr std::int64_t kMostDoubleUpStake = kMostBetPerCredit * 1'000'000;
-// Once, before the first frame.
-void RegisterDoubleUpStake();
-
 class VideoPokerSceneMenuButton : public Component {};
 
 class VideoPokerScene : public PSScene {
@@ -148,23 +145,35 @@ class VideoPokerScene : public PSScene {
   bool IsBetweenRounds() const { return uiEnabled && !dealing_; }
 
   // TableRound.cpp
+  // For each hand, the table's first, the cards that replace its unheld ones in slot order.
+  using DrawnCards = std::vector<std::vector<Card>>;
   void UpdateDealSpeed();
   bool ChargeForRound(const Preferences::Batch& batch);
-
-  // TableWaiting.cpp
-  WaitingRound RoundNow() const;
-  void KeepHolds();
-  void ResumeWaitingRound();
+  void DecideDeal();
+  DrawnCards DecideDraw();
+  // Runs `show` once everything is stored, unless the variant has been unloaded by then.
+  void ShowWhenSaved(std::function<void()> show);
   Sequence BeginSteps();
   void GatherCards();
   void TurnUp(int slot);
   void AppendTurnUp(const Sequence& steps, int slot, float interval);
-  void Deal(const Sequence& steps);
+  void RevealDeal(const Sequence& steps, bool first);
   void ShowDealtResult();
-  void Draw(const Sequence& steps);
+  // Shows a decided draw, `interval` apart, and pays it.
+  void Draw(const Sequence& steps, const DrawnCards& drawn, float interval);
   void Pay();
   HandPay SettleHand();
   void AfterRollup(std::function<void()> step);
+
+  // TableWaiting.cpp
+  PokerWaitingRound RoundNow() const;
+  void KeepHolds();
+  void ResumeWaitingRound();
+  void Resume(const PokerWaitingRound& round);
+  bool IsThisTable(const std::string& variant, int hands) const;
+  void PlayAtBet(std::int64_t betPerCredit);
+  // Puts these cards face down on the table, taken from the draw pile.
+  void LayOut(const FiveCards& cards);
 
   // TableMessages.cpp
   void Update() override;
@@ -175,7 +184,12 @@ class VideoPokerScene : public PSScene {
   void HideMessages();
 
   // TableDoubleUp.cpp
+  WaitingDoubleUp DoubleUpNow() const;
+  void BeginDoubleUp();
+  void ShowDealerCard();
+  void Resume(const WaitingDoubleUp& doubleUp);
   void PickDoubleUpCard(int slot);
+  void RevealPick(int slot, Card::Rank dealer, Card::Rank player);
   void SettleDoubleUp(Card::Rank dealer, Card::Rank player);
 
   static constexpr double kQuietAfterRound = 4;  // Seconds before the banner flashes again.
@@ -189,9 +203,8 @@ class VideoPokerScene : public PSScene {
 
   Stake stake_;
   std::int64_t lastWinTotal = 0;  // In coins; the stake of a double-up.
-  // The stake of a double-up whose card is not yet picked, owed back should the game end before the pick.
-  std::optional<DebtId> doubleUpStake_;
-  Sequence steps_;  // The deal, draw or reveal that is running.
+  int unloads_ = 0;               // What waits to show belongs to the variant that was loaded then.
+  Sequence steps_;                // The deal, draw or reveal that is running.
   bool dealing_ = false;
   bool uiEnabled = true;
   double flashMessageTimer_ = 0;

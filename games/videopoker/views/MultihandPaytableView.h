@@ -45,6 +45,7 @@ class MultihandPaytableView : public VideoPokerPaytableView {
   void setVideoPokerGame(VideoPokerGame& game) override;
   void OnBet1() override { SetCoins(GetBetMultiple() % kMaxCoins + 1); }
   void OnBet5() override;
+  void SetBetMultiple(int coins) override { SetCoins(coins); }
   void ClearWin() override;
   void HighlightWin(PokerHandType winningHand) override;
 

@@ -22,6 +22,7 @@ class SingleHandPaytableView : public VideoPokerPaytableView {
   void setVideoPokerGame(VideoPokerGame& game) override;
   void OnBet1() override { SelectColumn((currentPayboxIndex + 1) % kMaxCoins); }
   void OnBet5() override;
+  void SetBetMultiple(int coins) override { SelectColumn(coins - 1); }
   void ClearWin() override;
   void HighlightWin(PokerHandType winningHand) override;
 

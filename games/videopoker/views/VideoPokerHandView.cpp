@@ -29,33 +29,41 @@ void VideoPokerHandView::Clear() {
   multiHandDeck.Clear();
 }
 
-void VideoPokerHandView::DrawInto(int slot) {
-  tableCards[slot]->SetCard(multiHandDeck.GetCard().value());
+void VideoPokerHandView::ShowIn(int slot, const Card& card) {
+  tableCards[slot]->SetCard(card);
   tableCards[slot]->Show();
 }
 
-void VideoPokerHandView::DealCards() {
+std::vector<Card> VideoPokerHandView::DrawFromOwnDeck() {
   multiHandDeck.Shuffle();
+  std::vector<Card> drawn;
+  for (const Handle<CardView>& view : tableCards) {
+    if (!view->IsVisible()) drawn.push_back(multiHandDeck.GetCard().value());
+  }
+  return drawn;
+}
+
+void VideoPokerHandView::DealCards(const std::vector<Card>& drawn) {
+  std::size_t next = 0;
   for (int slot = 0; slot < kHandSize; ++slot) {
-    if (!tableCards[slot]->IsVisible()) DrawInto(slot);
+    if (!tableCards[slot]->IsVisible()) ShowIn(slot, drawn.at(next++));
   }
 }
 
-void VideoPokerHandView::DealCardsAnimated(const Sequence& sequence, float dealTime,
-                                           const SlotSounds& sounds) {
-  multiHandDeck.Shuffle();
+void VideoPokerHandView::DealCardsAnimated(const Sequence& sequence, float dealTime, const SlotSounds& sounds,
+                                           const std::vector<Card>& drawn) {
   const bool soundPerCard = dealTime >= kLeastIntervalForCardSounds;
-  bool draws = false;
+  std::size_t next = 0;
   for (int slot = 0; slot < kHandSize; ++slot) {
     if (tableCards[slot]->IsVisible()) continue;
-    draws = true;
-    sequence.AppendCallback(Guard([this, slot, sound = soundPerCard ? sounds[slot] : nullptr] {
-      DrawInto(slot);
-      if (sound) sound->PlayOneShot();
-    }));
+    sequence.AppendCallback(
+        Guard([this, slot, card = drawn.at(next++), sound = soundPerCard ? sounds[slot] : nullptr] {
+          ShowIn(slot, card);
+          if (sound) sound->PlayOneShot();
+        }));
     sequence.AppendInterval(dealTime);
   }
-  if (!draws || soundPerCard) return;
+  if (next == 0 || soundPerCard) return;
   sequence.AppendCallback([sound = sounds[0]] {
     if (sound) sound->PlayOneShot();
   });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "games/videopoker/rules/VideoPokerGame.h"
 #include "games/videopoker/views/CardView.h"
@@ -33,16 +34,21 @@ class VideoPokerHandView : public Component {
   void HoldSlot(int slot) { tableCards.at(slot)->Flip(); }
   void UnholdSlot(int slot) { tableCards.at(slot)->Flip(); }
 
-  // The draw fills each face-down slot: at once, or as steps of the table's sequence.
-  void DealCards();
-  void DealCardsAnimated(const Sequence& sequence, float dealTime, const SlotSounds& sounds);
+  // Decides this hand's draw, showing nothing: shuffles its own deck and takes a card for each face-down
+  // slot, in slot order. The table stores the draw before any of it shows.
+  std::vector<Card> DrawFromOwnDeck();
+  // Shows a decided draw in the face-down slots, in slot order: at once, or as steps of the table's
+  // sequence. Throws for a draw of fewer cards than the face-down slots.
+  void DealCards(const std::vector<Card>& drawn);
+  void DealCardsAnimated(const Sequence& sequence, float dealTime, const SlotSounds& sounds,
+                         const std::vector<Card>& drawn);
 
   void EvaluateHand();
   // Credits per coin; it is this hand's only right after EvaluateHand.
   std::int64_t GetWinAmount() const { return videoPokerGame->winAmount; }
 
  private:
-  void DrawInto(int slot);
+  void ShowIn(int slot, const Card& card);
   void HideWin();
 
   CardDeck multiHandDeck;

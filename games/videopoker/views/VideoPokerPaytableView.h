@@ -17,6 +17,8 @@ class VideoPokerPaytableView : public Component {
   virtual void OnBet1() { LogError("in base class OnBet1"); }
   // Five coins, and the deal event.
   virtual void OnBet5() { LogError("in base class OnBet5"); }
+  // So many coins, 1 to 5, at once.
+  virtual void SetBetMultiple(int /*coins*/) { LogError("in base class SetBetMultiple"); }
   virtual void ClearWin() { LogError("in base class ClearWin"); }
   virtual void HighlightWin(PokerHandType /*winningHand*/) {}
 

@@ -76,6 +76,31 @@ TEST_F(KenoWaitingRoundTest, ARoundCutShortIsPaidOnceAtItsTableAtTheNextStart) {
   }
 }
 
+// While the store fails, a round that has been charged waits: no ball falls, and nothing starts another
+// round, until its flush succeeds.
+TEST_F(KenoWaitingRoundTest, NoBallFallsBeforeTheRoundIsStored) {
+  Enter("keno");
+  Tap("Erase");
+  Pick(kFour);
+  log.Allow("Could not save the preferences");
+  host.preferences.onCommit = [](const engine::PreferenceChanges&) {
+    throw engine::SaveError(engine::SaveProblem::NoSpace, "disk full");
+  };
+  const std::int64_t before = Coins();
+  Tap("StartButton");
+  Wait(3);
+  EXPECT_FALSE(Has("Ball1"));
+  EXPECT_FALSE(CanTap("StartButton") || CanTap("MenuButton"));
+  EXPECT_EQ(Coins(), before - kBet);
+
+  host.preferences.onCommit = nullptr;
+  Prefs().Flush();
+  WaitForControls();
+  ASSERT_TRUE(Has("Ball20"));
+  EXPECT_EQ(Text("Ball20"), std::to_string(LastDraws(1).front().back()));
+  EXPECT_FALSE(Waits());
+}
+
 TEST_F(KenoWaitingRoundTest, ABonusCutShortPlaysItsFreeRoundsAtTheNextStart) {
   constexpr int kPays[] = {0, 0, 0, 1, 3, 6, 80, 500};  // For seven picks.
   const Picks seven{3, 14, 25, 36, 47, 58, 80};

@@ -3,16 +3,22 @@
 namespace Dervanto {
 namespace {
 
+constexpr char kKey[] = "video_poker_double_up";
+
 class DoubleUpTest : public TableTest {
  protected:
-  void WinFourCredits() {
-    SitDown(1);
+  void WinFourCredits(int hands = 1) {
+    SitDown(hands);
     PlayPat("s5 h6 c7 d8 s9");
+  }
+  // Replaces the cards of a double-up that has begun, the dealer's face up.
+  static void StackDoubleUp(const std::string& dealerAndPick) {
+    Stack(dealerAndPick);
+    table().tableCards[0]->Show();
   }
   void DoubleWith(const std::string& dealerAndPick) {
     Tap("DoubleUp");
-    Stack(dealerAndPick);
-    table().tableCards[0]->Show();
+    StackDoubleUp(dealerAndPick);
     Tap("Card0");
     ASSERT_EQ(table().state(), State::doubleup);
     EXPECT_FALSE(CanTap("DealButton") || CanTap("MenuButton"));
@@ -59,46 +65,77 @@ TEST_F(DoubleUpTest, QuittingAfterALosingPickDoesNotReturnTheStake) {
   OpenLobby();
   WinFourCredits();
   Tap("DoubleUp");
-  Stack("sa h2");
+  StackDoubleUp("sa h2");
   Tap("Card1");
   ASSERT_EQ(table().state(), State::doubleuppicked);
   Restart();
   EXPECT_EQ(Coins(), kBankroll - 100);
 }
 
-// The stake waits on a card that has not been picked: a game that ends first gives it back, once.
-TEST_F(DoubleUpTest, AGameThatEndsBeforeThePickGivesTheStakeBackOnce) {
+// Once the dealer's card shows, only the pick settles the stake: a game that ends first comes back to the
+// same cards, as often as it ends, and gives nothing back.
+TEST_F(DoubleUpTest, AGameThatEndsBeforeThePickComesBackToIt) {
   for (const bool killed : {false, true}) {
     SCOPED_TRACE(killed ? "killed" : "quit");
     OpenLobby();
-    WinFourCredits();
-    const std::int64_t won = Coins();
+    WinFourCredits(3);
+    const std::int64_t staked = Coins() - 1200;
     Tap("DoubleUp");
-    ASSERT_EQ(table().state(), State::doubleup);
-    EXPECT_EQ(PrefsX::GetLong("currency"), won - 400);
-    if (killed) {
-      Kill();
-      log.Allow("still owed");
+    ASSERT_EQ(std::ranges::count_if(CardsOf(table().tableCards), &Card::IsVisible), 1);
+    ASSERT_TRUE(table().tableCards[0]->IsVisible());
+    const FiveCards cards = CardsOf(table().tableCards);
+    PrefsX::SetLong("video_poker_bet", 5);  // The stake was taken at 100 coins a credit.
+    killed ? Kill() : Quit();
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      ASSERT_EQ(Screen(), "Poker3");
+      ASSERT_EQ(table().state(), State::doubleup);
+      EXPECT_EQ(CardsOf(table().tableCards), cards) << "the same cards, only the dealer's face up";
+      EXPECT_EQ(Coins(), staked);
+      EXPECT_EQ(Text("BetAmountLabel"), "$1");
+      EXPECT_FALSE(CanTap("DealButton") || CanTap("MenuButton"));
+      Quit();
     }
+    Start();
+    const Card::Rank dealer = cards[0].rank, player = cards[2].rank;
+    Play("Card2");
+    const std::int64_t paid = player > dealer ? 2400 : player == dealer ? 1200 : 0;
+    EXPECT_EQ(Coins(), staked + paid);
+    EXPECT_FALSE(host.preferences.stored.contains(kKey));
     Restart();
-    EXPECT_EQ(Coins(), won);
-    Restart();
-    EXPECT_EQ(Coins(), won);
+    EXPECT_NE(Screen(), "Poker3");
+    EXPECT_EQ(Coins(), staked + paid);
   }
 }
 
-// The pick settles the stake as it is made, before the other cards turn.
-TEST_F(DoubleUpTest, AWinningPickOutlivesAKillDuringTheReveal) {
+// The pick decides the stake in one flush, made before the picked card turns; nothing after it saves.
+TEST_F(DoubleUpTest, ThePickIsOneFlushAndOutlivesAKillDuringTheReveal) {
   OpenLobby();
   WinFourCredits();
   const std::int64_t won = Coins();
   Tap("DoubleUp");
-  Stack("s2 h3");
+  StackDoubleUp("s2 h3");
+  std::vector<PreferenceChanges> flushes;
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    flushes.push_back(changes);
+    EXPECT_FALSE(table().tableCards[1]->IsVisible()) << "the picked card turned before it was stored";
+  };
   Tap("Card1");
   ASSERT_EQ(table().state(), State::doubleuppicked);
-  Kill();
-  Restart();
+  EXPECT_TRUE(table().tableCards[1]->IsVisible());
+  ASSERT_EQ(flushes.size(), 1u);
+  EXPECT_FALSE(flushes[0].at(kKey).has_value());
+  EXPECT_TRUE(flushes[0].contains("currency_lowBits"));
+  const PreferenceMap duringTheReveal = host.preferences.stored;
+  Play("Card2");
+  host.preferences.onCommit = nullptr;
+  EXPECT_EQ(flushes.size(), 1u);
+
+  Quit();
+  host.preferences.stored = duringTheReveal;
+  Start();
   EXPECT_EQ(Coins(), won + 400);
+  EXPECT_NE(Screen(), "Poker1");
 }
 
 // The game can be closed or killed between any two frames.
@@ -117,7 +154,7 @@ TEST_F(DoubleUpTest, TheStoredBalanceIsTheRealOneInEveryFrame) {
   HoldAll();
   press("DealButton");
   press("DoubleUp");
-  Stack("s2 h3");
+  StackDoubleUp("s2 h3");
   press("Card1");
   EXPECT_EQ(Coins(), kBankroll - 300 + 2400);
 }
@@ -132,6 +169,119 @@ TEST_F(DoubleUpTest, DoesNotStartWithoutTheStake) {
   EXPECT_EQ(Coins(), 399);
   EXPECT_TRUE(CanTap("DealButton"));
 }
+
+// While the store fails, the dealer's card waits for the double-up to be stored, and the picked card for its
+// result; no pick is taken before the dealer's card shows.
+TEST_F(DoubleUpTest, TheDealersCardAndThePickWaitForTheirSave) {
+  OpenLobby();
+  WinFourCredits();
+  log.Allow("Could not save the preferences");
+  const auto failing = [&](bool fail) {
+    host.preferences.onCommit = [fail](const PreferenceChanges&) {
+      if (fail) throw SaveError(SaveProblem::NoSpace, "disk full");
+    };
+    if (!fail) Prefs().Flush();
+  };
+  failing(true);
+  Tap("DoubleUp");
+  Wait(1);
+  EXPECT_FALSE(table().tableCards[0]->IsVisible());
+  // The notice of the failed save covers the cards, and the table takes no pick before the dealer's card.
+  EXPECT_FALSE(CanTap("Card1"));
+  table().OnClickPile(1);
+  EXPECT_EQ(table().state(), State::doubleup);
+  failing(false);
+  Step();
+  EXPECT_TRUE(table().tableCards[0]->IsVisible());
+
+  StackDoubleUp("s2 h3");
+  failing(true);
+  Tap("Card1");
+  Wait(1);
+  EXPECT_EQ(table().state(), State::doubleuppicked);
+  EXPECT_FALSE(table().tableCards[1]->IsVisible());
+  failing(false);
+  Play("Card2");
+  EXPECT_EQ(Text("WinTitleLabel"), "YOU WIN");
+  EXPECT_EQ(Coins(), kBankroll - 100 + 800);
+}
+
+TEST_F(DoubleUpTest, ARecordFromOutsideSeatsThePlayerAtItsPick) {
+  Start();
+  SetBalance(kBankroll);
+  Quit();
+  host.preferences.stored[kKey] = std::string(
+      R"({"variant":"DoubleJokersWild","hands":5,"bet":5,"stake":1000,"dealer":"jr2","cards":["sa","hk","c2","jr"]})");
+  Start();
+  ASSERT_EQ(Screen(), "Poker5");
+  ASSERT_EQ(table().state(), State::doubleup);
+  EXPECT_EQ(table().tableCards[0]->suit(), Card::Suit::Joker2);
+  EXPECT_EQ(Text("BetAmountLabel"), "$.05");
+  CloseDialogs();
+  Play("Card1");  // An ace beats a joker.
+  EXPECT_EQ(Text("WinTitleLabel"), "YOU WIN");
+  EXPECT_EQ(Text("CurrentWinLabel"), "WIN 400");
+  EXPECT_EQ(Coins(), kBankroll + 2000);
+  EXPECT_FALSE(host.preferences.stored.contains(kKey));
+}
+
+// No double-up owes its stake back any longer, but a debt that an older run left for one is still paid, once.
+TEST_F(DoubleUpTest, AStakeThatAnOlderRunOwedBackIsPaidOnce) {
+  Start();
+  SetBalance(kBankroll);
+  Quit();
+  host.preferences.stored["owed_coins"] =
+      std::string(R"({"next_id":2,"debts":[{"id":1,"kind":"double_up_stake","coins":400}]})");
+  Start();
+  EXPECT_TRUE(log.Saw("Paid 400 coins still owed for double_up_stake"));
+  EXPECT_EQ(Coins(), kBankroll + 400);
+  Restart();
+  EXPECT_EQ(Coins(), kBankroll + 400);
+}
+
+struct Damage {
+  const char* what;
+  PreferenceValue record;
+};
+
+class DamagedDoubleUp : public DoubleUpTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedDoubleUp, IsDroppedUnpaidAndTheGameStartsAsUsual) {
+  Start();
+  const std::string usualScreen = Screen();
+  SetBalance(kBankroll);
+  Quit();
+  host.preferences.stored[kKey] = GetParam().record;
+  log.Allow("Dropping the damaged record of a double-up waiting for its pick");
+  Start();
+  EXPECT_EQ(log.Count("Dropping the damaged record of a double-up waiting for its pick"), 1);
+  EXPECT_FALSE(host.preferences.stored.contains(kKey));
+  EXPECT_EQ(Screen(), usualScreen);
+  EXPECT_EQ(Coins(), kBankroll);
+}
+
+std::string Record(std::string_view stake, std::string_view dealer, std::string_view cards,
+                   std::string_view variant = R"("JacksOrBetterVideoPoker")", std::string_view hands = "1") {
+  return fmt::format(R"({{"variant":{},"hands":{},"bet":100,"stake":{},"dealer":{},"cards":{}}})", variant,
+                     hands, stake, dealer, cards);
+}
+
+constexpr char kFaceDown[] = R"(["sa","hk","c2","d9"])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDoubleUp,
+    testing::Values(Damage{"NotJson", std::string("{\"stake\":")}, Damage{"NotText", std::int64_t{7}},
+                    Damage{"UnknownVariant", Record("400", R"("st")", kFaceDown, R"("Blackjack")")},
+                    Damage{"UnknownHandCount", Record("400", R"("st")", kFaceDown, R"("DeucesWild")", "7")},
+                    Damage{"NoStake", Record("0", R"("st")", kFaceDown)},
+                    Damage{"StakeBeyondDoubling", Record("9000000000000000000", R"("st")", kFaceDown)},
+                    Damage{"StakeAsText", Record(R"("400")", R"("st")", kFaceDown)},
+                    Damage{"NoDealer", Record("400", "null", kFaceDown)},
+                    Damage{"DealerAmongTheOthers", Record("400", R"("sa")", kFaceDown)},
+                    Damage{"ThreeFaceDown", Record("400", R"("st")", R"(["sa","hk","c2"])")},
+                    Damage{"FiveFaceDown", Record("400", R"("st")", R"(["sa","hk","c2","d9","s3"])")},
+                    Damage{"JokerWithoutJokers", Record("400", R"("jr")", kFaceDown)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DoubleUpTest, IsNotOfferedOnceSwitchedOff) {
   OpenLobby();

@@ -1,0 +1,69 @@
+#include "games/videopoker/table/WaitingDoubleUp.h"
+
+#include "framework/core/Json.h"
+#include "framework/core/Owed.h"
+#include "games/videopoker/table/PokerWaitingRound.h"
+#include "games/videopoker/table/StoredCards.h"
+#include "games/videopoker/variants/Catalogue.h"
+
+namespace Dervanto {
+namespace {
+
+constexpr int kFaceDown = kHandSize - 1;
+
+std::optional<WaitingDoubleUp> Parse(std::string_view text) {
+  const auto record = ParseJsonObject(text);
+  if (!record) return std::nullopt;
+  const auto variantName = record->find("variant");
+  const VariantInfo* variant = variantName != record->end() && variantName->is_string()
+                                   ? FindVariant(variantName->get<std::string>())
+                                   : nullptr;
+  const auto hands = JsonIntegerIn(*record, "hands", 1, 100);
+  const auto bet = JsonIntegerIn(*record, "bet", 1, kMostBetPerCredit);
+  const auto stake = JsonIntegerIn(*record, "stake", 1, kMostDoubleUpStake);
+  if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet || !stake)
+    return std::nullopt;
+
+  StoredCardReader deck(*variant);
+  const auto dealer = record->find("dealer");
+  const auto faceDown = record->find("cards");
+  if (dealer == record->end() || !dealer->is_string() || faceDown == record->end() || !faceDown->is_array() ||
+      faceDown->size() != kFaceDown)
+    return std::nullopt;
+  WaitingDoubleUp round{.variant = std::string(variant->templateName),
+                        .hands = static_cast<int>(*hands),
+                        .betPerCredit = *bet,
+                        .stake = *stake};
+  const std::optional<Card> first = deck.Take(dealer->get<std::string>());
+  if (!first) return std::nullopt;
+  round.cards[0] = *first;
+  for (int slot = 1; slot < kHandSize; ++slot) {
+    const nlohmann::json& text = (*faceDown)[slot - 1];
+    const std::optional<Card> card = text.is_string() ? deck.Take(text.get<std::string>()) : std::nullopt;
+    if (!card) return std::nullopt;
+    round.cards[slot] = *card;
+  }
+  return round;
+}
+
+std::string Write(const WaitingDoubleUp& round) {
+  nlohmann::json faceDown = nlohmann::json::array();
+  for (int slot = 1; slot < kHandSize; ++slot) faceDown.push_back(StoredCardText(round.cards[slot]));
+  return WriteJson(nlohmann::json{{"variant", round.variant},
+                                  {"hands", round.hands},
+                                  {"bet", round.betPerCredit},
+                                  {"stake", round.stake},
+                                  {"dealer", StoredCardText(round.cards[0])},
+                                  {"cards", faceDown}});
+}
+
+}  // namespace
+
+constexpr StoredRecord<WaitingDoubleUp> kWaitingDoubleUp("video_poker_double_up",
+                                                         "a double-up waiting for its pick", Parse, Write);
+
+void RegisterDoubleUpStake() {
+  RegisterDebtKind({kDoubleUpStakeDebt, "Double-up stake", kMostDoubleUpStake});
+}
+
+}  // namespace Dervanto

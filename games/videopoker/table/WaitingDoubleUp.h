@@ -1,0 +1,43 @@
+// A double-up whose dealer's card has been shown and whose pick has not been made. Its record is kept in the
+// flush that takes the stake, before the dealer's card shows, and forgotten in the flush that settles the
+// pick, before the picked card turns; a quit or a kill in between brings the player back to that table, to
+// the same five cards, to pick. It is kept under "video_poker_double_up":
+//
+//   {"variant":"JacksOrBetterVideoPoker","hands":3,"bet":100,"stake":1200,"dealer":"sk",
+//    "cards":["ha","c2","d9","jr"]}
+//
+// "bet" is the coins per credit, "stake" the coins staked, "dealer" the face-up card and "cards" the four
+// face-down ones in slot order. A record that can't be read, that names an unknown variant, hand count, bet
+// or card, repeats a card or stakes more than a double-up can, is logged and dropped without paying.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "framework/core/StoredRecord.h"
+#include "framework/core/StoredValues.h"
+#include "games/videopoker/cards/Card.h"
+
+namespace Dervanto {
+
+// The most that a double-up may stake: far above any win that a table pays, and low enough that doubling it
+// can't overflow.
+inline constexpr std::int64_t kMostDoubleUpStake = kMostBetPerCredit * 1'000'000;
+
+struct WaitingDoubleUp {
+  std::string variant;  // Its template name.
+  int hands = 1;
+  std::int64_t betPerCredit = 1;
+  std::int64_t stake = 0;
+  FiveCards cards;  // The dealer's first; all as dealt, face down.
+};
+
+extern const StoredRecord<WaitingDoubleUp> kWaitingDoubleUp;
+
+// A double-up's stake was once owed back under this debt until the pick. None is owed any longer, but the
+// kind stays known, so that a debt that an older run left is still paid. Once, before the first frame.
+inline constexpr char kDoubleUpStakeDebt[] = "double_up_stake";
+void RegisterDoubleUpStake();
+
+}  // namespace Dervanto
