@@ -32,6 +32,10 @@ void KenoScene::OnEnable() {
 void KenoScene::Start() {
   InitGame();
   ResumeWaitingRound();
+  // Play that can't be saved stops, and auto-spin does not start again by itself once saving works.
+  Prefs().failureChanged.Listen(*this, [this] {
+    if (Prefs().Failure() && autoSpinActive) DisableAutospin();
+  });
 }
 
 // A visit begins at a fresh table: a draw from the last visit would stand beside picks that are ready for a

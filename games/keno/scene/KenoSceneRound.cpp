@@ -84,6 +84,8 @@ std::optional<std::vector<int>> KenoScene::TakeStake() {
     // The stake and the round that it buys are saved together, so that a kill can lose neither.
     const Preferences::Batch oneFlush(Prefs());
     if (!TakeCoins(oneFlush, SaturatingMultiply(bet, BetUnits()))) {
+      // While the game can't be saved, its notice says why nothing is played.
+      if (StoreRefusesWrites()) return std::nullopt;
       LogInfo("no more coins!");
       OpenDialog(outOfCoinsDialog, kGameScreenPlacement);
       return std::nullopt;

@@ -67,6 +67,8 @@ void VideoPokerScene::OnDealButton() {
 bool VideoPokerScene::ChargeForRound(const Preferences::Batch& batch) {
   const Stake stake{BetPerCredit(), paytableView->GetBetMultiple(), HandsPlayed()};
   if (!TakeCoins(batch, stake.Cost())) {
+    // While the game can't be saved, its notice says why nothing is dealt.
+    if (StoreRefusesWrites()) return false;
     LogInfo("no more coins!");
     OpenDialog(outOfCoinsDialog, "out_of_coins");
     return false;

@@ -164,6 +164,34 @@ TEST_F(KenoRoundTest, AutoSpinStopsAtAnEmptyPurseAndLeavesTheButtonAlive) {
   EXPECT_EQ(Coins(), 0);
 }
 
+// A store that fails ends auto-spin at the next stake, which is refused without the out-of-coins prompt; the
+// round under way is paid once writes work again, and nothing more is played meanwhile.
+TEST_F(KenoRoundTest, AutoSpinStopsWhileTheGameCantSave) {
+  Enter("keno");
+  Pick({1, 2});
+  HoldStart(1.6);
+  WaitUntil([this] { return RoundsPlayed() == 1; });
+  log.Allow("Could not save the preferences");
+  host.preferences.onCommit = [](const PreferenceChanges&) {
+    throw SaveError(SaveProblem::NoSpace, "database or disk is full");
+  };
+  Wait(20);
+  EXPECT_TRUE(Has("SaveFailureNotice"));
+  EXPECT_FALSE(log.Saw("no more coins!"));
+  EXPECT_TRUE(Shows("Hold For Auto"));
+  EXPECT_LE(RoundsPlayed(), 2);
+
+  // The round that was charged as the store began to fail falls and is paid, and no other follows it.
+  host.preferences.onCommit = nullptr;
+  Wait(20);
+  EXPECT_FALSE(Has("SaveFailureNotice"));
+  EXPECT_EQ(Dialogs(), Names{});
+  EXPECT_LE(RoundsPlayed(), 2);
+  EXPECT_EQ(std::get<std::int64_t>(host.preferences.stored.at("currency_lowBits")), Coins());
+  EXPECT_FALSE(host.preferences.stored.contains("keno_waiting_round"));
+  EXPECT_TRUE(CanTap("StartButton"));
+}
+
 TEST_F(KenoRoundTest, AutoSpinCanStartAgainAfterLeavingWithAnEmptyPurse) {
   Enter("keno");
   Pick({1, 2});
