@@ -28,14 +28,11 @@ struct Errand {
   std::vector<std::string_view> dialogs;
 };
 
-// Keys that hold what one run leaves to the next: coins owed, a round that waits at its table, a wheel's
-// result that waits to be collected. The first commit of a life that changes one settles what the errand
-// that left it was doing, and its coins are put down to that errand.
+// Keys that hold what one run leaves to the next: coins owed, a round that waits at its table (a double-up's
+// among them), a wheel's result that waits to be collected. The first commit of a life that changes one
+// settles what the errand that left it was doing, and its coins are put down to that errand. Those that hold
+// a round are tools/stress/Outcomes.h's RoundKeys: a game's stake is stored with its round.
 std::span<const std::string_view> CarriedOverKeys();
-// Those of them that hold a round, which the commit that takes its stake must write.
-bool HoldsRound(std::string_view key);
-// A tap after which a game's stake is not a round's: the double-up risks a win that has been paid.
-inline constexpr std::string_view kDoubleUp = "DoubleUp";
 
 // Closing the dialogs of start-up pays the welcome gift on the first day, and on each later one an award from
 // support of the same amount.
