@@ -50,6 +50,9 @@ class Driver {
 
   void Step(int frames = 1, double secondsEach = kFrame);
   void Wait(double seconds);
+  // Heard after each frame that runs, when the screen is as a player would see it, for a check that
+  // watches every frame.
+  std::function<void()> afterFrame;
   // Moves the wall clock, either way, without frames.
   void MoveClock(double seconds) { clock_.Advance(seconds); }
 

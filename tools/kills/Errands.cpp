@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/AppSpecificConstants.h"
+#include "tools/stress/Outcomes.h"
 
 namespace tools {
 namespace {
@@ -44,16 +45,14 @@ std::span<const Errand> Rewards() {
   return rewards;
 }
 
-constexpr std::string_view kRoundKeys[] = {"video_poker_waiting_round", "video_poker_double_up",
-                                           "keno_waiting_round"};
-
 std::span<const std::string_view> CarriedOverKeys() {
-  static constexpr std::string_view keys[] = {"owed_coins", "video_poker_waiting_round",
-                                              "video_poker_double_up", "keno_waiting_round"};
+  static const std::vector<std::string_view> keys = [] {
+    std::vector<std::string_view> all{"owed_coins"};
+    all.insert(all.end(), RoundKeys().begin(), RoundKeys().end());
+    return all;
+  }();
   return keys;
 }
-
-bool HoldsRound(std::string_view key) { return std::ranges::find(kRoundKeys, key) != std::end(kRoundKeys); }
 
 std::span<const Errand> Games() {
   static const Errand games[] = {

@@ -14,6 +14,7 @@ Ledger::Ledger(Tally& tally) : tally_(tally), saved_{Digest({}), -1} {}
 void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& found, bool killed) {
   errand_ = &Arrival();
   changedInLife_.clear();
+  shown_.clear();
   State next{};
   bool saving = false;
   std::istringstream lines{std::string(journal)};
@@ -23,6 +24,8 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
     words >> kind;
     if (kind == "errand") {
       Begin(line.substr(kind.size() + 1));
+    } else if (kind == "show" || kind == "hide" || kind == "unrecorded") {
+      See(kind, line.substr(kind.size() + 1));
     } else if (kind == "saving") {
       words >> next.digest >> next.coins >> next.owed >> next.dialog;
       next.carried.clear();
@@ -34,11 +37,12 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
         }
         next.carried.push_back(key);
       }
+      ExpectShownBefore(next.carried);
       saving = true;
     } else if (kind == "saved") {
       Commit(next);
       saving = false;
-    } else if (std::int64_t balance; words >> balance && balance != saved_.coins) {
+    } else if (std::int64_t balance; kind == "balance" && words >> balance && balance != saved_.coins) {
       throw Failure(fmt::format("During '{}' the game holds {} coins and has saved {}", errand_->name,
                                 balance, saved_.coins));
     }
@@ -58,6 +62,46 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
   if (!killed && !leftBy_.empty()) {
     throw Failure(fmt::format("A quit in good order left '{}' to the next run, from '{}'",
                               leftBy_.begin()->first, leftBy_.begin()->second->name));
+  }
+  if (!killed && !owedSights_.empty()) {
+    const auto& [outcome, errand] = *owedSights_.begin();
+    throw Failure(fmt::format("A kill during '{}' showed {} = {}, and no life since has shown it again",
+                              errand->name, outcome.first, outcome.second));
+  }
+  if (killed) {
+    for (const auto& outcome : shown_) {
+      if (HoldsRoundOf(found, outcome.first)) owedSights_.emplace(outcome, errand_);
+    }
+  }
+}
+
+void Ledger::See(std::string_view kind, std::string_view outcome) {
+  const std::size_t equals = outcome.rfind('=');
+  const std::string place(outcome.substr(0, equals));
+  const std::string value(equals == outcome.npos ? "" : outcome.substr(equals + 1));
+  if (kind == "unrecorded") {
+    throw Failure(fmt::format("During '{}' the game showed {} = {} before storing its round", errand_->name,
+                              place, value));
+  }
+  if (kind == "hide") {
+    shown_.erase(place);
+    return;
+  }
+  shown_[place] = value;
+  owedSights_.erase({place, value});
+}
+
+void Ledger::ExpectShownBefore(const std::vector<std::string>& carried) const {
+  for (const auto& [outcome, errand] : owedSights_) {
+    const auto keys = RoundKeysOf(outcome.first);
+    const bool changes = std::ranges::any_of(
+        carried, [&](const std::string& key) { return std::ranges::find(keys, key) != keys.end(); });
+    if (changes) {
+      throw Failure(
+          fmt::format("A kill during '{}' showed {} = {}, and '{}' changed its round without "
+                      "showing it again",
+                      errand->name, outcome.first, outcome.second, errand_->name));
+    }
   }
 }
 

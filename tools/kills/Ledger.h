@@ -1,6 +1,7 @@
 // One player's accounts, kept outside the game from the journals of its lives. A payment is a rise of the
 // stored balance, put down to the errand under way; the game's own marks of what it has paid are not trusted.
-// Every check throws Failure.
+// The outcomes on the screen as a life is killed are kept too: while the store holds their round, the lives
+// that follow must show them again before they change that round. Every check throws Failure.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "platform/engine/Preferences.h"
 #include "tools/kills/Errands.h"
+#include "tools/stress/Outcomes.h"
 
 namespace tools {
 
@@ -57,10 +59,18 @@ class Ledger {
   // Which errand a commit pays for: the one under way, unless the commit settles what an earlier life left.
   const Errand* Payee(const State& next);
   void NoteLeftOver(const engine::PreferenceMap& found);
+  // The journal's "show", "hide" and "unrecorded" lines.
+  void See(std::string_view kind, std::string_view outcome);
+  // Before a commit that changes those carried-over keys.
+  void ExpectShownBefore(const std::vector<std::string>& carried) const;
 
   Tally& tally_;
   State saved_;
   const Errand* errand_ = nullptr;
+  // What the life's screen shows, as its journal goes.
+  Outcomes shown_;
+  // Shown as an earlier life was killed, with the errand that it was on, and not shown again since.
+  std::map<std::pair<std::string, std::string>, const Errand*> owedSights_;
   std::map<const Errand*, Paid> paid_;
   // What each carried-over key that the store holds was left by, and which of them this life has changed.
   std::map<std::string, const Errand*, std::less<>> leftBy_;

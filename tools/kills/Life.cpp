@@ -9,6 +9,7 @@
 #include "platform/engine/MemoryHost.h"
 #include "platform/engine/Text.h"
 #include "tools/kills/Errands.h"
+#include "tools/stress/Outcomes.h"
 #include "tools/stress/Stress.h"
 #include "tools/stress/WayBack.h"
 
@@ -45,6 +46,8 @@ class WatchedStore : public PreferenceBackend {
   std::function<std::string()> topDialog;
 
   PreferenceMap Load() override { return mirror_.stored = store_.Load(); }
+  // What the commits so far have left.
+  const PreferenceMap& stored() const { return mirror_.stored; }
 
   void Commit(const PreferenceChanges& changes) override {
     const auto before = StoredCoins(mirror_.stored);
@@ -69,6 +72,41 @@ class WatchedStore : public PreferenceBackend {
   PreferenceBackend& store_;
   Journal& journal_;
   MemoryPreferences mirror_;
+};
+
+// Journals what appears on the screen and what goes, after each frame.
+class OutcomeJournal {
+ public:
+  OutcomeJournal(const WatchedStore& store, Journal& journal) : store_(store), journal_(journal) {}
+
+  void AfterFrame() {
+    const std::size_t known = watch_.unrecorded().size();
+    watch_.Look(store_.stored());
+    for (std::size_t i = known; i < watch_.unrecorded().size(); ++i) {
+      journal_.Add("unrecorded " + Line(watch_.unrecorded()[i]));
+    }
+    for (const auto& [place, value] : journaled_) {
+      if (!watch_.now().contains(place)) journal_.Add("hide " + place);
+    }
+    for (const auto& [place, value] : watch_.now()) {
+      const auto before = journaled_.find(place);
+      if (before == journaled_.end() || before->second != value)
+        journal_.Add(fmt::format("show {}={}", place, value));
+    }
+    journaled_ = watch_.now();
+  }
+
+ private:
+  // "place = value" as "place=value".
+  static std::string Line(std::string described) {
+    const std::size_t equals = described.rfind(" = ");
+    return described.replace(equals, 3, "=");
+  }
+
+  const WatchedStore& store_;
+  Journal& journal_;
+  OutcomeWatch watch_;
+  Outcomes journaled_;
 };
 
 bool TapWhenReady(Driver& driver, std::string_view name, double patience) {
@@ -127,6 +165,8 @@ void Life::Live(Journal& journal) const {
                  .log = log},
                 clock);
 
+  OutcomeJournal outcomes(store, journal);
+  driver.afterFrame = [&outcomes] { outcomes.AfterFrame(); };
   store.topDialog = [&driver] {
     const std::vector<std::string> dialogs = driver.Dialogs();
     return dialogs.empty() ? std::string() : dialogs.back();

@@ -8,6 +8,9 @@
 //                          under that dialog ("-" for none) and changes those carried-over keys
 //   saved                  it has ended
 //   balance COINS          what the game holds, between two frames
+//   show PLACE=VALUE       an outcome has appeared on the screen, as tools/stress/Outcomes.h names it
+//   hide PLACE             it has gone
+//   unrecorded PLACE=VALUE it appeared while its round was neither stored nor settled
 #pragma once
 
 #include <chrono>

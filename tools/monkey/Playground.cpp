@@ -55,6 +55,7 @@ std::string Playground::Run(std::string_view line) {
     if (exception_.empty()) throw;  // Otherwise that is the cause, and the better report.
   }
   if (!exception_.empty()) throw Failure(exception_);
+  if (!fault_.empty()) throw Failure(fault_);
   // Typing with no field in focus is no fault.
   if (answer.starts_with(R"({"ok":false)") && !line.starts_with("type ")) throw Failure(answer);
   if (driver_ && driver_->Coins() < 0) throw Failure("The balance is negative");
@@ -71,7 +72,11 @@ bool Playground::RunOwn(std::string_view line) {
          const auto seed = arguments.Next<std::uint64_t>();
          Start(seed, arguments.Pair());
        }},
-      {"quit", [&] { driver_.reset(); }},
+      {"quit",
+       [&] {
+         EndGame();
+         OweSights();
+       }},
       {"crash", [&] { Crash(); }},
 
       // These three also work while the game is closed.
@@ -119,7 +124,10 @@ Driver& Playground::driver() {
 
 void Playground::Start(std::uint64_t seed, Vec2 size) {
   static const device::DiskFolder assets = device::FindAssets();
-  driver_.reset();
+  if (driver_) {
+    EndGame();
+    OweSights();
+  }
   // A start pays what an earlier run left owing.
   std::optional<std::int64_t> saved = StoredCoins(stored());
   if (saved) *saved = Dervanto::SaturatingAdd(*saved, StoredOwedCoins(stored()));
@@ -133,6 +141,11 @@ void Playground::Start(std::uint64_t seed, Vec2 size) {
                        .seed = seed,
                        .log = [this](LogLevel level, std::string_view text) { Hear(level, text); }},
                   host_.clock);
+  // What the store holds as the life begins may be finished and shown in its first frames.
+  outcomes_.emplace();
+  outcomes_->Begin(stored());
+  driver_->afterFrame = [this] { AfterFrame(); };
+  host_.preferences.onCommit = [this](const PreferenceChanges& changes) { BeforeCommit(changes); };
   if (saved && driver_->Coins() != *saved) {
     throw Failure(fmt::format("{} coins were saved, and the game starts with {}", *saved, driver_->Coins()));
   }
@@ -142,9 +155,47 @@ void Playground::Start(std::uint64_t seed, Vec2 size) {
 void Playground::Crash() {
   PreferenceMap preferences = stored();
   auto files = host_.data.files;
-  driver_.reset();
+  EndGame();
   host_.preferences.stored = std::move(preferences);
   host_.data.files = std::move(files);
+  OweSights();
+}
+
+// What a quit writes pays or keeps what is stored, and decides nothing new.
+void Playground::EndGame() {
+  host_.preferences.onCommit = nullptr;
+  driver_.reset();
+}
+
+void Playground::OweSights() {
+  if (!outcomes_) return;
+  for (const auto& outcome : outcomes_->now()) {
+    if (HoldsRoundOf(stored(), outcome.first)) owedSights_.emplace(outcome.first, outcome.second);
+  }
+  outcomes_.reset();
+}
+
+void Playground::AfterFrame() {
+  outcomes_->Look(stored());
+  if (!outcomes_->unrecorded().empty() && fault_.empty()) {
+    fault_ = fmt::format("The game showed {} before storing its round", outcomes_->unrecorded().front());
+  }
+  for (const auto& outcome : outcomes_->now()) owedSights_.erase({outcome.first, outcome.second});
+}
+
+// A commit is heard before it is stored, and within the game's own call: the fault is kept for Run to report.
+void Playground::BeforeCommit(const PreferenceChanges& changes) {
+  for (const auto& [place, value] : owedSights_) {
+    const auto keys = RoundKeysOf(place);
+    const bool changesRound =
+        std::ranges::any_of(keys, [&](std::string_view key) { return changes.contains(key); });
+    if (changesRound && fault_.empty()) {
+      fault_ = fmt::format(
+          "The game showed {} = {} as it ended, and changed its round after the restart "
+          "without showing it again",
+          place, value);
+    }
+  }
 }
 
 void Playground::Hear(LogLevel level, std::string_view text) {

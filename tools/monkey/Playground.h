@@ -4,11 +4,13 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/MemoryHost.h"
 #include "tools/driver/Driver.h"
+#include "tools/stress/Outcomes.h"
 
 namespace tools {
 
@@ -28,10 +30,19 @@ class Playground {
   bool RunOwn(std::string_view line);
   void Start(std::uint64_t seed, engine::Vec2 size);
   void Crash();
+  void EndGame();
   void Hear(engine::LogLevel level, std::string_view text);
+  // Outcomes on the screen as the game ended whose round the store still holds: the next run must show them
+  // again before it changes that round.
+  void OweSights();
+  void AfterFrame();
+  void BeforeCommit(const engine::PreferenceChanges& changes);
 
   engine::MemoryHost host_;
   std::string exception_;
+  std::string fault_;  // The first outcome check that did not hold.
+  std::optional<OutcomeWatch> outcomes_;
+  std::set<std::pair<std::string, std::string>> owedSights_;
   std::optional<Driver> driver_;
 };
 

@@ -1,0 +1,175 @@
+// Every action that stakes, decides or pays, ended after each of its commits: see
+// tests/support/KillEveryCommit.h for what holds after each restart.
+#include "tests/support/KillEveryCommit.h"
+
+#include "framework/core/PSPlayer.h"
+
+namespace testing {
+namespace {
+
+constexpr std::int64_t kBankroll = 10'000'000;
+constexpr double kVideoSeconds = 5.5;
+
+class KillEveryCommit;
+
+struct Action {
+  const char* name;
+  void (KillEveryCommit::*prepare)();
+  void (KillEveryCommit::*act)();
+  void (KillEveryCommit::*resume)() = nullptr;
+  bool greets = false;  // The first start's welcome gift is the action.
+  // The wheel's seed stops it off the wedge that it shows before its first spin, so that a restart that
+  // shows the wheel unturned can't pass for one that shows its result.
+  std::uint64_t seed = 1;
+};
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
+class KillEveryCommit : public KillEveryCommitTest, public WithParamInterface<Action> {
+ public:
+  // Arrivals and their steps, each by real taps from a new player's first start.
+
+  void Arrived() { CloseDialogs(); }
+  // The lobby, with the day's hourly bonus collected so that no reminder opens over a table.
+  void InTheLobby() {
+    Arrived();
+    TapAndWait("HourlyBonus", 4);
+    SetBalance(kBankroll);
+  }
+  void AtThePokerTable() {
+    InTheLobby();
+    Tap("PokerTab");
+    Tap("HandCounts/3");
+    TapAndWait("JacksOrBetterVideoPoker", 2);
+  }
+  void Dealt() {
+    AtThePokerTable();
+    Deal();
+  }
+  void Held() {
+    Dealt();
+    Hold();
+  }
+  // Plays rounds, holding nothing, until one wins.
+  void Won() {
+    AtThePokerTable();
+    for (int round = 0; !CanTap("DoubleUp"); ++round) {
+      ASSERT_LT(round, 40) << "No round won";
+      Deal();
+      Draw();
+    }
+  }
+  void DoublingUp() {
+    Won();
+    DoubleUp();
+  }
+  void AtTheKenoBoard() {
+    InTheLobby();
+    Tap("KenoTab");
+    TapAndWait("keno", 2);
+    Tap("QuickPick");
+  }
+  void HourlyReminder() {
+    Arrived();
+    TapAndWait("keno", 3);
+    ASSERT_EQ(Dialogs(), Names{"BonusReadyDialog"});
+  }
+  void Greeted() { ASSERT_EQ(Dialogs(), Names{"WelcomeDialog"}); }
+
+  // The actions.
+
+  void Deal() {
+    Tap("DealButton");
+    WaitUntil([&] { return CanTap("DealButton"); });
+  }
+  void Hold() {
+    Tap("Card0");
+    Tap("Card3");
+  }
+  void Draw() { Deal(); }
+  void DoubleUp() { TapAndWait("DoubleUp", 2); }
+  void Pick() {
+    Tap("Card2");
+    WaitUntil([&] { return CanTap("DealButton"); });
+  }
+  void PlayKeno() {
+    Tap("StartButton");
+    Wait(1);
+    WaitUntil([&] { return CanTap("StartButton"); });
+  }
+  void CollectHourlyPickUps() { TapAndWait("HourlyBonus", 4); }
+  void CollectFromReminder() {
+    TapAndWait("Collect");
+    TapAndWait("Collect", 3);
+  }
+  void DoubleFromReminder() {
+    TapAndWait("Collect");
+    TapAndWait("Double", kVideoSeconds);
+    TapAndWait("Confirm", 3);
+  }
+  void SpinTheDailyWheel() {
+    TapAndWait("DailyBonus");
+    Tap("Spin");
+    WaitUntil([&] { return CanTap("Collect"); });
+  }
+  void CollectDailyBonus() {
+    SpinTheDailyWheel();
+    TapAndWait("Collect", 3);
+  }
+  void DoubleDailyBonus() {
+    SpinTheDailyWheel();
+    TapAndWait("Double", kVideoSeconds);
+    TapAndWait("Confirm", 3);
+  }
+  void CollectWelcomeGift() { TapAndWait("Collect", 3); }
+  void Buy() {
+    TapAndWait("BuyCoins");
+    TapAndWait("Package0");
+    TapAndWait("Confirm", 3);
+  }
+
+  // What a player does after a restart to see what waits: the daily bonus's dialog opens by itself.
+  void CollectWhatWaits() {
+    if (CanTap("Collect")) TapAndWait("Collect", 3);
+  }
+};
+
+TEST_P(KillEveryCommit, KeepsEveryCoinAndEveryOutcomeShown) {
+  const Action& action = GetParam();
+  greetsAtStart = action.greets;
+  seed = action.seed;
+  // A restart may find a store-bought balance or a video's award still owed.
+  log.Allow("Paid ");
+  log.Allow("RetreiveHitHistory has no key");
+  KillAfterEveryCommit({.name = action.name,
+                        .prepare = [&] { (this->*action.prepare)(); },
+                        .act = [&] { (this->*action.act)(); },
+                        .resume =
+                            [&] {
+                              if (action.resume) (this->*action.resume)();
+                            }});
+}
+
+using K = KillEveryCommit;
+
+const Action kActions[] = {
+    {"Deal", &K::AtThePokerTable, &K::Deal},
+    {"Hold", &K::Dealt, &K::Hold},
+    {"Draw", &K::Held, &K::Draw},
+    {"DoubleUp", &K::Won, &K::DoubleUp},
+    {"Pick", &K::DoublingUp, &K::Pick},
+    {"Keno", &K::AtTheKenoBoard, &K::PlayKeno},
+    {"HourlyPickUps", &K::Arrived, &K::CollectHourlyPickUps},
+    {"HourlyCollect", &K::HourlyReminder, &K::CollectFromReminder, &K::CollectWhatWaits},
+    {"HourlyDoubledByVideo", &K::HourlyReminder, &K::DoubleFromReminder, &K::CollectWhatWaits},
+    {"DailyWheel", &K::InTheLobby, &K::CollectDailyBonus, &K::CollectWhatWaits, false, 2},
+    {"DailyWheelDoubledByVideo", &K::InTheLobby, &K::DoubleDailyBonus, &K::CollectWhatWaits, false, 2},
+    {"WelcomeGift", &K::Greeted, &K::CollectWelcomeGift, &K::CollectWhatWaits, true},
+    {"Purchase", &K::InTheLobby, &K::Buy},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, KillEveryCommit, ValuesIn(kActions),
+                         [](const TestParamInfo<Action>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace testing
