@@ -44,12 +44,15 @@ class WatchedStore : public PreferenceBackend {
   std::function<void()> onNewBalance;
   // The template name of the dialog on top, if there is one.
   std::function<std::string()> topDialog;
+  // Hears the start of every commit.
+  std::function<void()> beforeCommit;
 
   PreferenceMap Load() override { return mirror_.stored = store_.Load(); }
   // What the commits so far have left.
   const PreferenceMap& stored() const { return mirror_.stored; }
 
   void Commit(const PreferenceChanges& changes) override {
+    if (beforeCommit) beforeCommit();
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
     const auto after = StoredCoins(mirror_.stored);
@@ -77,7 +80,21 @@ class WatchedStore : public PreferenceBackend {
 // Journals what appears on the screen and what goes, after each frame.
 class OutcomeJournal {
  public:
-  OutcomeJournal(const WatchedStore& store, Journal& journal) : store_(store), journal_(journal) {}
+  // What the store holds as the life begins may be finished and shown in its first frames.
+  OutcomeJournal(const WatchedStore& store, Journal& journal) : store_(store), journal_(journal) {
+    watch_.Begin(store.stored());
+  }
+
+  // A round that comes back finished may be shown and settled within one frame: what the screen holds as a
+  // commit begins is journaled before it.
+  void BeforeCommit() {
+    for (const auto& [place, value] : ShownOutcomes()) {
+      const auto before = journaled_.find(place);
+      if (before != journaled_.end() && before->second == value) continue;
+      journal_.Add(fmt::format("show {}={}", place, value));
+      journaled_[place] = value;
+    }
+  }
 
   void AfterFrame() {
     const std::size_t known = watch_.unrecorded().size();
@@ -167,6 +184,7 @@ void Life::Live(Journal& journal) const {
 
   OutcomeJournal outcomes(store, journal);
   driver.afterFrame = [&outcomes] { outcomes.AfterFrame(); };
+  store.beforeCommit = [&outcomes] { outcomes.BeforeCommit(); };
   store.topDialog = [&driver] {
     const std::vector<std::string> dialogs = driver.Dialogs();
     return dialogs.empty() ? std::string() : dialogs.back();

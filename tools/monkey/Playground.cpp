@@ -185,6 +185,9 @@ void Playground::AfterFrame() {
 
 // A commit is heard before it is stored, and within the game's own call: the fault is kept for Run to report.
 void Playground::BeforeCommit(const PreferenceChanges& changes) {
+  // A round that comes back finished may be shown and settled within one frame: what the screen holds as the
+  // commit begins has been shown again.
+  for (const auto& outcome : ShownOutcomes()) owedSights_.erase({outcome.first, outcome.second});
   for (const auto& [place, value] : owedSights_) {
     const auto keys = RoundKeysOf(place);
     const bool changesRound =
