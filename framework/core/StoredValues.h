@@ -40,16 +40,6 @@ void ReportBadStoredValue(std::string_view key);
 // Gives the key it used. Nothing is deleted.
 std::string SetAsideDamaged(std::string_view base, std::initializer_list<std::string_view> keys);
 
-// A record that the game keeps as text under one key, read by `parse` (text to an optional): none when
-// there is none, and dropped as above when `parse` refuses it.
-template <class Parse>
-auto ReadStoredRecord(std::string_view key, std::string_view what, Parse parse) {
-  decltype(parse(std::string())) record;
-  if (!Prefs().HasKey(key)) return record;
-  record = parse(Prefs().GetString(key));
-  if (!record) DropDamagedRecord(key, what);
-  return record;
-}
 
 // A UTC time, kept as a decimal tick count.
 std::optional<Ticks> StoredTime(std::string_view key);
