@@ -40,7 +40,6 @@ void ReportBadStoredValue(std::string_view key);
 // Gives the key it used. Nothing is deleted.
 std::string SetAsideDamaged(std::string_view base, std::initializer_list<std::string_view> keys);
 
-
 // A UTC time, kept as a decimal tick count.
 std::optional<Ticks> StoredTime(std::string_view key);
 void StoreTime(std::string_view key, Ticks time);

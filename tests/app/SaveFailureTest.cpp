@@ -18,7 +18,7 @@ class SaveFailureTest : public TableTest {
   void FailWrites(SaveProblem problem) {
     host.preferences.onCommit = [problem](const PreferenceChanges&) {
       throw SaveError(problem, problem == SaveProblem::NoSpace ? "database or disk is full"
-                                                                 : "attempt to write a readonly database");
+                                                               : "attempt to write a readonly database");
     };
     log.Allow("Could not save the preferences");
   }

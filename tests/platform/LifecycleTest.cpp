@@ -307,9 +307,9 @@ TEST_F(LifecycleTest, ABatchThatAnExceptionEndsDiscardsOnlyItsOwnChanges) {
   EXPECT_TRUE(log.Saw("its changes are discarded"));
   EXPECT_EQ(discards, 1);
   EXPECT_EQ(commits, 1u);
-  EXPECT_EQ(host.preferences.stored, (PreferenceMap{{"kept", std::int64_t{2}},
-                                                    {"coins", std::int64_t{10}},
-                                                    {"gone", std::string("before")}}));
+  EXPECT_EQ(host.preferences.stored,
+            (PreferenceMap{
+                {"kept", std::int64_t{2}}, {"coins", std::int64_t{10}}, {"gone", std::string("before")}}));
   host.preferences.onCommit = nullptr;
 }
 

@@ -29,10 +29,10 @@ struct Errand {
 };
 
 // Keys that hold what one run leaves to the next: coins owed, a round that waits at its table (a double-up's
-// among them), a wheel's result that waits to be collected. What a life's commits settle of them is put down to
-// the errand that left it: the first commit that changes a debt, and each commit that changes a round until
-// one forgets it. Those that hold a round are tools/stress/Outcomes.h's RoundKeys: a game's stake is stored
-// with its round.
+// among them), a wheel's result that waits to be collected. What a life's commits settle of them is put down
+// to the errand that left it: the first commit that changes a debt, and each commit that changes a round
+// until one forgets it. Those that hold a round are tools/stress/Outcomes.h's RoundKeys: a game's stake is
+// stored with its round.
 std::span<const std::string_view> CarriedOverKeys();
 // How the journal names a carried-over key that a commit deletes: the key, then this mark.
 inline constexpr char kForgotten = '-';

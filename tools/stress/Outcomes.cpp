@@ -81,7 +81,8 @@ const Family kFamilies[] = {{"poker hand 0 ", {"video_poker_waiting_round", "vid
                             {"daily", {"daily_bonus_result"}}};
 
 const Family& FamilyOf(std::string_view place) {
-  return *std::ranges::find_if(kFamilies, [place](const Family& family) { return place.starts_with(family.name); });
+  return *std::ranges::find_if(kFamilies,
+                               [place](const Family& family) { return place.starts_with(family.name); });
 }
 
 bool Holds(const engine::PreferenceMap& stored, const Family& family) {

@@ -52,24 +52,19 @@ std::optional<std::vector<std::vector<Card>>> ReadDrawn(const nlohmann::json& li
 std::optional<PokerWaitingRound> Parse(std::string_view text) {
   const auto record = ParseJsonObject(text);
   if (!record) return std::nullopt;
-  const auto variantName = record->find("variant");
-  const VariantInfo* variant = variantName != record->end() && variantName->is_string()
-                                   ? FindVariant(variantName->get<std::string>())
-                                   : nullptr;
-  const auto hands = JsonIntegerIn(*record, "hands", 1, 100);
-  const auto bet = JsonIntegerIn(*record, "bet", 1, kMostBetPerCredit);
+  const auto table = ReadStoredTable(*record);
   const auto coins = JsonIntegerIn(*record, "coins", 1, kMaxCoins);
-  if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet || !coins)
-    return std::nullopt;
-  StoredCardReader deck(*variant);
+  if (!table || !coins) return std::nullopt;
+  StoredCardReader deck(*table->variant);
   const auto cards = record->contains("cards") ? ReadCards((*record)["cards"], deck) : std::nullopt;
   const auto holds = record->contains("holds") ? ReadHolds((*record)["holds"]) : std::nullopt;
   if (!cards || !holds) return std::nullopt;
-  PokerWaitingRound round{
-      .variant = std::string(variant->templateName),
-      .stake = {.betPerCredit = *bet, .coins = static_cast<int>(*coins), .hands = static_cast<int>(*hands)},
-      .cards = *cards,
-      .holds = *holds};
+  PokerWaitingRound round{.variant = std::string(table->variant->templateName),
+                          .stake = {.betPerCredit = table->betPerCredit,
+                                    .coins = static_cast<int>(*coins),
+                                    .hands = table->hands},
+                          .cards = *cards,
+                          .holds = *holds};
   if (record->contains("drawn")) {
     const auto unheld = static_cast<std::size_t>(std::ranges::count(*holds, false));
     auto drawn = ReadDrawn((*record)["drawn"], round.stake.hands, unheld, deck);

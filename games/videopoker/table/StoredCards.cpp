@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/Json.h"
+#include "framework/core/StoredValues.h"
+#include "games/videopoker/table/PokerWaitingRound.h"
 #include "games/videopoker/variants/Catalogue.h"
 
 namespace Dervanto {
@@ -25,6 +28,16 @@ std::string StoredCardRun(std::span<const Card> cards) {
   std::string run;
   for (const Card& card : cards) run += StoredCardText(card);
   return run;
+}
+
+std::optional<StoredTable> ReadStoredTable(const nlohmann::json& record) {
+  const auto name = record.find("variant");
+  const VariantInfo* variant =
+      name != record.end() && name->is_string() ? FindVariant(name->get<std::string>()) : nullptr;
+  const auto hands = JsonIntegerIn(record, "hands", 1, 100);
+  const auto bet = JsonIntegerIn(record, "bet", 1, kMostBetPerCredit);
+  if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet) return std::nullopt;
+  return StoredTable{variant, static_cast<int>(*hands), *bet};
 }
 
 StoredCardReader::StoredCardReader(const VariantInfo& variant) : deck_(StandardDeck()) {

@@ -3,6 +3,8 @@
 // another, as "hkc2jr2"; no card's text begins with a digit, so a run reads back one way only.
 #pragma once
 
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +23,15 @@ std::string StoredCardRun(std::span<const Card> cards);
 // Reads stored cards against the deck of the variant that dealt them. Each card is taken from that deck
 // once, so that a card that the variant lacks, or one named twice, is refused; a card read back carries the
 // deck's wild mark. A copy reads on from where the original stood.
+// The table that a record was played at: its "variant", "hands" and "bet" (the coins that a credit cost).
+// None when any of them is missing, unknown or out of range.
+struct StoredTable {
+  const VariantInfo* variant = nullptr;
+  int hands = 0;
+  std::int64_t betPerCredit = 0;
+};
+std::optional<StoredTable> ReadStoredTable(const nlohmann::json& record);
+
 class StoredCardReader {
  public:
   explicit StoredCardReader(const VariantInfo& variant);

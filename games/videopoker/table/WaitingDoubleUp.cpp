@@ -14,25 +14,19 @@ constexpr int kFaceDown = kHandSize - 1;
 std::optional<WaitingDoubleUp> Parse(std::string_view text) {
   const auto record = ParseJsonObject(text);
   if (!record) return std::nullopt;
-  const auto variantName = record->find("variant");
-  const VariantInfo* variant = variantName != record->end() && variantName->is_string()
-                                   ? FindVariant(variantName->get<std::string>())
-                                   : nullptr;
-  const auto hands = JsonIntegerIn(*record, "hands", 1, 100);
-  const auto bet = JsonIntegerIn(*record, "bet", 1, kMostBetPerCredit);
+  const auto table = ReadStoredTable(*record);
   const auto stake = JsonIntegerIn(*record, "stake", 1, kMostDoubleUpStake);
-  if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet || !stake)
-    return std::nullopt;
+  if (!table || !stake) return std::nullopt;
 
-  StoredCardReader deck(*variant);
+  StoredCardReader deck(*table->variant);
   const auto dealer = record->find("dealer");
   const auto faceDown = record->find("cards");
   if (dealer == record->end() || !dealer->is_string() || faceDown == record->end() || !faceDown->is_array() ||
       faceDown->size() != kFaceDown)
     return std::nullopt;
-  WaitingDoubleUp round{.variant = std::string(variant->templateName),
-                        .hands = static_cast<int>(*hands),
-                        .betPerCredit = *bet,
+  WaitingDoubleUp round{.variant = std::string(table->variant->templateName),
+                        .hands = table->hands,
+                        .betPerCredit = table->betPerCredit,
                         .stake = *stake};
   const std::optional<Card> first = deck.Take(dealer->get<std::string>());
   if (!first) return std::nullopt;

@@ -73,9 +73,8 @@ TEST_F(ClockSetBackTest, ChangesNoDueTimeForGood) {
 TEST_F(ClockSetBackTest, ADamagedDueTimeWaitsItsWholeIntervalOnce) {
   for (const PreferenceValue& damage : {PreferenceValue("soon"), PreferenceValue(std::int64_t{7})}) {
     Quit();
-    host.preferences.stored = {{"app_rating", std::int64_t{4}},
-                               {kNextDailyBonusTimeKey, damage},
-                               {kNextHourlyBonusTimeKey, damage}};
+    host.preferences.stored = {
+        {"app_rating", std::int64_t{4}}, {kNextDailyBonusTimeKey, damage}, {kNextHourlyBonusTimeKey, damage}};
     log.Allow("Ignoring the bad stored value of next_");
     Start();
     EXPECT_FALSE(Has("DailyBonus"));
