@@ -13,6 +13,7 @@
 #include "framework/core/Coins.h"
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/core/WhenSaved.h"
 #include "framework/ui/Toasts.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Text.h"
@@ -206,7 +207,10 @@ void SettleEarlierDebts() {
   if (credited.empty()) return;
   std::string message = "Credited";
   for (std::size_t i = 0; i < credited.size(); ++i) message += (i ? ", " : ": ") + credited[i];
-  ToastController::ShowToast(message);
+  // Said once it is stored: while the store fails, the coins are not yet the player's for good.
+  if (auto* toasts = ToastController::Instance()) {
+    WhenSaved(*toasts, [message] { ToastController::ShowToast(message); });
+  }
 }
 
 }  // namespace Dervanto

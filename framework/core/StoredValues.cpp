@@ -53,16 +53,6 @@ void ReportBadStoredValue(std::string_view key) {
     LogWarning("Ignoring the bad stored value of {}", key);
 }
 
-void DropDamagedRecord(std::string_view key, std::string_view what) {
-  const auto entry = Prefs().All().find(key);
-  if (entry == Prefs().All().end()) return;
-  const std::string text =
-      std::visit([](const auto& value) { return fmt::format("{}", value); }, entry->second);
-  LogError("Dropping the damaged record of {}, unpaid: {}", what, Loggable(text));
-  Prefs().DeleteKey(key);
-  Prefs().Flush();
-}
-
 std::string SetAsideDamaged(std::string_view base, std::initializer_list<std::string_view> keys) {
   std::string aside = fmt::format("{}_damaged", base);
   for (int number = 2; Prefs().HasKey(aside); ++number) aside = fmt::format("{}_damaged_{}", base, number);

@@ -47,8 +47,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 // Only the first change of a key in a batch needs remembering; a later one would remember the batch's own.
 void Preferences::Remember(std::string_view key) {
   if (openBatches_ == 0) return;
-  for (const Undo& undo : undo_) {
-    if (undo.key == key) return;
+  // An inner batch remembers what the outer one had made of the key, so that it can put that back alone.
+  for (std::size_t index = marks_.back(); index < undo_.size(); ++index) {
+    if (undo_[index].key == key) return;
   }
   Undo undo{.key = std::string(key)};
   if (const auto value = values_.find(key); value != values_.end()) undo.value = value->second;
@@ -118,10 +119,12 @@ Preferences::Batch::Batch(Preferences& preferences)
       undoMark_(preferences.undo_.size()),
       exceptionsAtStart_(std::uncaught_exceptions()) {
   ++preferences_.openBatches_;
+  preferences_.marks_.push_back(undoMark_);
 }
 
 Preferences::Batch::~Batch() {
   --preferences_.openBatches_;
+  preferences_.marks_.pop_back();
   if (std::uncaught_exceptions() > exceptionsAtStart_) {
     if (preferences_.undo_.size() == undoMark_) return;
     preferences_.Discard(undoMark_);

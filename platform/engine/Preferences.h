@@ -114,6 +114,7 @@ class Preferences {
   PreferenceChanges unsaved_;
   int openBatches_ = 0;
   std::vector<Undo> undo_;
+  std::vector<std::size_t> marks_;  // Where each open batch's undo begins, innermost last.
   std::optional<SaveProblem> failure_;
   std::string failureDetail_;
 };

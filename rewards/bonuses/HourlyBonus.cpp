@@ -141,7 +141,8 @@ void BonusButton::OfferToDouble() {
 void BonusButton::ResetTimer() {
   StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
   ShowTimer();
-  if (!StoredTime(kSpeedUpTimer.key)) StoreTime(kSpeedUpTimer.key, 0);
+  // Only a cooldown that was never stored starts as run out: one that can't be read is still running.
+  if (!Prefs().HasKey(kSpeedUpTimer.key)) StoreTime(kSpeedUpTimer.key, 0);
   LocalNotificationManager::ScheduleLocalNotifications();
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto kFriendCountKey = AppSpecificConstants::PreferenceFacebookGameFriendCount;
 // One page, and there is no paging.
-constexpr int kMostFriends = 100;
+constexpr int kMostFriends = static_cast<int>(AppSpecificConstants::DailyBonusMostFriends);
 constexpr int kPictureSize = 128;
 
 std::string FriendsQuery(std::string_view path, std::string_view fields) {

@@ -303,9 +303,17 @@ TEST_F(LifecycleTest, ABatchThatAnExceptionEndsDiscardsOnlyItsOwnChanges) {
     EXPECT_EQ(Prefs().GetString("gone"), "before");
     EXPECT_FALSE(Prefs().HasKey("mark"));
     EXPECT_EQ(commits, 0u);
+    // What the outer batch made of a key is what an inner one that fails puts back.
+    try {
+      const Preferences::Batch inner(Prefs());
+      Prefs().SetInt("kept", 3);
+      throw std::runtime_error("again");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Prefs().GetInt("kept"), 2);
   }
   EXPECT_TRUE(log.Saw("its changes are discarded"));
-  EXPECT_EQ(discards, 1);
+  EXPECT_EQ(discards, 2);
   EXPECT_EQ(commits, 1u);
   EXPECT_EQ(host.preferences.stored,
             (PreferenceMap{

@@ -224,8 +224,12 @@ void VideoPokerScene::Pay() {
     game.ResetJackpot();
     paytableView->UpdateJackpotLabel();
   }
-  if (auto* leaderboard = extraHandJackpot ? Service<LeaderboardPort>() : nullptr) {
-    leaderboard->UpdateJackpotWinnersLeaderbaord(CoinsInDollars(lastWinTotal), game.gameName);
+  // Posted once the pay is stored, so that a round that a kill makes the next start pay is posted once.
+  if (extraHandJackpot) {
+    WhenSaved(*this, [dollars = CoinsInDollars(lastWinTotal), name = std::string(game.gameName)] {
+      if (auto* leaderboard = Service<LeaderboardPort>())
+        leaderboard->UpdateJackpotWinnersLeaderbaord(dollars, name);
+    });
   }
   if (lastWinTotal > 0) {
     AddCoins(batch, lastWinTotal);

@@ -138,6 +138,7 @@ TEST_F(HourlyBonusTest, BadStoredValuesAndAWildClockDoNoHarm) {
   host.preferences.stored["next_hourly_bonus_time"] = "soon";
   host.preferences.stored["next_daily_bonus_time"] = "-3";
   host.preferences.stored["hourly_bonus_override"] = std::int64_t{-50};
+  host.preferences.stored["speed_up_cooldown_time"] = "later";
   Start();
   // Due times that can't be read were stored by collects: neither bonus is due again before its interval.
   EXPECT_FALSE(CanTap("DailyBonus"));
@@ -147,6 +148,8 @@ TEST_F(HourlyBonusTest, BadStoredValuesAndAWildClockDoNoHarm) {
   Step(2);
   TapAndWait("HourlyBonus", 3);
   EXPECT_EQ(Coins(), kStartingCoins + 200);
+  // A speed-up cooldown that can't be read is still running: the collect does not end it.
+  EXPECT_EQ(host.preferences.stored.at("speed_up_cooldown_time"), PreferenceValue("later"));
   EXPECT_EQ(log.Count("Ignoring the bad stored value"), 3);
 
   for (const double jump : {-1e12, 1e12}) {
