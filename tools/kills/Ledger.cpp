@@ -41,6 +41,7 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
       saving = true;
     } else if (kind == "saved") {
       Commit(next);
+      ForgetShownOf(next.carried);
       saving = false;
     } else if (std::int64_t balance; kind == "balance" && words >> balance && balance != saved_.coins) {
       throw Failure(fmt::format("During '{}' the game holds {} coins and has saved {}", errand_->name,
@@ -52,7 +53,10 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
   if (saving) {
     const bool lasted = Digest(found) == next.digest;
     ++(lasted ? tally_.killsInCommitThatLasted : tally_.killsInCommitThatDidNot);
-    if (lasted) Commit(next);
+    if (lasted) {
+      Commit(next);
+      ForgetShownOf(next.carried);
+    }
   }
   if (Digest(found) != saved_.digest) {
     throw Failure(fmt::format("The store is not as its last commit left it. It had {} coins and has {}",
@@ -73,6 +77,16 @@ void Ledger::EnterLife(std::string_view journal, const engine::PreferenceMap& fo
       if (HoldsRoundOf(found, outcome.first)) owedSights_.emplace(outcome, errand_);
     }
   }
+}
+
+// What the screen showed goes with the store as it stood: a commit that changes a round moves it on (the draw
+// that it stores replaces the dealt cards), and what still shows after it is journaled again.
+void Ledger::ForgetShownOf(const std::vector<std::string>& carried) {
+  std::erase_if(shown_, [&](const auto& outcome) {
+    const auto keys = RoundKeysOf(outcome.first);
+    return std::ranges::any_of(
+        carried, [&](const std::string& key) { return std::ranges::find(keys, key) != keys.end(); });
+  });
 }
 
 void Ledger::See(std::string_view kind, std::string_view outcome) {

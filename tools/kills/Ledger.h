@@ -67,6 +67,7 @@ class Ledger {
   Tally& tally_;
   State saved_;
   const Errand* errand_ = nullptr;
+  void ForgetShownOf(const std::vector<std::string>& carried);
   // What the life's screen shows, as its journal goes.
   Outcomes shown_;
   // Shown as an earlier life was killed, with the errand that it was on, and not shown again since.

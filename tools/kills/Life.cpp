@@ -44,8 +44,9 @@ class WatchedStore : public PreferenceBackend {
   std::function<void()> onNewBalance;
   // The template name of the dialog on top, if there is one.
   std::function<std::string()> topDialog;
-  // Hears the start of every commit.
+  // Hear the start and the end of every commit.
   std::function<void()> beforeCommit;
+  std::function<void()> afterCommit;
 
   PreferenceMap Load() override { return mirror_.stored = store_.Load(); }
   // What the commits so far have left.
@@ -69,6 +70,7 @@ class WatchedStore : public PreferenceBackend {
     if (onNewBalance && after != before) onNewBalance();
     store_.Commit(changes);
     journal_.Add("saved");
+    if (afterCommit) afterCommit();
   }
 
  private:
@@ -85,10 +87,22 @@ class OutcomeJournal {
     watch_.Begin(store.stored());
   }
 
-  // A round that comes back finished may be shown and settled within one frame: what the screen holds as a
-  // commit begins is journaled before it.
+  // A kill may fall inside a commit, which a call can make between two frames: a round that comes back
+  // finished is shown and settled within one, and a double-up turns the cards down as it stores them. What
+  // the screen holds as a commit begins is journaled before it.
+  void AfterCommit() { committed_ = true; }
+
   void BeforeCommit() {
-    for (const auto& [place, value] : ShownOutcomes()) {
+    const Outcomes shown = ShownOutcomes();
+    for (auto place = journaled_.begin(); place != journaled_.end();) {
+      if (shown.contains(place->first)) {
+        ++place;
+        continue;
+      }
+      journal_.Add("hide " + place->first);
+      place = journaled_.erase(place);
+    }
+    for (const auto& [place, value] : shown) {
       const auto before = journaled_.find(place);
       if (before != journaled_.end() && before->second == value) continue;
       journal_.Add(fmt::format("show {}={}", place, value));
@@ -105,6 +119,8 @@ class OutcomeJournal {
     for (const auto& [place, value] : journaled_) {
       if (!watch_.now().contains(place)) journal_.Add("hide " + place);
     }
+    // After a commit, all that still shows is journaled again: the ledger pairs it with the new store.
+    if (std::exchange(committed_, false)) journaled_.clear();
     for (const auto& [place, value] : watch_.now()) {
       const auto before = journaled_.find(place);
       if (before == journaled_.end() || before->second != value)
@@ -124,6 +140,7 @@ class OutcomeJournal {
   Journal& journal_;
   OutcomeWatch watch_;
   Outcomes journaled_;
+  bool committed_ = false;
 };
 
 bool TapWhenReady(Driver& driver, std::string_view name, double patience) {
@@ -185,6 +202,7 @@ void Life::Live(Journal& journal) const {
   OutcomeJournal outcomes(store, journal);
   driver.afterFrame = [&outcomes] { outcomes.AfterFrame(); };
   store.beforeCommit = [&outcomes] { outcomes.BeforeCommit(); };
+  store.afterCommit = [&outcomes] { outcomes.AfterCommit(); };
   store.topDialog = [&driver] {
     const std::vector<std::string> dialogs = driver.Dialogs();
     return dialogs.empty() ? std::string() : dialogs.back();
