@@ -239,25 +239,10 @@ TEST_F(DoubleUpTest, AStakeThatAnOlderRunOwedBackIsPaidOnce) {
   EXPECT_EQ(Coins(), kBankroll + 400);
 }
 
-struct Damage {
-  const char* what;
-  PreferenceValue record;
-};
-
 class DamagedDoubleUp : public DoubleUpTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedDoubleUp, IsDroppedUnpaidAndTheGameStartsAsUsual) {
-  Start();
-  const std::string usualScreen = Screen();
-  SetBalance(kBankroll);
-  Quit();
-  host.preferences.stored[kKey] = GetParam().record;
-  log.Allow("Dropping the damaged record of a double-up waiting for its pick");
-  Start();
-  EXPECT_EQ(log.Count("Dropping the damaged record of a double-up waiting for its pick"), 1);
-  EXPECT_FALSE(host.preferences.stored.contains(kKey));
-  EXPECT_EQ(Screen(), usualScreen);
-  EXPECT_EQ(Coins(), kBankroll);
+  ExpectDroppedUnpaid(kKey, GetParam().record, "a double-up waiting for its pick");
 }
 
 std::string Record(std::string_view stake, std::string_view dealer, std::string_view cards,

@@ -329,25 +329,10 @@ TEST_F(WaitingRoundTest, PickingAGameFinishesTheWaitingRoundFirst) {
   EXPECT_EQ(Coins(), kBankroll);
 }
 
-struct Damage {
-  const char* what;
-  PreferenceValue record;
-};
-
 class DamagedRecord : public WaitingRoundTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedRecord, IsDroppedUnpaidAndTheGameStartsAsUsual) {
-  Start();
-  const std::string usualScreen = Screen();
-  SetBalance(kBankroll);
-  Quit();
-  host.preferences.stored[kKey] = GetParam().record;
-  log.Allow("Dropping the damaged record of a waiting video poker round");
-  Start();
-  EXPECT_EQ(log.Count("Dropping the damaged record of a waiting video poker round"), 1);
-  EXPECT_FALSE(host.preferences.stored.contains(kKey));
-  EXPECT_EQ(Screen(), usualScreen);
-  EXPECT_EQ(Coins(), kBankroll);
+  ExpectDroppedUnpaid(kKey, GetParam().record, "a waiting video poker round");
 }
 
 std::string Record(std::string_view variant, std::string_view hands, std::string_view bet,

@@ -12,6 +12,12 @@
 
 namespace Dervanto {
 
+// A record planted where a table keeps one, named by what makes it wrong.
+struct Damage {
+  const char* what;
+  PreferenceValue record;
+};
+
 class TableTest : public testing::GameTest {
  protected:
   using State = VideoPokerScene::GameState;
@@ -45,6 +51,23 @@ class TableTest : public testing::GameTest {
       for (VideoPokerHandView* hand : ExtraHands()) hand->SetCardAtSlot(card, slot);
       ++slot;
     }
+  }
+
+  // A record that can't be right is dropped with one error that names it as `what`, and pays nothing: the
+  // game starts where it always does, with the balance it had.
+  void ExpectDroppedUnpaid(const std::string& key, const PreferenceValue& record, const std::string& what) {
+    Start();
+    const std::string usualScreen = Screen();
+    SetBalance(kBankroll);
+    Quit();
+    host.preferences.stored[key] = record;
+    const std::string complaint = "Dropping the damaged record of " + what;
+    log.Allow(complaint);
+    Start();
+    EXPECT_EQ(log.Count(complaint), 1);
+    EXPECT_FALSE(host.preferences.stored.contains(key));
+    EXPECT_EQ(Screen(), usualScreen);
+    EXPECT_EQ(Coins(), kBankroll);
   }
 
   // Presses the button and waits until the table wants the next press.
