@@ -15,13 +15,6 @@ namespace {
 
 class SaveFailureTest : public TableTest {
  protected:
-  void FailWrites(SaveProblem problem) {
-    host.preferences.onCommit = [problem](const PreferenceChanges&) {
-      throw SaveError(problem, problem == SaveProblem::NoSpace ? "database or disk is full"
-                                                               : "attempt to write a readonly database");
-    };
-    log.Allow("Could not save the preferences");
-  }
   std::int64_t StoredCoins() const {
     return std::get<std::int64_t>(host.preferences.stored.at("currency_lowBits"));
   }
@@ -34,7 +27,7 @@ TEST_F(SaveFailureTest, PlayStopsWhileSavingFailsAndGoesOnWithNothingLost) {
     OpenLobby();
     SitDown(1);
     const std::int64_t before = Coins();
-    FailWrites(problem);
+    FailSaves(problem);
     Tap("DealButton");
     Step();
     // Told at once, in words, and nothing beneath can be pressed.
@@ -49,7 +42,7 @@ TEST_F(SaveFailureTest, PlayStopsWhileSavingFailsAndGoesOnWithNothingLost) {
     EXPECT_EQ(StoredCoins(), before);
 
     // Once writes work, the next retry stores all that was kept meanwhile.
-    host.preferences.onCommit = nullptr;
+    MendSaves();
     Wait(3.5);
     EXPECT_FALSE(Has("SaveFailureNotice"));
     EXPECT_TRUE(Shows("saved again"));
@@ -62,13 +55,13 @@ TEST_F(SaveFailureTest, PlayStopsWhileSavingFailsAndGoesOnWithNothingLost) {
 
 TEST_F(SaveFailureTest, TheNoticesButtonRetriesAtOnce) {
   OpenLobby();
-  FailWrites(SaveProblem::Other);
+  FailSaves(SaveProblem::Other);
   SetBalance(1234);
   ASSERT_TRUE(Has("SaveFailureNotice"));
   EXPECT_TRUE(Shows("can't be written"));
   Tap("Retry");
   EXPECT_TRUE(Has("SaveFailureNotice"));
-  host.preferences.onCommit = nullptr;
+  MendSaves();
   Tap("Retry");
   Step();
   EXPECT_FALSE(Has("SaveFailureNotice"));

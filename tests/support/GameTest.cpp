@@ -39,6 +39,15 @@ void GameTest::Start(double seconds) {
   Wait(seconds);
 }
 
+void GameTest::FailSaves(engine::SaveProblem problem) {
+  host.preferences.onCommit = [problem](const engine::PreferenceChanges&) {
+    throw engine::SaveError(problem, problem == engine::SaveProblem::NoSpace
+                                         ? "database or disk is full"
+                                         : "attempt to write a readonly database");
+  };
+  log.Allow("Could not save the preferences");
+}
+
 void GameTest::Kill() {
   const engine::PreferenceMap flushed = host.preferences.stored;
   const auto files = host.data.files;

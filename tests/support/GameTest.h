@@ -59,6 +59,11 @@ class GameTest : public Test {
   // Leaves each open dialog, such as those of start-up, by its "Close", "Collect" or "Cancel".
   void CloseDialogs();
 
+  // Makes every commit of host.preferences fail, as a full disk or a folder without rights would, until
+  // MendSaves. The game's log of each failure is expected.
+  void FailSaves(engine::SaveProblem problem = engine::SaveProblem::NoSpace);
+  void MendSaves() { host.preferences.onCommit = nullptr; }
+
   // Replaces the coin balance, and saves it.
   void SetBalance(std::int64_t coins);
 

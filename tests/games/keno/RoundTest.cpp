@@ -171,10 +171,7 @@ TEST_F(KenoRoundTest, AutoSpinStopsWhileTheGameCantSave) {
   Pick({1, 2});
   HoldStart(1.6);
   WaitUntil([this] { return RoundsPlayed() == 1; });
-  log.Allow("Could not save the preferences");
-  host.preferences.onCommit = [](const PreferenceChanges&) {
-    throw SaveError(SaveProblem::NoSpace, "database or disk is full");
-  };
+  FailSaves();
   Wait(20);
   EXPECT_TRUE(Has("SaveFailureNotice"));
   EXPECT_FALSE(log.Saw("no more coins!"));
@@ -182,7 +179,7 @@ TEST_F(KenoRoundTest, AutoSpinStopsWhileTheGameCantSave) {
   EXPECT_LE(RoundsPlayed(), 2);
 
   // The round that was charged as the store began to fail falls and is paid, and no other follows it.
-  host.preferences.onCommit = nullptr;
+  MendSaves();
   Wait(20);
   EXPECT_FALSE(Has("SaveFailureNotice"));
   EXPECT_EQ(Dialogs(), Names{});

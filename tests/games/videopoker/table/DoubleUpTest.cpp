@@ -175,12 +175,10 @@ TEST_F(DoubleUpTest, DoesNotStartWithoutTheStake) {
 TEST_F(DoubleUpTest, TheDealersCardAndThePickWaitForTheirSave) {
   OpenLobby();
   WinFourCredits();
-  log.Allow("Could not save the preferences");
   const auto failing = [&](bool fail) {
-    host.preferences.onCommit = [fail](const PreferenceChanges&) {
-      if (fail) throw SaveError(SaveProblem::NoSpace, "disk full");
-    };
-    if (!fail) Prefs().Flush();
+    if (fail) return FailSaves();
+    MendSaves();
+    Prefs().Flush();
   };
   failing(true);
   Tap("DoubleUp");

@@ -240,7 +240,6 @@ TEST_F(WaitingRoundTest, NoCardTurnsBeforeItIsStored) {
   OpenLobby();
   Prefs().SetInt("video_poker_deal_speed", 3);
   SitDown(3);
-  log.Allow("Could not save the preferences");
   const auto faceUp = [] {
     int count = 0;
     for (const FiveCards& hand : Shown())
@@ -248,10 +247,9 @@ TEST_F(WaitingRoundTest, NoCardTurnsBeforeItIsStored) {
     return count;
   };
   const auto failing = [&](bool fail) {
-    host.preferences.onCommit = [fail](const PreferenceChanges&) {
-      if (fail) throw SaveError(SaveProblem::NoSpace, "disk full");
-    };
-    if (!fail) Prefs().Flush();
+    if (fail) return FailSaves();
+    MendSaves();
+    Prefs().Flush();
   };
 
   failing(true);
