@@ -341,7 +341,7 @@ int PSPlayer::GetGenderIndex() const { return StoredInt(kGender).value_or(0); }
 
 // Achievements.
 
-void PSPlayer::SetAchievementTier(const std::string& id, int tier) {
+void PSPlayer::SetAchievementTier(const Preferences::Batch&, const std::string& id, int tier) {
   Prefs().SetInt(id + kTierSuffix, tier);
   Prefs().Flush();
 }
@@ -359,7 +359,7 @@ std::int64_t PSPlayer::GetAchievementProgress(const std::string& id) const {
   return StoredLong(id).value_or(0);
 }
 
-void PSPlayer::SetAchievementPayoutCollected(const std::string& id) {
+void PSPlayer::SetAchievementPayoutCollected(const Preferences::Batch&, const std::string& id) {
   PrefsX::SetBool(id + kCollectedSuffix, true);
   Prefs().Flush();
 }

@@ -9,6 +9,7 @@
 
 #include "framework/core/Dervanto.h"
 #include "framework/core/Inventory.h"
+#include "platform/engine/Preferences.h"
 #include "platform/ui/Sprite.h"
 
 namespace Dervanto {
@@ -110,13 +111,16 @@ class PSPlayer {
   virtual void SetGenderIndex(int index);
   virtual int GetGenderIndex() const;
 
-  // Achievements. The setters flush.
+  // Achievements. The setters flush. A tier passed and a payout collected are the marks of a payout, and go
+  // in the batch that pays it.
 
-  void SetAchievementTier(const std::string& id, int tier);
+  void SetAchievementTier(const Preferences::Batch& batch, const std::string& id, int tier);
+  void SetAchievementTier(const Preferences::Batch&&, const std::string&, int) = delete;
   int GetAchievementTier(const std::string& id) const;
   void SetAchievementProgress(const std::string& id, std::int64_t progress);
   std::int64_t GetAchievementProgress(const std::string& id) const;
-  void SetAchievementPayoutCollected(const std::string& id);
+  void SetAchievementPayoutCollected(const Preferences::Batch& batch, const std::string& id);
+  void SetAchievementPayoutCollected(const Preferences::Batch&&, const std::string&) = delete;
   bool GetAchievementPayoutCollected(const std::string& id) const;
 
   // The piggy bank, and the card of five stamps. Changes to the stamps flush.

@@ -55,7 +55,8 @@ void BonusCampaignManager::ShowBonusAwardMessage(const std::string& title, const
   if (bonusId && !kUsedIds.Add(*bonusId)) return;
   if (amount == 0) return;
   if (!dialog) return AddCoins(batch, amount);
-  OweAndPayOnClose(*dialog->OwnDialog(), kLinkAwardDebt, amount, [] { LogInfo("Closing reward dialog"); });
+  OweAndPayOnClose(batch, *dialog->OwnDialog(), kLinkAwardDebt, amount,
+                   [] { LogInfo("Closing reward dialog"); });
 }
 
 }  // namespace Dervanto

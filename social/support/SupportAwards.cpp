@@ -54,7 +54,7 @@ GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
     LogInfo("Closing reward dialog");
     const Preferences::Batch batch(Prefs());
     if (awardId) kCompleted.Add(*awardId);
-    if (amount >= 0) CreditCoins(amount);
+    if (amount >= 0) AddCoins(batch, amount);
   });
   return dialog;
 }
