@@ -88,6 +88,10 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
     Wait(settleSeconds);
     action.resume();
     Wait(settleSeconds);
+    if (action.again) {
+      action.again();
+      Wait(settleSeconds);
+    }
     driver().afterFrame = nullptr;
 
     EXPECT_EQ(tools::Unshown(moment.shown, moment.stored, after), std::vector<std::string>{})
@@ -97,6 +101,10 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
     const std::int64_t ends = StoredWorth(host.preferences.stored);
     EXPECT_TRUE(std::find(worth.begin() + kept, worth.end(), ends) != worth.end())
         << "The restart ends at " << ends << "; " << path;
+    if (action.again) {
+      EXPECT_EQ(ends, worth.back()) << "Tried again after the restart, the reward ends at " << ends
+                                    << " rather than where it ends uninterrupted; " << path;
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 //     at one of the amounts that the action passes through from that commit on;
 //   - an outcome shows only once its round is stored, and one that was on the screen just before the next
 //     commit (the latest moment that a kill leaves exactly those commits) shows again after the restart,
-//     unchanged, unless its round was settled by then.
+//     unchanged, unless its round was settled by then;
+//   - a reward is paid once: tried again after the restart, it ends where the uninterrupted action ended,
+//     neither lost to the kill nor paid a second time because its mark was stored apart from its coins.
 //
 // The action is played once, uninterrupted: each commit's store is kept, with what the screen showed before
 // it, and each is then started on in turn. The outcomes are those that tools/stress/Outcomes.h reads.
@@ -34,6 +36,9 @@ struct PlayerAction {
   // After a restart: what a player does to see what waits, such as opening a dialog. The game is given
   // time to finish what it resumes by itself before and after.
   std::function<void()> resume = [] {};
+  // After `resume`, for an action that pays a reward once: the player tries it again, as far as the game
+  // still offers it. Without it, the restart is not played on.
+  std::function<void()> again;
   // Commits the action must make at least; an action that saves nothing tests nothing.
   int leastCommits = 1;
 };
