@@ -95,6 +95,7 @@ TEST_F(AdsTest, AKillAfterTheRewardLeavesItToTheNextStartWhichPaysItOnce) {
 TEST_F(AdsTest, AButtonWithoutAnAwardDialogOwesNothingEvenToTheStartAfterAKill) {
   Start();
   for (const bool killed : {true, false}) {
+    const std::int64_t before = Coins();
     driver().Find("VideoSlot")->Get<RewardedVideoButton>()->awardDialog = {};
     Tap("WatchVideo");
     WaitUntil([&] { return CanTap("Confirm"); });
@@ -105,7 +106,7 @@ TEST_F(AdsTest, AButtonWithoutAnAwardDialogOwesNothingEvenToTheStartAfterAKill) 
       Quit();
     }
     Start();
-    EXPECT_EQ(Coins(), kStartingCoins) << killed;
+    EXPECT_EQ(Coins(), before) << killed;
     EXPECT_FALSE(IsOwed(kVideoAwardDebt)) << killed;
   }
 }
