@@ -147,6 +147,18 @@ class KillEveryCommit : public KillEveryCommitTest, public WithParamInterface<Ac
     TapAndWait("Double", kVideoSeconds);
     TapAndWait("Confirm", 3);
   }
+  // The reminder opens again only while the bonus is ready.
+  void CollectFromReminderAgain() {
+    if (ReminderOpensAgain()) CollectFromReminder();
+  }
+  void DoubleFromReminderAgain() {
+    if (ReminderOpensAgain()) DoubleFromReminder();
+  }
+  bool ReminderOpensAgain() {
+    CloseDialogs();
+    TapAndWait("keno", 3);
+    return Has("BonusReadyDialog");
+  }
   void SpinTheDailyWheel() {
     TapAndWait("DailyBonus");
     Tap("Spin");
@@ -205,8 +217,10 @@ const Action kActions[] = {
     {"Keno", &K::AtTheKenoBoard, &K::PlayKeno},
     {"HourlyPickUps", &K::Arrived, &K::CollectHourlyPickUps, nullptr, false, 1,
      &K::CollectHourlyPickUpsAgain},
-    {"HourlyCollect", &K::HourlyReminder, &K::CollectFromReminder, &K::CollectWhatWaits},
-    {"HourlyDoubledByVideo", &K::HourlyReminder, &K::DoubleFromReminder, &K::CollectWhatWaits},
+    {"HourlyCollect", &K::HourlyReminder, &K::CollectFromReminder, &K::CollectWhatWaits, false, 1,
+     &K::CollectFromReminderAgain},
+    {"HourlyDoubledByVideo", &K::HourlyReminder, &K::DoubleFromReminder, &K::CollectWhatWaits, false, 1,
+     &K::DoubleFromReminderAgain},
     {"DailyWheel", &K::InTheLobby, &K::CollectDailyBonus, &K::CollectWhatWaits, false, 2},
     {"DailyWheelDoubledByVideo", &K::InTheLobby, &K::DoubleDailyBonus, &K::CollectWhatWaits, false, 2},
     {"WelcomeGift", &K::Greeted, &K::CollectWelcomeGift, &K::CollectWhatWaits, true},

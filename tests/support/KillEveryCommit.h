@@ -8,8 +8,9 @@
 //   - an outcome shows only once its round is stored, and one that was on the screen just before the next
 //     commit (the latest moment that a kill leaves exactly those commits) shows again after the restart,
 //     unchanged, unless its round was settled by then;
-//   - a reward is paid once: tried again after the restart, it ends where the uninterrupted action ended,
-//     neither lost to the kill nor paid a second time because its mark was stored apart from its coins.
+//   - a reward is paid once: tried again after the restart, it pays nothing more if the restart kept it
+//     (paid or owed), and pays it if the kill lost all of it; neither a mark stored without its coins nor
+//     coins stored without their mark can go unnoticed.
 //
 // The action is played once, uninterrupted: each commit's store is kept, with what the screen showed before
 // it, and each is then started on in turn. The outcomes are those that tools/stress/Outcomes.h reads.
