@@ -1,6 +1,6 @@
 // The writers that must share a commit with what the caller writes next take a batch that the caller holds: a
 // temporary one would flush at the end of its own statement. These fail to compile should one of them accept
-// a temporary batch again.
+// a temporary batch.
 #include <type_traits>
 #include <utility>
 
