@@ -39,11 +39,10 @@ void RunGameLoop(engine::Engine& game, Window& window, Speakers& speakers) {
     speakers.SetPaused(game.IsPaused());
 
     const Clock::time_point now = Clock::now();
-    const double seconds = std::chrono::duration<double>(std::min(now - last, kLongestStep)).count();
     if (game.IsPaused()) {
       game.Idle(std::chrono::duration<double>(now - last).count());
     } else {
-      game.Step(seconds);
+      game.Step(std::chrono::duration<double>(std::min(now - last, kLongestStep)).count());
       engine::BuildDrawList(list);
       window.Show(list);
     }
