@@ -58,7 +58,7 @@ class UnstoredResultTest : public TableTest {
     host.clock.now = startedAt_;
   }
 
-  // Played since the store failed at the action.
+  // Played since saving works again.
   int PlaysSinceMended(const std::string& clip) { return host.audio.plays[clip] - heardWhileFailing_[clip]; }
 
   // Every read-out of the balance shows the stored one.
