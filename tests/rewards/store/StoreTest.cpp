@@ -200,11 +200,13 @@ TEST_F(CreditingTest, RoundsTiesToEvenAndAddsTheTiersExtraCoins) {
     float extra;
     std::int64_t coins;
   } cases[] = {{2.5, 0, 2}, {3.5, 0, 4}, {3.5, 1, 7}, {1001, 0.33f, 1331}, {-5, 0, 0}, {1e30, 0, 0}};
+  int transaction = 0;
   for (const auto& [quantity, extra, coins] : cases) {
     SCOPED_TRACE(quantity);
     vip.tierDatas = {{.multiplierExtraChipsPurchases = extra}};
     const std::int64_t before = CoinBalance();
-    manager.PurchaseComplete({.id = "pack", .payout = {.quantity = quantity}, .localizedPrice = 1});
+    manager.PurchaseComplete({std::to_string(++transaction),
+                              {.id = "pack", .payout = {.quantity = quantity}, .localizedPrice = 1}});
     EXPECT_EQ(CoinBalance() - before, coins);
     EXPECT_EQ(PurchaseManager::hasPurchase(), coins > 0);
     EXPECT_FALSE(PurchaseManager::hasPurchase());
