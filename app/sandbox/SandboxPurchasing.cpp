@@ -125,7 +125,8 @@ void SandboxPurchasing::Confirm(const std::string& transactionId) {
     return;
   }
   // Should this fail, the purchase comes again at the next start, and the game confirms it again.
-  if (!WriteUnconfirmed()) LogWarning("Could not write {}: purchase {} stays unconfirmed", kFile, transactionId);
+  if (!WriteUnconfirmed())
+    LogWarning("Could not write {}: purchase {} stays unconfirmed", kFile, transactionId);
 }
 
 void SandboxPurchasing::DeliverUnconfirmed() {
@@ -141,7 +142,8 @@ void SandboxPurchasing::DeliverUnconfirmed() {
 void SandboxPurchasing::ReadUnconfirmed() {
   const auto file = ReadJsonObject(DataFolder(), kFile);
   if (!file) return;
-  nextTransaction_ = std::max<std::int64_t>(1, JsonIntegerIn(*file, "next", 1, std::numeric_limits<std::int64_t>::max() / 2).value_or(1));
+  nextTransaction_ = std::max<std::int64_t>(
+      1, JsonIntegerIn(*file, "next", 1, std::numeric_limits<std::int64_t>::max() / 2).value_or(1));
   for (const json& entry : file->value("unconfirmed", json::array())) {
     if (auto purchase = ReadPurchase(entry)) {
       unconfirmed_.push_back(std::move(*purchase));
