@@ -46,13 +46,9 @@ std::vector<std::string> CreditedTransactions() {
   return {};
 }
 
-bool WasCredited(std::string_view transactionId) {
-  return std::ranges::count(CreditedTransactions(), transactionId) > 0;
-}
-
 // In the batch that stores the purchase's coins.
-void RememberCredited(const Preferences::Batch&, const std::string& transactionId) {
-  std::vector<std::string> ids = CreditedTransactions();
+void RememberCredited(const Preferences::Batch&, std::vector<std::string> ids,
+                      const std::string& transactionId) {
   ids.push_back(transactionId);
   if (ids.size() > kCreditedKept) ids.erase(ids.begin(), ids.end() - kCreditedKept);
   PrefsX::SetStringArray(kCreditedKey, ids);
@@ -95,7 +91,8 @@ void PurchaseManager::PurchaseComplete(const PaidPurchase& purchase) {
   const std::string& transaction = purchase.transactionId;
   const bool earlierRun = purchase.redelivered && !State().deliveredThisRun.contains(transaction);
   State().deliveredThisRun.insert(transaction);
-  if (WasCredited(transaction)) {
+  std::vector<std::string> credited = CreditedTransactions();
+  if (std::ranges::count(credited, transaction)) {
     LogInfo("Purchase {} of {} is credited already", transaction, product.id);
     // The shop hears of it again only once the credit is stored, which a failing store may still delay.
     return WhenSaved(*this, [transaction] { ConfirmToShop(transaction); });
@@ -120,7 +117,7 @@ void PurchaseManager::PurchaseComplete(const PaidPurchase& purchase) {
     // One commit: a player who has paid is never stored as one who has not, nor credited twice.
     const Preferences::Batch batch(Prefs());
     AddCoins(batch, coins);
-    RememberCredited(batch, transaction);
+    RememberCredited(batch, std::move(credited), transaction);
     PSPlayer& player = PSPlayer::Instance();
     player.AddPurchase(product.id);
     LogInfo("update purchase stats");

@@ -305,6 +305,22 @@ TEST_F(CreditingTest, RoundsTiesToEvenAndAddsTheTiersExtraCoins) {
   EXPECT_EQ(log.Count("is not credited"), 2);
 }
 
+TEST_F(CreditingTest, EachTransactionIsCreditedOnceAndADamagedRecordOfThemCostsNoPurchase) {
+  auto& manager = Root().Add<PurchaseManager>();
+  Step();
+  const PaidPurchase purchase{"t1", {.id = "pack", .payout = {.quantity = 100}, .localizedPrice = 1}};
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    if (damaged) Prefs().SetString("credited_purchases", "not a list");
+    const std::int64_t before = CoinBalance();
+    manager.PurchaseComplete(purchase);
+    manager.PurchaseComplete({purchase.transactionId, purchase.product, true});
+    EXPECT_EQ(CoinBalance() - before, 100);
+  }
+  EXPECT_EQ(log.Count("credited purchases can't be read"), 1);
+  log.Allow("Corrupt preference file for credited_purchases");
+}
+
 TEST_F(CreditingTest, AMalformedCatalogueEntryCostsOnlyItself) {
   host.assets.files["catalog.json"] = R"({"products": [
       7, {"id": 1, "googlePrice": 1}, {"id": "free"},
