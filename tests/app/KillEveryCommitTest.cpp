@@ -3,6 +3,7 @@
 #include "tests/support/KillEveryCommit.h"
 
 #include "framework/core/Deployment.h"
+#include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
 
 namespace testing {
@@ -90,6 +91,11 @@ class KillEveryCommit : public KillEveryCommitTest, public WithParamInterface<Ac
     Restart();
     CloseDialogs();
     ASSERT_TRUE(CanTap("RateButton"));
+  }
+  void ChoosingAPackage() {
+    InTheLobby();
+    TapAndWait("BuyCoins");
+    TapAndWait("Package0");
   }
 
   // The actions.
@@ -179,10 +185,25 @@ class KillEveryCommit : public KillEveryCommitTest, public WithParamInterface<Ac
     TapAndWait("Package0");
     TapAndWait("Confirm", 3);
   }
+  // The disk fills as the purchase is confirmed, and has room again a little later. Nothing is stored
+  // meanwhile, so the commits that the test ends the game after are those before and after.
+  void BuyAsTheDiskFills() {
+    const auto everyCommit = host.preferences.onCommit;
+    FailSaves();
+    TapAndWait("Confirm", 3);
+    host.preferences.onCommit = everyCommit;
+    Wait(4);
+  }
 
   // What a player does after a restart to see what waits: the daily bonus's dialog opens by itself.
   void CollectWhatWaits() {
     if (CanTap("Collect")) TapAndWait("Collect", 3);
+  }
+  // The shop has delivered again what it held, and heard that its credit is stored.
+  void ExpectNoPurchaseUnconfirmed() {
+    const auto shop = Dervanto::ParseJsonObject(host.data.Read("purchases.json").value_or("{}"));
+    EXPECT_TRUE(shop && shop->value("unconfirmed", nlohmann::json::array()).empty())
+        << "The shop still holds a purchase";
   }
 };
 
@@ -224,7 +245,8 @@ const Action kActions[] = {
     {"DailyWheel", &K::InTheLobby, &K::CollectDailyBonus, &K::CollectWhatWaits, false, 2},
     {"DailyWheelDoubledByVideo", &K::InTheLobby, &K::DoubleDailyBonus, &K::CollectWhatWaits, false, 2},
     {"WelcomeGift", &K::Greeted, &K::CollectWelcomeGift, &K::CollectWhatWaits, true},
-    {"Purchase", &K::InTheLobby, &K::Buy},
+    {"Purchase", &K::InTheLobby, &K::Buy, &K::ExpectNoPurchaseUnconfirmed},
+    {"PurchaseAsTheDiskFills", &K::ChoosingAPackage, &K::BuyAsTheDiskFills, &K::ExpectNoPurchaseUnconfirmed},
     {"RatingAward", &K::DueForARating, &K::Rate, nullptr, false, 1, &K::RateAgain},
     {"LinkAward", &K::Arrived, &K::FollowTheAwardLink, nullptr, false, 1, &K::FollowTheAwardLinkAgain},
 };

@@ -50,6 +50,9 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
   host.preferences.onCommit = [&](const PreferenceChanges& changes) {
     moments.back().killedAt = host.clock.now;
     moments.back().shown = watch.now();
+    // What the game wrote to its data folder since the commit before, such as a purchase that the shop
+    // keeps while saving fails, is there too.
+    moments.back().files = host.data.files;
     moments.push_back({Applied(host.preferences.stored, changes), host.data.files});
   };
   action.act();
@@ -57,6 +60,7 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
   driver().afterFrame = nullptr;
   moments.back().killedAt = host.clock.now;
   moments.back().shown = watch.now();
+  moments.back().files = host.data.files;
   Quit();
 
   const int commits = static_cast<int>(moments.size()) - 1;

@@ -46,7 +46,8 @@ class Driver {
   // Quits the game in the ordinary way.
   ~Driver();
 
-  // Time. While the game is paused the wall clock goes on, and no frame runs.
+  // Time. While the game is paused the wall clock goes on and no frame runs, though a failed save is still
+  // retried (Engine::Idle).
 
   void Step(int frames = 1, double secondsEach = kFrame);
   void Wait(double seconds);

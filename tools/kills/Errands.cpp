@@ -32,7 +32,17 @@ std::span<const Errand> Rewards() {
        {"BonusReadyDialog", "DoubleBonusDialog"}},
       {"daily bonus", {"DailyBonus", "Spin"}, Day, 0, true, {"DailyBonusDialog"}},
       {"video", {"WatchVideo", "6", "Confirm"}, Attempt, Config::VideoBonusAmount, true},
-      {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt},
+      {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt, 0, false, {}, true},
+      // The shop keeps the purchase until its credit is stored: in this life once the disk has room, or in
+      // the next.
+      {"purchase as the disk fills",
+       {"BuyCoins", "Package0", "Confirm", "2"},
+       Attempt,
+       0,
+       false,
+       {},
+       true,
+       "Confirm"},
       {"review", {"RateButton", "Star5", "Submit"}, Player, Config::AppReviewAward, true},
       {"login", {"Settings", "Login", "Confirm"}, Player, Config::FirstTimeLoginBonus, true},
       {"gifts",
