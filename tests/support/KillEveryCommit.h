@@ -2,9 +2,8 @@
 // commit would, starts it again on what was stored by then, and checks what a gaming machine promises:
 //
 //   - nothing is lost or paid twice: the coins, plus what is owed, plus what the stored rounds hold, move
-//   only
-//     from where they stood before the action towards where the whole action takes them, and a restart ends
-//     at one of the amounts that the action passes through from that commit on;
+//     only from where they stood before the action towards where the whole action takes them, and a restart
+//     ends at one of the amounts that the action passes through from that commit on;
 //   - an outcome shows only once its round is stored, and one that was on the screen just before the next
 //     commit (the latest moment that a kill leaves exactly those commits) shows again after the restart,
 //     unchanged, unless its round was settled by then;
