@@ -63,7 +63,7 @@ void PSApplication::OnCreate() {
       WriteMark(batch, kCoinsMigratedKey);
       player.CreateInitialPlayerState();
     }
-    player.StartSession();
+    player.StartSession(batch);
     if (auto* gifts = Service<FirstSessionPort>(); gifts && player.GetSessionCount() == 1) {
       gifts->OweFirstSessionGifts(batch);
     }

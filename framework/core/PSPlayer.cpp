@@ -98,7 +98,7 @@ void PSPlayer::RenewUserId() {
   if (!StoredText(Config::PreferenceSupportIdName)) Prefs().SetString(Config::PreferenceSupportIdName, id);
 }
 
-void PSPlayer::StartSession() {
+void PSPlayer::StartSession(const Preferences::Batch& batch) {
   const char* key = Config::PreferenceSessionName;
   // The game never stores a count below 1.
   const auto stored = StoredInt(key, 1, std::numeric_limits<int>::max() - 1);
@@ -108,7 +108,7 @@ void PSPlayer::StartSession() {
       !createdThisRun_ && (Prefs().HasKey(key) || Prefs().HasKey(Config::PreferenceUserIdName) ||
                            PrefsX::HasKey(Config::PreferenceCurrencyName));
   if (!stored && returning) LogInfo("The session count can't be read; counting this as a returning visit");
-  Prefs().SetInt(key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
+  WriteMark(batch, key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
   Prefs().Flush();
 }
 

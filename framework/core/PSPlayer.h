@@ -31,8 +31,10 @@ class PSPlayer {
   // For a record that has lost its user id: a new one, and nothing else of the record is touched.
   void RenewUserId();
   // Counts one more session, and flushes. A record made before this run whose count can't be read is counted
-  // as on a returning visit, so that it is never taken for a new player's.
-  void StartSession();
+  // as on a returning visit, so that it is never taken for a new player's. The count is the mark that what a
+  // first session gives was given: it goes in the batch that owes it.
+  void StartSession(const Preferences::Batch& batch);
+  void StartSession(const Preferences::Batch&&) = delete;
   // Fills the inventory, without events, and brings an older version's record up to date.
   void RestoreLocalUser();
   void LoadPlayer() { RestoreLocalUser(); }
