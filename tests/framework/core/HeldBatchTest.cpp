@@ -44,6 +44,7 @@ static_assert(kTakesOnlyAHeldBatch<
               decltype(WITH_BATCH(std::declval<PSPlayer&>().SetAchievementPayoutCollected(BATCH, "goal")))>);
 static_assert(kTakesOnlyAHeldBatch<
               decltype(WITH_BATCH(std::declval<PSPlayer&>().SetAchievementTier(BATCH, "goal", 1)))>);
+static_assert(kTakesOnlyAHeldBatch<decltype(WITH_BATCH(std::declval<PSPlayer&>().StartSession(BATCH)))>);
 
 #undef BATCH
 #undef WITH_BATCH
