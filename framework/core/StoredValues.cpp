@@ -1,6 +1,7 @@
 #include "framework/core/StoredValues.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "framework/core/AppSpecificConstants.h"
@@ -44,6 +45,67 @@ std::optional<ShortenedWait> FindShortenedWait(const std::string& key) {
   const auto end = ParseTicks(std::string_view(text).substr(space + 1));
   if (!deadline || !end) return std::nullopt;
   return ShortenedWait{*deadline, *end};
+}
+
+// Kept beside a deadline as "<deadline> <end> <boot id>": the deadline as it was stored, and the boot clock's
+// reading at which its wait ends, in that boot. It is stored with the deadline, in the same commit, and holds
+// only while the deadline is still the one that it was stored with.
+std::string BootEndKey(std::string_view key) { return fmt::format("{}_boot", key); }
+
+struct BootEnd {
+  Ticks deadline;
+  Ticks end;
+  std::string bootId;
+};
+
+std::optional<BootEnd> FindBootEnd(std::string_view key) {
+  const std::string bootKey = BootEndKey(key);
+  if (!Prefs().HasKey(bootKey)) return std::nullopt;
+  const auto text = StoredText(bootKey);
+  if (!text) return std::nullopt;
+  const auto first = text->find(' ');
+  const auto second = first == std::string::npos ? first : text->find(' ', first + 1);
+  const auto deadline = ParseTicks(std::string_view(*text).substr(0, first));
+  const auto end = first == std::string::npos
+                       ? std::nullopt
+                       : ParseInt64(std::string_view(*text).substr(first + 1, second - first - 1));
+  if (!deadline || !end || second == std::string::npos || second + 1 == text->size()) {
+    ReportBadStoredValue(bootKey);
+    return std::nullopt;
+  }
+  return BootEnd{*deadline, *end, text->substr(second + 1)};
+}
+
+// The time left by the boot clock, while this is the boot in which the deadline was stored and its wait is no
+// longer than the interval: the wall clock then neither shortens nor lengthens it. Otherwise none.
+std::optional<Ticks> LeftByBootClock(std::string_view key, Ticks deadline, Ticks interval) {
+  const auto bootEnd = FindBootEnd(key);
+  if (!bootEnd || bootEnd->deadline != deadline || bootEnd->bootId.empty() || bootEnd->bootId != BootId()) {
+    return std::nullopt;
+  }
+  const Ticks left = bootEnd->end - SinceBoot();
+  if (left > interval) return std::nullopt;
+  return left;
+}
+
+// The least time left that the wall clock has shown on each deadline in this run, by the boot clock: where
+// the wall clock rules, a clock set back while the game runs must not make a countdown go up.
+struct LeastLeft {
+  struct Seen {
+    Ticks deadline;
+    Ticks end;
+  };
+  std::map<std::string, Seen, std::less<>> seen;
+};
+
+Ticks NoMoreThanSeen(std::string_view key, Ticks deadline, Ticks left) {
+  auto& seen = PerGame<LeastLeft>().seen;
+  const auto found = seen.find(key);
+  if (found != seen.end() && found->second.deadline == deadline) {
+    left = std::min(left, found->second.end - SinceBoot());
+  }
+  seen.insert_or_assign(std::string(key), LeastLeft::Seen{deadline, SinceBoot() + left});
+  return left;
 }
 
 }  // namespace
@@ -110,7 +172,12 @@ void StoreTime(std::string_view key, Ticks time) {
 
 void StoreTimeFromNow(std::string_view key, std::int64_t seconds) {
   constexpr std::int64_t kCalendarSeconds = kMaxTicks / kTicksPerSecond;
-  StoreTime(key, UtcNow() + std::clamp(seconds, -kCalendarSeconds, kCalendarSeconds) * kTicksPerSecond);
+  const Ticks span = std::clamp(seconds, -kCalendarSeconds, kCalendarSeconds) * kTicksPerSecond;
+  StoreTime(key, UtcNow() + span);
+  const std::string bootId = BootId();
+  if (bootId.empty()) return;
+  Prefs().SetString(BootEndKey(key),
+                    fmt::format("{} {} {}", Prefs().GetString(key), SinceBoot() + span, bootId));
 }
 
 std::int64_t SecondsUntilStoredTime(std::string_view key) {
@@ -122,19 +189,29 @@ std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalS
   // One that is there but can't be read was set when its reward was given, which it must not give again: it
   // reads as lying beyond any interval, so that the wait is as long as the interval.
   if (!deadline && Prefs().HasKey(key)) deadline = kMaxTicks;
+  const Ticks interval = std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond;
+  if (deadline) {
+    if (const auto left = LeftByBootClock(key, *deadline, interval)) {
+      return std::clamp<Ticks>(UtcNow() + *left, 0, kMaxTicks);
+    }
+  }
   const std::string shortenedKey = ShortenedWaitKey(key);
-  const Ticks latest =
-      std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);
+  const Ticks latest = std::min(UtcNow() + interval, kMaxTicks);
   if (!deadline || *deadline <= latest) {
     if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
-    return deadline;
+    if (!deadline) return deadline;
+    return std::clamp<Ticks>(UtcNow() + NoMoreThanSeen(key, *deadline, *deadline - UtcNow()), 0, kMaxTicks);
   }
   // A wait shortened for another deadline, or one that a clock set further back still would make longer
   // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
   const auto shortened = FindShortenedWait(shortenedKey);
-  if (shortened && shortened->deadline == *deadline && shortened->end <= latest) return shortened->end;
-  Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
-  return latest;
+  Ticks end = latest;
+  if (shortened && shortened->deadline == *deadline && shortened->end <= latest) {
+    end = shortened->end;
+  } else {
+    Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
+  }
+  return std::clamp<Ticks>(UtcNow() + NoMoreThanSeen(key, *deadline, end - UtcNow()), 0, kMaxTicks);
 }
 
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds) {
