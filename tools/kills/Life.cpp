@@ -162,6 +162,9 @@ void Run(const Errand& errand, Driver& driver, Journal& journal) {
     const std::string_view name = optional ? tap.substr(0, tap.size() - 1) : tap;
     if (const auto seconds = ParseDouble(tap)) {
       Idle(driver, *seconds);
+    } else if (const auto move = tap.starts_with("clock ") ? ParseDouble(tap.substr(6)) : std::nullopt) {
+      journal.Add(fmt::format("clock {}", *move));
+      driver.MoveClock(*move);
     } else {
       journal.Add(fmt::format("tap {}", name));
       if (!TapWhenReady(driver, name, optional ? 0 : kPatienceSeconds) && !optional) break;
@@ -182,6 +185,8 @@ void Life::Live(Journal& journal) const {
   device::DataDirectory data(folder);
   WatchedStore store(data.preferences(), journal);
   ManualClock clock(start);
+  clock.bootId = bootId;
+  clock.sinceBoot = sinceBoot;
   SilentAudio audio;
   RecordingDesktop desktop;
   const auto log = [](LogLevel, std::string_view text) {
