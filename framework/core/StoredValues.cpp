@@ -1,7 +1,6 @@
 #include "framework/core/StoredValues.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "framework/core/AppSpecificConstants.h"
@@ -47,9 +46,9 @@ std::optional<ShortenedWait> FindShortenedWait(const std::string& key) {
   return ShortenedWait{*deadline, *end};
 }
 
-// Kept beside a deadline as "<deadline> <end> <boot id>": the deadline as it was stored, and the boot clock's
-// reading at which its wait ends, in that boot. It is stored with the deadline, in the same commit, and holds
-// only while the deadline is still the one that it was stored with.
+// Kept beside a deadline as "<deadline> <end> <boot id>": the deadline, and the boot clock's reading at which
+// its wait ends, in that boot. The game stores it with the deadline, and StoredDeadline when the wall clock
+// has to tell the time left; it holds only while the deadline is still the one that it was kept for.
 std::string BootEndKey(std::string_view key) { return fmt::format("{}_boot", key); }
 
 struct BootEnd {
@@ -88,24 +87,13 @@ std::optional<Ticks> LeftByBootClock(std::string_view key, Ticks deadline, Ticks
   return left;
 }
 
-// The least time left that the wall clock has shown on each deadline in this run, by the boot clock: where
-// the wall clock rules, a clock set back while the game runs must not make a countdown go up.
-struct LeastLeft {
-  struct Seen {
-    Ticks deadline;
-    Ticks end;
-  };
-  std::map<std::string, Seen, std::less<>> seen;
-};
-
-Ticks NoMoreThanSeen(std::string_view key, Ticks deadline, Ticks left) {
-  auto& seen = PerGame<LeastLeft>().seen;
-  const auto found = seen.find(key);
-  if (found != seen.end() && found->second.deadline == deadline) {
-    left = std::min(left, found->second.end - SinceBoot());
-  }
-  seen.insert_or_assign(std::string(key), LeastLeft::Seen{deadline, SinceBoot() + left});
-  return left;
+// From now on, in this boot, the boot clock measures the time left: no clock set later, nor a restart,
+// changes it.
+void KeepByBootClock(std::string_view key, Ticks deadline, Ticks left) {
+  const std::string bootId = BootId();
+  if (bootId.empty()) return;
+  const Ticks end = std::clamp<Ticks>(SinceBoot() + left, -kMaxTicks, kMaxTicks);
+  Prefs().SetString(BootEndKey(key), fmt::format("{} {} {}", deadline, end, bootId));
 }
 
 }  // namespace
@@ -173,11 +161,9 @@ void StoreTime(std::string_view key, Ticks time) {
 void StoreTimeFromNow(std::string_view key, std::int64_t seconds) {
   constexpr std::int64_t kCalendarSeconds = kMaxTicks / kTicksPerSecond;
   const Ticks span = std::clamp(seconds, -kCalendarSeconds, kCalendarSeconds) * kTicksPerSecond;
-  StoreTime(key, UtcNow() + span);
-  const std::string bootId = BootId();
-  if (bootId.empty()) return;
-  Prefs().SetString(BootEndKey(key),
-                    fmt::format("{} {} {}", Prefs().GetString(key), SinceBoot() + span, bootId));
+  const Ticks deadline = std::clamp<Ticks>(UtcNow() + span, 0, kMaxTicks);
+  StoreTime(key, deadline);
+  KeepByBootClock(key, deadline, span);
 }
 
 std::int64_t SecondsUntilStoredTime(std::string_view key) {
@@ -197,21 +183,26 @@ std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalS
   }
   const std::string shortenedKey = ShortenedWaitKey(key);
   const Ticks latest = std::min(UtcNow() + interval, kMaxTicks);
-  if (!deadline || *deadline <= latest) {
+  if (!deadline) {
     if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
-    if (!deadline) return deadline;
-    return std::clamp<Ticks>(UtcNow() + NoMoreThanSeen(key, *deadline, *deadline - UtcNow()), 0, kMaxTicks);
+    return deadline;
   }
-  // A wait shortened for another deadline, or one that a clock set further back still would make longer
-  // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
-  const auto shortened = FindShortenedWait(shortenedKey);
-  Ticks end = latest;
-  if (shortened && shortened->deadline == *deadline && shortened->end <= latest) {
-    end = shortened->end;
+  Ticks end = *deadline;
+  if (*deadline <= latest) {
+    if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
   } else {
-    Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
+    // A wait shortened for another deadline, or one that a clock set further back still would make longer
+    // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
+    const auto shortened = FindShortenedWait(shortenedKey);
+    end = latest;
+    if (shortened && shortened->deadline == *deadline && shortened->end <= latest) {
+      end = shortened->end;
+    } else {
+      Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
+    }
   }
-  return std::clamp<Ticks>(UtcNow() + NoMoreThanSeen(key, *deadline, end - UtcNow()), 0, kMaxTicks);
+  KeepByBootClock(key, *deadline, end - UtcNow());
+  return end;
 }
 
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds) {

@@ -26,8 +26,8 @@ std::span<const Errand> Rewards() {
       // It leaves the video that would skip the wait before that has ended. Then the clock goes back five
       // hours and forward again in two steps, with a try at each: a clock set either way makes nothing due.
       {"hourly bonus",
-       {"HourlyBonus", "2", "clock -18000", "clock 7200", "HourlyBonus?", "2", "clock 10800", "HourlyBonus?",
-        "2"},
+       {"HourlyBonus", "2", "Cancel?", "Close?", "clock -18000", "clock 7200", "HourlyBonus?", "Cancel?",
+        "Close?", "clock 10800", "HourlyBonus?", "Cancel?", "Close?"},
        Day,
        Config::HourlyBonusAmount,
        true,
