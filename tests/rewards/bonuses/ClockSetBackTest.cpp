@@ -64,14 +64,16 @@ TEST_F(ClockSetBackTest, OnlyTimeThatPassesShortensAWait) {
       {"a year back, then a day passes", {{kSet, -365 * kDay}, {kRestart}, {kPass, kDay + 120}}},
       {"an hour passes, then a new boot", {{kPass, kHour}, {kNewBoot}}},
       {"5 h back, then a new boot", {{kSet, -5 * kHour}, {kNewBoot}}},
+      {"5 h back, a new boot, 2 h ahead and an hour passes",
+       {{kSet, -5 * kHour}, {kNewBoot}, {kSet, 2 * kHour}, {kPass, kHour}}},
       {"a day ahead, then a new boot", {{kSet, kDay}, {kNewBoot}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moves);
     Quit();
     StartEveryWait();
-    double passed = 0, set = 0;
-    bool newBoot = false;
+    // How far the wall clock was off, and how much time had passed, at the last new boot.
+    double passed = 0, set = 0, setAtBoot = 0, passedAtBoot = 0;
     std::vector<std::int64_t> shown;
     for (const Wait& wait : waits_) shown.push_back(wait.left());
     for (const Move& move : c.steps) {
@@ -91,7 +93,8 @@ TEST_F(ClockSetBackTest, OnlyTimeThatPassesShortensAWait) {
           Quit();
           host.clock.NewBoot();
           Start();
-          newBoot = true;
+          setAtBoot = set;
+          passedAtBoot = passed;
           break;
       }
       Step();
@@ -106,8 +109,10 @@ TEST_F(ClockSetBackTest, OnlyTimeThatPassesShortensAWait) {
     constexpr double kLeeway = 120;
     for (const Wait& wait : waits_) {
       const auto interval = static_cast<double>(wait.interval);
-      // After a new boot, the wall clock tells the time left, and nothing can make it more than the interval.
-      const double expected = std::clamp(interval - passed - (newBoot ? set : 0), 0.0, interval);
+      // After a new boot, the wall clock tells the time left once, and nothing can make it more than the
+      // interval; then it runs down with the time that passes.
+      const double told = std::clamp(interval - passedAtBoot - setAtBoot, 0.0, interval);
+      const double expected = std::max(0.0, told - (passed - passedAtBoot));
       EXPECT_NEAR(static_cast<double>(wait.left()), expected, kLeeway) << wait.name;
       EXPECT_EQ(wait.left() == 0, expected == 0) << wait.name;
     }
