@@ -72,7 +72,7 @@ TEST_F(ClockSetBackTest, OnlyTimeThatPassesShortensAWait) {
     SCOPED_TRACE(c.moves);
     Quit();
     StartEveryWait();
-    // How far the wall clock was off, and how much time had passed, at the last new boot.
+    // The time passed and how far the wall clock is off: now, and at the last new boot.
     double passed = 0, set = 0, setAtBoot = 0, passedAtBoot = 0;
     std::vector<std::int64_t> shown;
     for (const Wait& wait : waits_) shown.push_back(wait.left());
