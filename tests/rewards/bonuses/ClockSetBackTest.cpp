@@ -25,8 +25,17 @@ class ClockSetBackTest : public BonusTest {
 
   // All four waits, started within a minute of each other by a rated player: the daily wheel, the speed-up's
   // cooldown between two hourly collects, and an offer.
+  // Each deadline that is stored (but the speed-up's "now") goes with its boot reading in one commit.
   void StartEveryWait() {
     host.preferences.stored = {{"app_rating", std::int64_t{4}}};
+    host.preferences.onCommit = [](const PreferenceChanges& changes) {
+      for (const char* key :
+           {kNextHourlyBonusTimeKey, kNextDailyBonusTimeKey, kSpeedUpTimer.key, deals::kNewPlayerTimerKey}) {
+        const auto deadline = changes.find(key);
+        if (deadline == changes.end() || deadline->second == PreferenceValue("0")) continue;
+        EXPECT_TRUE(changes.contains(std::string(key) + "_boot")) << key;
+      }
+    };
     Start();
     TapAndWait("DailyBonus");
     Tap("Spin");
@@ -38,6 +47,7 @@ class ClockSetBackTest : public BonusTest {
     Open("FirstTimeBuyerDialog");
     Step();
     TapAndWait("Close");
+    host.preferences.onCommit = nullptr;
   }
 };
 
