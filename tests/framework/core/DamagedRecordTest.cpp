@@ -48,6 +48,14 @@ class DamagedRecordTest : public testing::GameTest {
     EXPECT_EQ(Dialogs(), Names{});
   }
 
+  // A damaged list of shown awards is set aside, and holds from then the awards on offer when it was found.
+  void CheckMendedAwards(const std::string& damaged) {
+    CheckAwards();
+    EXPECT_EQ(PrefsX::GetStringArray("support_awards_completed"), std::vector<std::string>{"25"});
+    EXPECT_EQ(Prefs().GetString("support_awards_completed_damaged"),
+              WriteJson(nlohmann::json{{"support_awards_completed", damaged}}));
+  }
+
   testing::ScratchFolder folder;
   std::optional<device::SqlitePreferences> disk{std::in_place, folder / "prefs.db"};
 };
@@ -90,12 +98,12 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
       {"the shown support awards are a list of integers",
        {{"support_awards_completed", EncodeBase64("\1\x19\0\0\0"s)}},
        kBalance,
-       [this] { CheckAwards(); },
+       [this] { CheckMendedAwards(EncodeBase64("\1\x19\0\0\0"s)); },
        "Corrupt preference file"},
       {"the shown support awards are a list of another type",
        {{"support_awards_completed", "AQIB|25"s}},
        kBalance,
-       [this] { CheckAwards(); },
+       [this] { CheckMendedAwards("AQIB|25"); },
        "is not a string array"},
       {"the count of logins is text",
        {{"facebook_login_count", "one"s}},
@@ -126,7 +134,7 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
        kBalance,
        [] { EXPECT_TRUE(PSPlayer::Instance().IsPayer()); }},
   };
-  log.Allow("Not adding to the damaged list");
+  log.Allow("The list support_awards_completed is damaged");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const engine::PreferenceMap before = disk->Load();
