@@ -258,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"UnknownHandCount", Record("400", R"("st")", kFaceDown, R"("DeucesWild")", "7")},
                     Damage{"NoStake", Record("0", R"("st")", kFaceDown)},
                     Damage{"StakeBeyondDoubling", Record("9000000000000000000", R"("st")", kFaceDown)},
+                    // A royal flush's jackpot at its cap, 250 × 10,000 credits of 100 coins, is the most
+                    // that a round of one hand of Jacks or Better can pay.
+                    Damage{"StakeAboveTheTablesMost", Record("250000001", R"("st")", kFaceDown)},
+                    Damage{"StakeAboveTheThreeHandTablesMost",
+                           Record("750000001", R"("st")", kFaceDown, R"("JacksOrBetterVideoPoker")", "3")},
                     Damage{"StakeAsText", Record(R"("400")", R"("st")", kFaceDown)},
                     Damage{"NoDealer", Record("400", "null", kFaceDown)},
                     Damage{"DealerAmongTheOthers", Record("400", R"("sa")", kFaceDown)},
