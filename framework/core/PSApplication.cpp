@@ -27,8 +27,12 @@ using services::OnlineServices;
 
 constexpr char kCoinsMigratedKey[] = "four_card_keno_coins_migrated";
 
-// Says, once the player has seen it, that the saved game was damaged and what of it was kept. Until the
-// player closes it, it comes back at every start.
+// Beside the report of a salvage, until the player has been told: the salvage kept no balance. A balance is
+// saved again soon after the start, so its absence is noted before anything can write one.
+constexpr char kBalanceLostKey[] = "salvaged_store_balance_lost";
+
+// Tells the player that the saved game was damaged and what of it was kept, at every start until the
+// player closes the notice.
 void TellOfSalvage() {
   const auto report = ReadSalvageReport(Prefs());
   if (!report) return;
@@ -42,9 +46,9 @@ void TellOfSalvage() {
             : fmt::format("Your saved game was damaged. {} of its {} entries could still be read and have "
                           "been kept.",
                           report->kept, report->kept + report->lost);
-    const std::string balance = PrefsX::HasKey(Config::PreferenceCurrencyName)
-                                    ? fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()))
-                                    : "Your balance could not be read.";
+    const std::string balance = HasMark(kBalanceLostKey)
+                                    ? "Your balance could not be read."
+                                    : fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()));
     summary = what + " " + balance;
   }
   LogInfo("Telling the player of the damaged saved game: {}", summary);
@@ -52,6 +56,7 @@ void TellOfSalvage() {
   if (!dialog) return;
   dialog->SetCloseDelegate([] {
     Prefs().DeleteKey(kSalvageReportKey);
+    if (Prefs().HasKey(kBalanceLostKey)) Prefs().DeleteKey(kBalanceLostKey);
     Prefs().Flush();
   });
 }
@@ -85,6 +90,9 @@ void PSApplication::OnCreate() {
     // An id that is there but is no text is as good as none, but says as much as coins do that the record
     // is a player's. So does any entry at all that was salvaged from a damaged store.
     const bool salvaged = ReadSalvageReport(Prefs()) && Prefs().All().size() > 1;
+    if (ReadSalvageReport(Prefs()) && !PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+      Prefs().SetInt(kBalanceLostKey, 1);
+    }
     const bool damaged = Prefs().HasKey(Config::PreferenceUserIdName) ||
                          PrefsX::HasKey(Config::PreferenceCurrencyName) || salvaged;
     if (!hasId && damaged) {
