@@ -110,7 +110,8 @@ Ledger Read() {
     const auto coins = entry.is_object() ? JsonIntegerAt(entry, "coins") : std::nullopt;
     Debt debt{0, entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
     // A repeated id is a copy of one debt, which must not be paid twice.
-    const nlohmann::json rawId = AsNumber(entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json());
+    const nlohmann::json rawId =
+        AsNumber(entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json());
     if (!IsSound(debt) || std::ranges::find(seenIds, rawId) != seenIds.end()) {
       LogError("Dropping a damaged record of coins owed: {}", Loggable(WriteJson(entry)));
       continue;

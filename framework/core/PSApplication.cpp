@@ -43,12 +43,13 @@ void TellOfSalvage() {
     const std::string what =
         report->lost == 0
             ? "Your saved game was damaged, but everything in it could still be read and has been kept."
-            : fmt::format("Your saved game was damaged. {} of its {} entries could still be read and have "
-                          "been kept.",
-                          report->kept, report->kept + report->lost);
-    const std::string balance = HasMark(kBalanceLostKey)
-                                    ? "Your balance could not be read."
-                                    : fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()));
+            : fmt::format(
+                  "Your saved game was damaged. {} of its {} entries could still be read and have "
+                  "been kept.",
+                  report->kept, report->kept + report->lost);
+    const std::string balance =
+        HasMark(kBalanceLostKey) ? "Your balance could not be read."
+                                 : fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()));
     summary = what + " " + balance;
   }
   LogInfo("Telling the player of the damaged saved game: {}", summary);

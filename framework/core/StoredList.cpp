@@ -48,9 +48,10 @@ bool StoredList::Mend(const std::vector<std::string>& couldHold) const {
   } else {
     PrefsX::SetStringArray(key_, entries);
   }
-  LogError("The list {} is damaged. It is kept as it was under {}, and holds from now the {} that it could "
-           "have held when the damage was found.",
-           key_, aside, entries.size());
+  LogError(
+      "The list {} is damaged. It is kept as it was under {}, and holds from now the {} that it could "
+      "have held when the damage was found.",
+      key_, aside, entries.size());
   return true;
 }
 

@@ -25,7 +25,8 @@ void PendingDeletions::Mend(const std::vector<std::string>& onHand) { kPending.M
 namespace {
 
 std::string SentEntry(std::string_view friendId) {
-  return fmt::format("{}_{}", friendId, std::min(UtcNow() + SentList::kWaitSeconds * kTicksPerSecond, kMaxTicks));
+  return fmt::format("{}_{}", friendId,
+                     std::min(UtcNow() + SentList::kWaitSeconds * kTicksPerSecond, kMaxTicks));
 }
 
 }  // namespace

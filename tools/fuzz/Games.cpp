@@ -108,7 +108,8 @@ void RequireDamagedListsKept(const PreferenceMap& before, const PreferenceMap& a
       Prefs().DeleteKey("list_as_it_was");
       if (sound) continue;
     }
-    const nlohmann::json original = std::visit([](const auto& value) { return nlohmann::json(value); }, was->second);
+    const nlohmann::json original =
+        std::visit([](const auto& value) { return nlohmann::json(value); }, was->second);
     const bool kept = std::ranges::any_of(after, [&](const auto& entry) {
       const auto* aside = std::get_if<std::string>(&entry.second);
       if (!entry.first.starts_with(std::string(key) + "_damaged") || !aside) return false;

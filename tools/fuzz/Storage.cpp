@@ -27,7 +27,8 @@ constexpr std::int64_t kLow = 12'345, kHigh = 3;
 // A player's balance, written first so that it lies on the first page of rows, and rows enough after it to
 // fill pages of their own.
 PreferenceChanges Record() {
-  PreferenceChanges record{{"currency_lowBits", std::int64_t{kLow}}, {"currency_highBits", std::int64_t{kHigh}}};
+  PreferenceChanges record{{"currency_lowBits", std::int64_t{kLow}},
+                           {"currency_highBits", std::int64_t{kHigh}}};
   for (int row = 0; row < 300; ++row)
     record[fmt::format("filler_{:03}", row)] = fmt::format("a value to fill row {:03}", row);
   return record;
@@ -66,7 +67,8 @@ const std::string& SoundFile() {
 bool HoldsOtherRowsOnly(const std::string& file, std::size_t page) {
   const std::string_view bytes = std::string_view(file).substr(page * kPage, kPage);
   constexpr char kTableLeaf = 0x0d, kIndexLeaf = 0x0a;
-  return page > 0 && (bytes[0] == kTableLeaf || bytes[0] == kIndexLeaf) && bytes.find("currency") == bytes.npos;
+  return page > 0 && (bytes[0] == kTableLeaf || bytes[0] == kIndexLeaf) &&
+         bytes.find("currency") == bytes.npos;
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ Salvaged Salvage(const std::string& file) {
     return Statement(statement);
   };
   const auto keep = [&](sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 0) == SQLITE_TEXT) salvaged.rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
+    if (sqlite3_column_type(row, 0) == SQLITE_TEXT)
+      salvaged.rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
   };
 
   // The table, from its lowest rowid up and then from its highest down to where the first scan stopped.
@@ -130,8 +131,8 @@ Salvaged Salvage(const std::string& file) {
   if (const Statement up = prepare(fmt::format("SELECT key {} ORDER BY key", kIndex).c_str())) {
     while (sqlite3_step(up.get()) == SQLITE_ROW) named.insert(*(last = TextAt(up.get(), 0)));
   }
-  if (const Statement down =
-          prepare(fmt::format("SELECT key {} WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC", kIndex).c_str())) {
+  if (const Statement down = prepare(
+          fmt::format("SELECT key {} WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC", kIndex).c_str())) {
     if (last) sqlite3_bind_text64(down.get(), 1, last->data(), last->size(), SQLITE_STATIC, SQLITE_UTF8);
     while (sqlite3_step(down.get()) == SQLITE_ROW) named.insert(TextAt(down.get(), 0));
   }
@@ -152,7 +153,8 @@ Salvaged Salvage(const std::string& file) {
 }
 
 // A new store in one file, without a log, holding the rows and the report. Throws SqliteError.
-void WriteStore(const std::string& file, const engine::PreferenceMap& rows, const engine::SalvageReport& report) {
+void WriteStore(const std::string& file, const engine::PreferenceMap& rows,
+                const engine::SalvageReport& report) {
   fs::remove(file);
   fs::remove(file + "-journal");
   sqlite3* opened = nullptr;
@@ -162,10 +164,11 @@ void WriteStore(const std::string& file, const engine::PreferenceMap& rows, cons
     if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(database.get()));
   };
   check(result);
-  check(sqlite3_exec(database.get(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN", nullptr, nullptr,
-                     nullptr));
+  check(sqlite3_exec(database.get(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN", nullptr,
+                     nullptr, nullptr));
   sqlite3_stmt* prepared = nullptr;
-  check(sqlite3_prepare_v2(database.get(), "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1, &prepared, nullptr));
+  check(sqlite3_prepare_v2(database.get(), "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1, &prepared,
+                           nullptr));
   const Statement put(prepared);
   const auto insert = [&](const std::string& key, const engine::PreferenceValue& value) {
     check(Bind(put.get(), 1, key));
@@ -237,9 +240,10 @@ SqlitePreferences::SqlitePreferences(const std::string& file) try {
     const std::string aside = CopyAside(file);
     const Salvaged salvaged = Salvage(aside);
     const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost};
-    engine::LogError("{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
-                     "kept in a new one; {} could not be.",
-                     file, error.what(), aside, report.kept, report.lost);
+    engine::LogError(
+        "{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
+        "kept in a new one; {} could not be.",
+        file, error.what(), aside, report.kept, report.lost);
     const std::string rebuilt = file + ".salvaged";
     WriteStore(rebuilt, salvaged.rows, report);
     // The log goes with its database: it must not be applied to the new file.

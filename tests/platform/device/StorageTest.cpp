@@ -117,7 +117,8 @@ TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
   EXPECT_TRUE(salvaged.contains("row_000") && salvaged.contains("row_399"));
   EXPECT_LE(values.size() - kept, kPage / 40);  // Each row takes more than 40 bytes of its page.
   EXPECT_EQ(salvaged.size(), kept + 1);
-  EXPECT_EQ(salvaged.at(kSalvageReportKey), PreferenceValue(fmt::format("{} {}", kept, values.size() - kept)));
+  EXPECT_EQ(salvaged.at(kSalvageReportKey),
+            PreferenceValue(fmt::format("{} {}", kept, values.size() - kept)));
   EXPECT_TRUE(log.Saw("is damaged"));
 
   // The new store is sound, and a second opening sets nothing more aside.
