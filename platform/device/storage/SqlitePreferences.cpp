@@ -176,9 +176,7 @@ void WriteStore(const std::string& file, const engine::PreferenceMap& rows,
     if (const int code = sqlite3_step(put.get()); code != SQLITE_DONE) check(code);
     check(sqlite3_reset(put.get()));
   };
-  for (const auto& [key, value] : rows) {
-    if (key != engine::kSalvageReportKey) insert(key, value);
-  }
+  for (const auto& [key, value] : rows) insert(key, value);
   insert(engine::kSalvageReportKey, engine::WriteSalvageReport(report));
   check(sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr));
 }
@@ -238,7 +236,9 @@ SqlitePreferences::SqlitePreferences(const std::string& file) try {
     // Until the new file is whole, the damaged one stays where it is, so that a failure or a kill on the
     // way leaves it to be salvaged at the next start rather than a store that would pass for a new player's.
     const std::string aside = CopyAside(file);
-    const Salvaged salvaged = Salvage(aside);
+    Salvaged salvaged = Salvage(aside);
+    // A report of an earlier salvage that the player has not yet seen gives way to this one.
+    salvaged.rows.erase(engine::kSalvageReportKey);
     const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost};
     engine::LogError(
         "{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
