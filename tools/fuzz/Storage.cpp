@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -71,6 +72,17 @@ bool HoldsOtherRowsOnly(const std::string& file, std::size_t page) {
          bytes.find("currency") == bytes.npos;
 }
 
+// Equal, counting a NaN (which a damaged row may hold, and which a NULL reads as) as equal to a NaN.
+bool Same(const PreferenceMap& a, const PreferenceMap& b) {
+  const auto same = [](const auto& x, const auto& y) {
+    const auto* realX = std::get_if<double>(&x.second);
+    const auto* realY = std::get_if<double>(&y.second);
+    const bool bothNaN = realX && realY && std::isnan(*realX) && std::isnan(*realY);
+    return x.first == y.first && (bothNaN || x.second == y.second);
+  };
+  return std::ranges::equal(a, b, same);
+}
+
 }  // namespace
 
 // Each three bytes are a damage: an offset into the file, high byte first, and a byte to change it by.
@@ -115,7 +127,7 @@ void DamagedStore(std::string_view input) {
 
   // What took the damaged file's place is a sound store.
   loaded["after"] = std::int64_t{1};
-  Require(device::SqlitePreferences(file).Load() == loaded, "the new store keeps what it was given");
+  Require(Same(device::SqlitePreferences(file).Load(), loaded), "the new store keeps what it was given");
   Require(!fs::exists(file.string() + ".corrupt.1"), "the new store is sound");
 }
 

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <set>
@@ -76,6 +78,15 @@ engine::SaveProblem ProblemOf(int code) {
   }
 }
 
+// Whether the header's file format, if it has one, is one that SQLite writes: a later one opens read-only,
+// and would refuse every commit for good.
+bool AllowsWrites(const std::string& file) {
+  std::array<char, 19> header{};
+  std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+  const char writeVersion = header[18];
+  return writeVersion == 0 || writeVersion == 1 || writeVersion == 2;
+}
+
 // A copy of the file as it is, with its log, which may hold the latest commits.
 std::string CopyAside(const std::string& file) {
   std::string aside = file + ".corrupt";
@@ -106,20 +117,21 @@ Salvaged Salvage(const std::string& file) {
     sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
     return Statement(statement);
   };
+  // The key and the value are the first two columns, whatever a damaged schema calls them.
   const auto keep = [&](sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 0) == SQLITE_TEXT)
+    if (sqlite3_column_count(row) >= 2 && sqlite3_column_type(row, 0) == SQLITE_TEXT)
       salvaged.rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
   };
 
   // The table, from its lowest rowid up and then from its highest down to where the first scan stopped.
   sqlite3_int64 reached = std::numeric_limits<sqlite3_int64>::min();
-  if (const Statement up = prepare("SELECT key, value, rowid FROM prefs ORDER BY rowid")) {
+  if (const Statement up = prepare("SELECT *, rowid FROM prefs ORDER BY rowid")) {
     while (sqlite3_step(up.get()) == SQLITE_ROW) {
-      reached = sqlite3_column_int64(up.get(), 2);
+      reached = sqlite3_column_int64(up.get(), sqlite3_column_count(up.get()) - 1);
       keep(up.get());
     }
   }
-  if (const Statement down = prepare("SELECT key, value FROM prefs WHERE rowid > ?1 ORDER BY rowid DESC")) {
+  if (const Statement down = prepare("SELECT * FROM prefs WHERE rowid > ?1 ORDER BY rowid DESC")) {
     sqlite3_bind_int64(down.get(), 1, reached);
     while (sqlite3_step(down.get()) == SQLITE_ROW) keep(down.get());
   }
@@ -198,6 +210,7 @@ struct SqlitePreferences::Connection {
     if (Step(check) && TextAt(check.get(), 0) != "ok")
       throw SqliteError(SQLITE_CORRUPT, TextAt(check.get(), 0));
     sqlite3_reset(check.get());
+    if (!AllowsWrites(file)) throw SqliteError(SQLITE_CORRUPT, "its header allows no writes");
     Check(sqlite3_exec(opened,
                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",

@@ -126,6 +126,19 @@ TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
   EXPECT_FALSE(std::filesystem::exists(file + ".corrupt.1"));
 }
 
+// SQLite opens a file whose header names a later format for writing read-only, and every commit would fail.
+TEST_F(StorageTest, AHeaderThatAllowsNoWritesIsDamage) {
+  SqlitePreferences(file).Commit({{"kept", std::int64_t{1}}});
+  std::string damaged = FileContents(file);
+  damaged[18] = 3;
+  std::ofstream(file, std::ios::binary) << damaged;
+  SqlitePreferences(file).Commit({{"written", std::int64_t{2}}});
+  EXPECT_EQ(
+      Stored(),
+      (PreferenceMap{{"kept", std::int64_t{1}}, {"written", std::int64_t{2}}, {kSalvageReportKey, "1 0"s}}));
+  EXPECT_TRUE(log.Saw("its header allows no writes"));
+}
+
 TEST_F(StorageTest, AStoreThatMerelyCannotBeOpenedStaysWhereItIs) {
   std::filesystem::create_directory(file);
   EXPECT_THROW(SqlitePreferences{file}, device::DeviceError);
