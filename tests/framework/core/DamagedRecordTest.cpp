@@ -97,6 +97,11 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
          SetBalance(0);
        },
        "The stored balance is damaged"},
+      {"the balance is negative",
+       {{"currency_highBits", std::int64_t{-1}}},
+       0,
+       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":12345,"currency_highBits":-1})"); },
+       "The stored balance is damaged"},
       {"the shown support awards are a list of integers",
        {{"support_awards_completed", EncodeBase64("\1\x19\0\0\0"s)}},
        kBalance,
