@@ -10,6 +10,11 @@ namespace {
 
 constexpr StoredList kPending{"requests_to_delete"};
 
+std::string SentEntry(std::string_view friendId) {
+  return fmt::format("{}_{}", friendId,
+                     std::min(UtcNow() + SentList::kWaitSeconds * kTicksPerSecond, kMaxTicks));
+}
+
 }  // namespace
 
 std::vector<std::string> PendingDeletions::All() { return kPending.All(); }
@@ -21,15 +26,6 @@ void PendingDeletions::Add(const std::string& requestId) { kPending.Add(requestI
 void PendingDeletions::Remove(const std::string& requestId) { kPending.Remove(requestId); }
 
 void PendingDeletions::Mend(const std::vector<std::string>& onHand) { kPending.Mend(onHand); }
-
-namespace {
-
-std::string SentEntry(std::string_view friendId) {
-  return fmt::format("{}_{}", friendId,
-                     std::min(UtcNow() + SentList::kWaitSeconds * kTicksPerSecond, kMaxTicks));
-}
-
-}  // namespace
 
 void SentList::Add(const std::string& friendId) const { StoredList(key_).Add(SentEntry(friendId)); }
 
