@@ -3,6 +3,7 @@
 // flushes but the dropping of a damaged record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -49,9 +50,12 @@ void StoreTimeFromNow(std::string_view key, std::int64_t seconds);
 // The whole seconds left on a stored timer. 0 means that it has run out, or was never set.
 std::int64_t SecondsUntilStoredTime(std::string_view key);
 
-// The most that one credit can cost: far above any denomination on offer, and low enough that no stake or win
-// overflows.
-inline constexpr std::int64_t kMostBetPerCredit = 1'000'000'000;
+// What one credit can cost, as the bet selector offers it: cents, then whole dollars. The highest is the most
+// that the game stores as a bet per credit, so a stored one above it is damaged.
+inline constexpr std::array kCentBets{1, 5, 10, 25, 50};
+inline constexpr std::array kDollarBets{1, 2, 5, 10, 25, 100};
+inline constexpr std::int64_t kMostBetPerCredit =
+    std::int64_t{kDollarBets.back()} * DefaultAppSpecificConstants::BET_AMOUNT_MULTIPLIER;
 
 // The end of a wait that is never longer than `intervalSeconds`, as a wall-clock time.
 //

@@ -140,11 +140,15 @@ TEST_F(StoredForms, AListThatCantBeReadHoldsEverythingAndIsNeverWrittenOver) {
   EXPECT_FALSE(Prefs().HasKey("done"));
   Prefs().Flush();
 
-  const PreferenceValue damaged[] = {"AQIB|abc"s, "25"s, std::int64_t{25},
-                                     std::numeric_limits<double>::quiet_NaN()};
+  const std::pair<PreferenceValue, const char*> damaged[] = {
+      {"AQIB|abc"s, R"({"done":"AQIB|abc"})"},
+      {"25"s, R"({"done":"25"})"},
+      {std::int64_t{25}, R"({"done":25})"},
+      {std::numeric_limits<double>::quiet_NaN(), R"({"done":null})"}};
   log.Allow("is not a string array");
   log.Allow("Corrupt preference file for done");
-  for (const PreferenceValue& value : damaged) {
+  log.Allow("The list done is damaged");
+  for (const auto& [value, aside] : damaged) {
     host.preferences.stored = {{"done", value}};
     Restart();
     EXPECT_TRUE(list.IsDamaged());
@@ -155,8 +159,26 @@ TEST_F(StoredForms, AListThatCantBeReadHoldsEverythingAndIsNeverWrittenOver) {
     Prefs().Flush();
     EXPECT_EQ(host.preferences.stored.size(), 1u);
     EXPECT_EQ(host.preferences.stored.at("done").index(), value.index());
+
+    // Mended, it is set aside as it was and holds what it could have held, in one flush; from then it is an
+    // ordinary list.
+    EXPECT_TRUE(list.Mend({"25", std::string(256, '7'), "24", "25"}));
+    EXPECT_TRUE(Prefs().IsSaved());
+    EXPECT_EQ(host.preferences.stored.at("done_damaged"), PreferenceValue(aside));
+    EXPECT_EQ(host.preferences.stored.size(), 2u);
+    EXPECT_EQ(list.All(), (Texts{"25", "24"}));
+    EXPECT_FALSE(list.Mend({"1"}));
+    EXPECT_TRUE(list.Add("26"));
+    EXPECT_FALSE(list.Contains("1"));
+    Prefs().Flush();
   }
   EXPECT_EQ(log.Count("Not adding to the damaged list done"), 4);
+  // With nothing that it could have held, it is empty, which has no stored form.
+  host.preferences.stored = {{"done", "25"s}};
+  Restart();
+  EXPECT_TRUE(list.Mend({}));
+  EXPECT_FALSE(Prefs().HasKey("done"));
+  EXPECT_EQ(Prefs().GetString("done_damaged"), R"({"done":"25"})");
 }
 
 TEST_F(StoredForms, ATimerRunsOutInItsLastSecond) {
