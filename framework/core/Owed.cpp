@@ -77,6 +77,16 @@ DebtId TakeId(Ledger& ledger) {
   return id;
 }
 
+// An id as the number that it stands for, so that ids equal as numbers are one id, whether written as 1, 1.0
+// or "1". Anything else is compared as it is.
+nlohmann::json AsNumber(const nlohmann::json& id) {
+  if (!id.is_string()) return id;
+  const std::string& text = id.get_ref<const std::string&>();
+  if (const auto whole = ParseInt64(text)) return *whole;
+  if (const auto number = ParseDouble(text)) return *number;
+  return id;
+}
+
 // What is stored, less whatever can't be paid; each fault is logged. A debt whose id is out of range is still
 // owed, under a new id, and a next id that is missing or out of range goes on from the debts' ids.
 Ledger Read() {
@@ -100,7 +110,8 @@ Ledger Read() {
     const auto coins = entry.is_object() ? JsonIntegerAt(entry, "coins") : std::nullopt;
     Debt debt{0, entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
     // A repeated id is a copy of one debt, which must not be paid twice.
-    const nlohmann::json rawId = entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json();
+    const nlohmann::json rawId =
+        AsNumber(entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json());
     if (!IsSound(debt) || std::ranges::find(seenIds, rawId) != seenIds.end()) {
       LogError("Dropping a damaged record of coins owed: {}", Loggable(WriteJson(entry)));
       continue;

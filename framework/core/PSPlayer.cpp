@@ -141,9 +141,11 @@ void PSPlayer::MoveLegacyCoins() {
 
 void PSPlayer::KeepDamagedBalance() {
   const std::string key = Config::PreferenceCurrencyName;
-  if (!PrefsX::IsDamagedLong(key)) return;
+  // The game never stores a balance below 0, so a negative one is as damaged as a half that is no integer.
+  const bool negative = !PrefsX::IsDamagedLong(key) && PrefsX::GetLong(key) < 0;
+  if (!PrefsX::IsDamagedLong(key) && !negative) return;
   const std::string aside = SetAsideDamaged(key, {key + "_lowBits", key + "_highBits"});
-  const std::int64_t intact = StoredLong(key).value_or(0);
+  const std::int64_t intact = negative ? 0 : StoredLong(key).value_or(0);
   LogError(
       "The stored balance is damaged. Its entries are kept as they were under {}, and the balance "
       "reads as {}, from what of it is sound.",

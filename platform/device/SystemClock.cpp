@@ -2,8 +2,21 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 
 namespace device {
+namespace {
+
+// The kernel makes a new one at each boot.
+std::string ReadBootId() {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  return std::getline(file, id) ? id : std::string();
+}
+
+}  // namespace
+
+SystemClock::SystemClock() : bootId_(ReadBootId()) {}
 
 engine::Ticks SystemClock::Utc() const {
   using Span = std::chrono::duration<engine::Ticks, std::ratio<1, engine::kTicksPerSecond>>;
@@ -16,6 +29,13 @@ engine::Ticks SystemClock::LocalOffset() const {
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_gmtoff * engine::kTicksPerSecond;
+}
+
+// Unlike the monotonic clock, it goes on counting while the machine is suspended.
+engine::Ticks SystemClock::SinceBoot() const {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return now.tv_sec * engine::kTicksPerSecond + now.tv_nsec / 100;
 }
 
 }  // namespace device

@@ -12,6 +12,7 @@
 #include "framework/core/PSPlayer.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/Single.h"
+#include "framework/core/StoredList.h"
 #include "framework/core/WhenSaved.h"
 #include "framework/ui/PSUIManager.h"
 #include "framework/ui/Toasts.h"
@@ -38,12 +39,11 @@ constexpr char kCreditedKey[] = "credited_purchases";
 constexpr std::size_t kCreditedKept = 50;
 
 std::vector<std::string> CreditedTransactions() {
-  if (!Prefs().HasKey(kCreditedKey)) return {};
-  if (auto ids = PrefsX::TryGetStringArray(kCreditedKey)) return *ids;
+  constexpr StoredList credited(kCreditedKey);
   // A paid purchase is never left uncredited: a damaged record may credit again one whose confirmation a
-  // kill cut short, rather than refuse one that was never credited.
-  LogError("The record of credited purchases can't be read; it starts again");
-  return {};
+  // kill cut short, rather than refuse one that was never credited. The damaged text is kept aside.
+  if (credited.Mend({})) LogError("The record of credited purchases can't be read; it starts again");
+  return credited.All();
 }
 
 // In the batch that stores the purchase's coins.

@@ -93,6 +93,12 @@ void SupportManager::CheckSupportAwards() {
   LogInfo("support award array found for user {}", Loggable(userId));
   if (!awards->is_object()) return LogInfo("award array is null!");
   LogInfo("award array length: {}", awards->size());
+  // Any award listed for the player today might have been shown before the damage; a later one can't have.
+  if (kCompleted.IsDamaged()) {
+    std::vector<std::string> listed;
+    for (const auto& [id, award] : awards->items()) listed.push_back(id);
+    kCompleted.Mend(listed);
+  }
 
   for (const auto& [id, award] : awards->items()) OfferAward(id, award);
 }

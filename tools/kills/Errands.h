@@ -14,7 +14,7 @@ struct Errand {
 
   std::string_view name;
   // From the lobby. One that does not become tappable ends the errand, unless it ends in "?". A number is a
-  // wait.
+  // wait; "clock SECONDS" moves the wall clock alone, either way, as a player who sets it.
   std::vector<std::string_view> taps;
   Per per = Per::Nothing;
   // The limit: so many coins, in however many parts, or else one payment of any amount.

@@ -171,6 +171,9 @@ void Run(const Errand& errand, Driver& driver, WatchedStore& store, Journal& jou
     const std::string_view name = optional ? tap.substr(0, tap.size() - 1) : tap;
     if (const auto seconds = ParseDouble(tap)) {
       Idle(driver, *seconds);
+    } else if (const auto move = tap.starts_with("clock ") ? ParseDouble(tap.substr(6)) : std::nullopt) {
+      journal.Add(fmt::format("clock {}", *move));
+      driver.MoveClock(*move);
     } else {
       if (name == errand.diskFillsAt) store.full = true;
       journal.Add(fmt::format("tap {}", name));
@@ -193,6 +196,8 @@ void Life::Live(Journal& journal) const {
   device::DataDirectory data(folder);
   WatchedStore store(data.preferences(), journal);
   ManualClock clock(start);
+  clock.bootId = bootId;
+  clock.sinceBoot = sinceBoot;
   SilentAudio audio;
   RecordingDesktop desktop;
   const auto log = [](LogLevel, std::string_view text) {

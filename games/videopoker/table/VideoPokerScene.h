@@ -186,6 +186,8 @@ class VideoPokerScene : public PSScene {
 
   // TableDoubleUp.cpp
   WaitingDoubleUp DoubleUpNow() const;
+  // The most that a round at this table pays: no win above it is staked on a double-up.
+  std::int64_t MostDoubleUpStake() const;
   void BeginDoubleUp();
   void ShowDealerCard();
   void Resume(const WaitingDoubleUp& doubleUp);

@@ -114,6 +114,10 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
        1},
       {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":500},{"id":1,"kind":"gift","coins":500}]})",
        500},
+      // Ids equal as numbers are one debt, in whatever form each is written.
+      {R"({"next_id":5,"debts":[{"id":"1","kind":"gift","coins":500},{"id":1,"kind":"gift","coins":500},)"
+       R"({"id":1.0,"kind":"gift","coins":500},{"id":" 2","kind":"bonus","coins":7},{"id":2,"kind":"bonus","coins":7}]})",
+       507},
   };
   log.Allow("Dropping");
   log.Allow("Renumbering");

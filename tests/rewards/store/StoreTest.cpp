@@ -318,7 +318,9 @@ TEST_F(CreditingTest, EachTransactionIsCreditedOnceAndADamagedRecordOfThemCostsN
     EXPECT_EQ(CoinBalance() - before, 100);
   }
   EXPECT_EQ(log.Count("credited purchases can't be read"), 1);
+  EXPECT_NE(Prefs().GetString("credited_purchases_damaged").find("not a list"), std::string::npos);
   log.Allow("Corrupt preference file for credited_purchases");
+  log.Allow("The list credited_purchases is damaged");
 }
 
 TEST_F(CreditingTest, AMalformedCatalogueEntryCostsOnlyItself) {
