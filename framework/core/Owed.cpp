@@ -168,6 +168,11 @@ DebtId OweCoins(const Preferences::Batch&, std::string_view kind, std::int64_t c
   return id;
 }
 
+DebtId OweWithoutMark(std::string_view kind, std::int64_t coins) {
+  const Preferences::Batch batch(Prefs());
+  return OweCoins(batch, kind, coins);
+}
+
 bool PayDebt(DebtId id) { return PayPartOfDebt(id, std::numeric_limits<std::int64_t>::max()) > 0; }
 
 std::int64_t PayPartOfDebt(DebtId id, std::int64_t coins) {

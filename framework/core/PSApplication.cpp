@@ -102,10 +102,10 @@ void PSApplication::OnCreate() {
       player.RenewUserId();
     } else if (!hasId) {
       // A first run that ended before its first frame must not be taken for an older version's.
-      Prefs().SetInt(kCoinsMigratedKey, 1);
+      WriteMark(batch, kCoinsMigratedKey);
       player.CreateInitialPlayerState();
     }
-    player.StartSession();
+    player.StartSession(batch);
     if (auto* gifts = Service<FirstSessionPort>(); gifts && player.GetSessionCount() == 1) {
       gifts->OweFirstSessionGifts(batch);
     }
@@ -236,10 +236,10 @@ void FourCardKenoMigration::Start() {
   // The balance and its mark reach storage together; either alone would lose coins or multiply them twice.
   const Preferences::Batch batch(Prefs());
   if (PSPlayer::Instance().GetSessionCount() > 1 && !HasMark(kCoinsMigratedKey)) {
-    CreditCoins(SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
+    AddCoins(batch, SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
     LogInfo("Migrated Coins");
   }
-  Prefs().SetInt(kCoinsMigratedKey, 1);
+  WriteMark(batch, kCoinsMigratedKey);
 }
 
 }  // namespace Dervanto

@@ -98,7 +98,7 @@ void PSPlayer::RenewUserId() {
   if (!StoredText(Config::PreferenceSupportIdName)) Prefs().SetString(Config::PreferenceSupportIdName, id);
 }
 
-void PSPlayer::StartSession() {
+void PSPlayer::StartSession(const Preferences::Batch& batch) {
   const char* key = Config::PreferenceSessionName;
   // The game never stores a count below 1.
   const auto stored = StoredInt(key, 1, std::numeric_limits<int>::max() - 1);
@@ -108,7 +108,7 @@ void PSPlayer::StartSession() {
       !createdThisRun_ && (Prefs().HasKey(key) || Prefs().HasKey(Config::PreferenceUserIdName) ||
                            PrefsX::HasKey(Config::PreferenceCurrencyName));
   if (!stored && returning) LogInfo("The session count can't be read; counting this as a returning visit");
-  Prefs().SetInt(key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
+  WriteMark(batch, key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
   Prefs().Flush();
 }
 
@@ -343,7 +343,7 @@ int PSPlayer::GetGenderIndex() const { return StoredInt(kGender).value_or(0); }
 
 // Achievements.
 
-void PSPlayer::SetAchievementTier(const std::string& id, int tier) {
+void PSPlayer::SetAchievementTier(const Preferences::Batch&, const std::string& id, int tier) {
   Prefs().SetInt(id + kTierSuffix, tier);
   Prefs().Flush();
 }
@@ -361,7 +361,7 @@ std::int64_t PSPlayer::GetAchievementProgress(const std::string& id) const {
   return StoredLong(id).value_or(0);
 }
 
-void PSPlayer::SetAchievementPayoutCollected(const std::string& id) {
+void PSPlayer::SetAchievementPayoutCollected(const Preferences::Batch&, const std::string& id) {
   PrefsX::SetBool(id + kCollectedSuffix, true);
   Prefs().Flush();
 }

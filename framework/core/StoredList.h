@@ -10,7 +10,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 
@@ -26,6 +29,9 @@ class StoredList {
   bool IsDamaged() const;
   // False, with an error logged, for an entry that fails PrefsX::FitsStringArray, and for a damaged list.
   bool Add(std::string entry) const;
+  // The same for an entry that marks coins as given, in the batch that stores them.
+  bool Add(const engine::Preferences::Batch&, std::string entry) const { return Add(std::move(entry)); }
+  bool Add(const engine::Preferences::Batch&&, std::string) const = delete;
   // Leaves a damaged list alone.
   void Remove(std::string_view entry) const;
   // For a damaged list: keeps it as it was under "<key>_damaged" (see SetAsideDamaged) and puts in its place

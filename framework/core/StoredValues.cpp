@@ -127,6 +127,10 @@ bool HasMark(std::string_view key) {
   return true;
 }
 
+void WriteMark(const Preferences::Batch& batch, std::string_view key, int value) {
+  batch.preferences().SetInt(key, value);
+}
+
 bool StoredFlag(std::string_view key) { return Prefs().HasKey(key) && StoredInt(key, 0, 1).value_or(1) == 1; }
 
 std::optional<std::int64_t> StoredLong(std::string_view key, std::int64_t min, std::int64_t max) {

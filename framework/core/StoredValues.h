@@ -30,6 +30,11 @@ std::optional<std::string> StoredText(std::string_view key);
 // A once-only mark, such as "four_card_keno_coins_migrated": whether it is there. One that is there but is no
 // integer is logged and still counts, since what it marks was done.
 bool HasMark(std::string_view key);
+// Sets the mark in the batch that stores what it marks (the coins of an award, the debt that owes them), so
+// that neither reaches storage without the other. `value` is for a mark that also says something, such as the
+// stars of a rating.
+void WriteMark(const Preferences::Batch& batch, std::string_view key, int value = 1);
+void WriteMark(const Preferences::Batch&&, std::string_view, int = 1) = delete;
 // A flag that only doing something sets, such as "payer": true for 1, false for 0 or none, and true as well,
 // with a warning, for a value that is there but is neither.
 bool StoredFlag(std::string_view key);

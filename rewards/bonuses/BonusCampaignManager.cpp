@@ -58,10 +58,11 @@ void BonusCampaignManager::ShowBonusAwardMessage(const std::string& title, const
                                                  const std::optional<std::string>& bonusId) {
   GenericDialog* dialog = GenericDialog::Show(kPlacement, title, message);
   const Preferences::Batch batch(Prefs());
-  if (bonusId && !kUsedIds.Add(*bonusId)) return;
+  if (bonusId && !kUsedIds.Add(batch, *bonusId)) return;
   if (amount == 0) return;
   if (!dialog) return AddCoins(batch, amount);
-  OweAndPayOnClose(*dialog->OwnDialog(), kLinkAwardDebt, amount, [] { LogInfo("Closing reward dialog"); });
+  OweAndPayOnClose(batch, *dialog->OwnDialog(), kLinkAwardDebt, amount,
+                   [] { LogInfo("Closing reward dialog"); });
 }
 
 }  // namespace Dervanto

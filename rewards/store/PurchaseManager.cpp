@@ -53,6 +53,7 @@ void RememberCredited(const Preferences::Batch&, std::vector<std::string> ids,
   if (ids.size() > kCreditedKept) ids.erase(ids.begin(), ids.end() - kCreditedKept);
   PrefsX::SetStringArray(kCreditedKey, ids);
 }
+void RememberCredited(const Preferences::Batch&&, std::vector<std::string>, const std::string&) = delete;
 
 void ConfirmToShop(const std::string& transactionId) {
   if (auto* shop = Service<services::Purchasing>()) shop->Confirm(transactionId);

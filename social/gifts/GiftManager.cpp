@@ -99,7 +99,7 @@ bool GiftManager::IsWaiting(const std::string& giftId) {
 bool GiftManager::Collect(const std::string& giftId, std::int64_t amount) {
   if (!IsWaiting(giftId)) return false;
   const Preferences::Batch together(Prefs());
-  CreditCoins(amount);
+  AddCoins(together, amount);
   if (giftId != kDefaultGiftId) PendingDeletions::Add(giftId);
   ConsumeRequest(giftId);
   Ventrik::LogGiftAccept(Config::GameCurrencyName, amount);

@@ -53,8 +53,8 @@ GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
   dialog->SetCloseDelegate([amount, awardId] {
     LogInfo("Closing reward dialog");
     const Preferences::Batch batch(Prefs());
-    if (awardId) kCompleted.Add(*awardId);
-    if (amount >= 0) CreditCoins(amount);
+    if (awardId) kCompleted.Add(batch, *awardId);
+    if (amount >= 0) AddCoins(batch, amount);
   });
   return dialog;
 }

@@ -201,7 +201,10 @@ TEST_F(UnstoredResultTest, AWinAndALossLookAlikeUntilTheyAreStoredAndThenShowOnc
          TapAndWait("WatchVideo", 5.5);
          TapAndWait("Confirm");
          // A loss: the award was paid elsewhere, so that its dialog pays nothing.
-         if (!win) ForgetDebt(Preferences::Batch(Prefs()), FindDebtOfThisRun(kVideoAwardDebt).value());
+         if (!win) {
+           const Preferences::Batch batch(Prefs());
+           ForgetDebt(batch, FindDebtOfThisRun(kVideoAwardDebt).value());
+         }
          FailAlready();
        },
        [&] { driver().Find("VideoAwardDialog/Collect")->Get<Button>()->onClick.Emit(); },

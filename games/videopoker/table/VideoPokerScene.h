@@ -149,6 +149,7 @@ class VideoPokerScene : public PSScene {
   using DrawnCards = std::vector<std::vector<Card>>;
   void UpdateDealSpeed();
   bool ChargeForRound(const Preferences::Batch& batch);
+  bool ChargeForRound(const Preferences::Batch&&) = delete;
   void DecideDeal();
   DrawnCards DecideDraw();
   // Runs `show` once everything is stored, unless the variant has been unloaded by then.

@@ -103,7 +103,10 @@ TEST_F(PlayerTest, BadValuesAreTreatedAsAbsent) {
   PrefsX::SetLong("video_poker_bet", kMost);
   Prefs().SetString("player_creation_time", "yesterday");
   Prefs().SetInt("session", -3);
-  Player().StartSession();
+  {
+    const Preferences::Batch batch(Prefs());
+    Player().StartSession(batch);
+  }
   log.Allow("The stored balance is damaged");
   Player().RestoreLocalUser();
   EXPECT_EQ(log.Count("Ignoring the bad stored value"), 4);
