@@ -33,7 +33,8 @@ WaitingDoubleUp VideoPokerScene::DoubleUpNow() const {
           .hands = HandsPlayed(),
           .betPerCredit = BetPerCredit(),
           .stake = lastWinTotal,
-          .cards = CardsOf(tableCards)};
+          .cards = CardsOf(tableCards),
+          .banner = videoPokerGame->winResult};
 }
 
 void VideoPokerScene::BeginDoubleUp() {
@@ -54,6 +55,7 @@ void VideoPokerScene::Resume(const WaitingDoubleUp& doubleUp) {
   stake_.betPerCredit = doubleUp.betPerCredit;
   PlayAtBet(doubleUp.betPerCredit);
   lastWinTotal = doubleUp.stake;
+  videoPokerGame->ShowResultOf(doubleUp.banner);
   LayOut(doubleUp.cards);
   BeginDoubleUp();
   ShowWhenSaved([this] { ShowDealerCard(); });
@@ -99,7 +101,8 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   if (!lost) ShowCreditsWon(paid / BetPerCredit());
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);
   if (lost && loseSound) loseSound->Play();
-  if (!won) OfferDoubleUp(false);
+  // A win may be doubled again, also after a restart, which brought the double-up back without its offer.
+  OfferDoubleUp(won);
   AfterRollup([this] { EnableUI(); });
 }
 

@@ -4,11 +4,13 @@
 // the same five cards, to pick. It is kept under "video_poker_double_up":
 //
 //   {"variant":"JacksOrBetterVideoPoker","hands":3,"bet":100,"stake":1200,"dealer":"sk",
-//    "cards":["ha","c2","d9","jr"]}
+//    "cards":["ha","c2","d9","jr"],"banner":"STRAIGHT"}
 //
 // "bet" is the coins per credit, "stake" the coins staked, "dealer" the face-up card and "cards" the four
 // face-down ones in slot order. A record that can't be read, that names an unknown variant, hand count, bet
 // or card, repeats a card or stakes more than a double-up can, is logged and dropped without paying.
+// "banner" is the hand whose pay-table row colours the table's banner, the last that the rules read before
+// the stake; it only colours, so one that is missing or unknown leaves the colour of no win.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "framework/core/StoredRecord.h"
 #include "framework/core/StoredValues.h"
 #include "games/videopoker/cards/Card.h"
+#include "games/videopoker/rules/PokerHandType.h"
 
 namespace Dervanto {
 
@@ -31,6 +34,7 @@ struct WaitingDoubleUp {
   std::int64_t betPerCredit = 1;
   std::int64_t stake = 0;
   FiveCards cards;  // The dealer's first; all as dealt, face down.
+  PokerHandType banner = PokerHandType::HIGH_CARD;
 };
 
 extern const StoredRecord<WaitingDoubleUp> kWaitingDoubleUp;
