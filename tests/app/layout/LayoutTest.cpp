@@ -185,6 +185,42 @@ TEST_F(LayoutTest, BothFormsOfToastReadAtOneSizeBesideAnyDialog) {
   }
 }
 
+// The notice that stops play is read first: over any dialog, in every shape, it is at least as large as
+// that dialog, and its words are no smaller than the dialog's own.
+TEST_F(LayoutTest, TheNotSavedNoticeIsNoSmallerThanTheDialogsItCovers) {
+  const auto shownSize = [](const Object& object) {
+    return object.Get<Label>()->SettingFor(object.Size()).fontSize * object.WorldScale().y;
+  };
+  Begin();
+  for (const char* dialog : {"PurchaseDialog", "FirstTimeBuyerDialog"}) {
+    SCOPED_TRACE(dialog);
+    CloseDialogs();
+    Open(dialog);
+    FailSaves();
+    Prefs().SetInt("layout_probe", Prefs().GetInt("layout_probe") + 1);
+    Prefs().Flush();
+    Step();
+    ASSERT_TRUE(Has("SaveFailureNotice"));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {720, 720}, {720, 1280}}) {
+      SCOPED_TRACE(fmt::format("{}x{}", width, height));
+      Resize(width, height);
+      Step(3);
+      const Object& panel = *driver().Find(std::string(dialog) + "/Panel");
+      EXPECT_GE(driver().Find("SaveFailureNotice/Panel")->WorldScale().y, panel.WorldScale().y - 1e-4f);
+      // Its body text: what reads as a sentence, rather than a title, an amount or a price.
+      float body = 0;
+      for (const Label* label : panel.GetAllInChildren<Label>()) {
+        if (std::ranges::count(label->text(), ' ') >= 2) body = std::max(body, shownSize(label->object()));
+      }
+      ASSERT_GT(body, 0);
+      EXPECT_GE(shownSize(*driver().Find("SaveProblem")), body);
+    }
+    MendSaves();
+    Prefs().Flush();
+    Step();
+  }
+}
+
 // A wheel's values turn with it, so each must read the right way up wherever it is, at rest and turning:
 // upside down, 9999 reads as 6666.
 TEST_F(LayoutTest, NoWheelValueStandsUpsideDown) {
