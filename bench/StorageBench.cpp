@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include "bench/GameBench.h"
+#include "framework/core/StoredValues.h"
+#include "framework/ui/PSUIManager.h"
 #include "platform/device/Owned.h"
 
 namespace {
@@ -96,5 +98,55 @@ BENCHMARK(KenoRound)->Name("FlushesPerRound/keno")->Iterations(20);
 
 void PokerRound(benchmark::State& state) { FlushesPerRound(state, "Poker1", PlayPoker); }
 BENCHMARK(PokerRound)->Name("FlushesPerRound/Poker1")->Iterations(20);
+
+}  // namespace
+
+namespace {
+
+// The commits that one reward or purchase makes, from the tap that takes it until it has been shown. The aim
+// is one: the coins go with whatever marks them given or paid. `ready` makes it available again and is not
+// counted; `take` is counted.
+void CommitsOfOne(benchmark::State& state, void (*ready)(bench::Game&), void (*take)(bench::Game&)) {
+  bench::Game game;
+  game.StartInLobby();
+  bool counting = false;
+  int commits = 0, taken = 0;
+  game.host.preferences.onCommit = [&](const engine::PreferenceChanges&) { commits += counting; };
+  for (auto _ : state) {
+    ready(game);
+    counting = true;
+    take(game);
+    counting = false;
+    ++taken;
+    Dervanto::PSUIManager::Instance()->CloseAllDialogs();
+    game->Wait(1);
+  }
+  state.counters["commits"] = static_cast<double>(commits) / taken;
+}
+
+void ChoosePackage(bench::Game& game) {
+  game->Tap("BuyCoins");
+  game->Wait(1.5);
+  game->Tap("Package0");
+  game->Wait(1);
+}
+void ConfirmPurchase(bench::Game& game) {
+  game->Tap("Confirm");
+  game->Wait(2);
+}
+void Purchase(benchmark::State& state) { CommitsOfOne(state, ChoosePackage, ConfirmPurchase); }
+BENCHMARK(Purchase)->Name("CommitsOfOne/purchase")->Iterations(10);
+
+void HourlyBonusDue(bench::Game& game) {
+  Dervanto::StoreTimeFromNow(Dervanto::kNextHourlyBonusTimeKey, 0);
+  engine::Prefs().Flush();
+  game->Wait(1);
+}
+void CollectHourlyBonus(bench::Game& game) {
+  game->Tap("HourlyBonus");
+  game->Wait(4);
+}
+void HourlyCollect(benchmark::State& state) { CommitsOfOne(state, HourlyBonusDue, CollectHourlyBonus); }
+BENCHMARK(HourlyCollect)->Name("CommitsOfOne/hourly_collect")->Iterations(10);
 
 }  // namespace

@@ -23,8 +23,9 @@ void PayOnCloseOrQuitUnlessKilled(PSDialog& dialog, Callback pay) {
   dialog.SetCloseDelegate([debt = Handle(&dialog.object().Add<Debt>(std::move(pay)))] { debt->Settle(); });
 }
 
-DebtId OweAndPayOnClose(PSDialog& dialog, std::string_view debtKind, std::int64_t coins, Callback paid) {
-  const DebtId id = OweCoins(Preferences::Batch(Prefs()), debtKind, coins);
+DebtId OweAndPayOnClose(const Preferences::Batch& batch, PSDialog& dialog, std::string_view debtKind,
+                        std::int64_t coins, Callback paid) {
+  const DebtId id = OweCoins(batch, debtKind, coins);
   PayOnCloseOrQuitUnlessKilled(dialog, [id, paid = std::move(paid)] {
     if (PayDebt(id) && paid) paid();
   });

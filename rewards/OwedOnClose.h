@@ -15,10 +15,12 @@ namespace Dervanto {
 // something that a later start offers again.
 void PayOnCloseOrQuitUnlessKilled(PSDialog& dialog, Callback pay);
 
-// Owes the coins from now, as a debt of that kind (framework/core/Owed.h), and pays it exactly once: when the
-// dialog closes, or when the game quits with it open. A kill leaves the debt to the next start, which pays
-// it. Hold a Preferences::Batch around the call when a mark of the reward must be saved with the debt.
-// `paid` runs after the payment.
-DebtId OweAndPayOnClose(PSDialog& dialog, std::string_view debtKind, std::int64_t coins, Callback paid = {});
+// Owes the coins from now, as a debt of that kind (framework/core/Owed.h), in the caller's batch, which
+// stores the reward's mark with it; and pays it exactly once: when the dialog closes, or when the game quits
+// with it open. A kill leaves the debt to the next start, which pays it. `paid` runs after the payment.
+DebtId OweAndPayOnClose(const Preferences::Batch& batch, PSDialog& dialog, std::string_view debtKind,
+                        std::int64_t coins, Callback paid = {});
+DebtId OweAndPayOnClose(const Preferences::Batch&&, PSDialog&, std::string_view, std::int64_t,
+                        Callback = {}) = delete;
 
 }  // namespace Dervanto

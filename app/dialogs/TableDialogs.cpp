@@ -5,6 +5,7 @@
 #include "app/screens/poker/CardArt.h"
 #include "app/theme/Dialog.h"
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/core/StoredValues.h"
 #include "games/videopoker/controls/VideoPokerSpeedButton.h"
 #include "games/videopoker/lobby/BetDenomSelectDialog.h"
 #include "games/videopoker/lobby/CustomizeDialog.h"
@@ -13,9 +14,6 @@ namespace Dervanto {
 namespace {
 
 using Defaults = DefaultAppSpecificConstants;
-
-constexpr std::array kCentBets{1, 5, 10, 25, 50};
-constexpr std::array kDollarBets{1, 2, 5, 10, 25, 100};
 
 struct TableColor {
   const char* name;

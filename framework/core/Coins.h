@@ -22,6 +22,8 @@ bool ChargeCoins(std::int64_t amount);
 // round, the win with the end of it.
 void AddCoins(const engine::Preferences::Batch& batch, std::int64_t amount);
 bool TakeCoins(const engine::Preferences::Batch& batch, std::int64_t amount);
+void AddCoins(const engine::Preferences::Batch&&, std::int64_t) = delete;
+bool TakeCoins(const engine::Preferences::Batch&&, std::int64_t) = delete;
 // The latest amount that the balance did not cover, or 0 once a charge has gone through since. The prompt
 // for a player who ran out reads it to know when it has done its work.
 std::int64_t RefusedCharge();

@@ -13,6 +13,7 @@
 #include "framework/core/Coins.h"
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/core/StoredValues.h"
 #include "framework/core/WhenSaved.h"
 #include "framework/ui/Toasts.h"
 #include "platform/engine/Preferences.h"
@@ -32,6 +33,7 @@ struct Debt {
 struct Ledger {
   std::vector<Debt> debts;
   DebtId nextId = 1;
+  bool damaged = false;  // Something stored was dropped, and is set aside before the ledger is written over.
 };
 
 // Ids count up from 1, one for each debt ever owed, and none comes near this in a lifetime of play. It is far
@@ -77,6 +79,16 @@ DebtId TakeId(Ledger& ledger) {
   return id;
 }
 
+// An id as the number that it stands for, so that ids equal as numbers are one id, whether written as 1, 1.0
+// or "1". Anything else is compared as it is.
+nlohmann::json AsNumber(const nlohmann::json& id) {
+  if (!id.is_string()) return id;
+  const std::string& text = id.get_ref<const std::string&>();
+  if (const auto whole = ParseInt64(text)) return *whole;
+  if (const auto number = ParseDouble(text)) return *number;
+  return id;
+}
+
 // What is stored, less whatever can't be paid; each fault is logged. A debt whose id is out of range is still
 // owed, under a new id, and a next id that is missing or out of range goes on from the debts' ids.
 Ledger Read() {
@@ -85,6 +97,7 @@ Ledger Read() {
   const auto json = ParseJsonObject(Prefs().GetString(kKey));
   if (!json || !json->contains("debts") || !(*json)["debts"].is_array()) {
     LogError("Dropping the unreadable record of coins owed: {}", Loggable(Prefs().GetString(kKey)));
+    ledger.damaged = true;
     return ledger;
   }
   const auto next = JsonIntegerIn(*json, "next_id", 1, kLastId + 1);
@@ -100,9 +113,11 @@ Ledger Read() {
     const auto coins = entry.is_object() ? JsonIntegerAt(entry, "coins") : std::nullopt;
     Debt debt{0, entry.is_object() ? JsonTextAt(entry, "kind") : "", coins.value_or(0)};
     // A repeated id is a copy of one debt, which must not be paid twice.
-    const nlohmann::json rawId = entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json();
+    const nlohmann::json rawId =
+        AsNumber(entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json());
     if (!IsSound(debt) || std::ranges::find(seenIds, rawId) != seenIds.end()) {
       LogError("Dropping a damaged record of coins owed: {}", Loggable(WriteJson(entry)));
+      ledger.damaged = true;
       continue;
     }
     seenIds.push_back(rawId);
@@ -125,6 +140,7 @@ Ledger Read() {
 
 void Write(const Ledger& ledger) {
   Known().nextId = ledger.nextId;
+  if (ledger.damaged) SetAsideDamaged(kKey, {kKey});
   if (ledger.debts.empty()) {
     Prefs().DeleteKey(kKey);
   } else {
@@ -155,6 +171,11 @@ DebtId OweCoins(const Preferences::Batch&, std::string_view kind, std::int64_t c
   Known().madeThisRun.insert(id);
   Write(ledger);
   return id;
+}
+
+DebtId OweWithoutMark(std::string_view kind, std::int64_t coins) {
+  const Preferences::Batch batch(Prefs());
+  return OweCoins(batch, kind, coins);
 }
 
 bool PayDebt(DebtId id) { return PayPartOfDebt(id, std::numeric_limits<std::int64_t>::max()) > 0; }

@@ -36,6 +36,10 @@ using DebtId = std::int64_t;
 // Stores the debt in the batch that stores the reward's mark. Throws std::invalid_argument for an
 // unregistered kind or an amount outside 1 to mostCoins.
 DebtId OweCoins(const Preferences::Batch& batch, std::string_view kind, std::int64_t coins);
+DebtId OweCoins(const Preferences::Batch&&, std::string_view, std::int64_t) = delete;
+// The same in a flush of its own, for a reward that no stored mark records as given (a video watched, a
+// dialog that pays what it was opened with), so that nothing else has to be saved with the debt.
+DebtId OweWithoutMark(std::string_view kind, std::int64_t coins);
 // Credits a debt still owed and forgets it, in one flush; false, with nothing changed, when it was already
 // paid or forgotten.
 bool PayDebt(DebtId id);
@@ -46,6 +50,7 @@ std::int64_t PayPartOfDebt(DebtId id, std::int64_t coins);
 // Forgets a debt without paying it, in the batch that does whatever took its place: the promise was withdrawn
 // before the player could collect, or is kept in another way.
 void ForgetDebt(const Preferences::Batch& batch, DebtId id);
+void ForgetDebt(const Preferences::Batch&&, DebtId) = delete;
 // Whether any debt of that kind is still owed.
 bool IsOwed(std::string_view kind);
 // A debt of that kind that this run made and still owes, for a reward that is owed before the dialog that

@@ -4,6 +4,7 @@
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/core/Cash.h"
 #include "framework/core/Coins.h"
 #include "framework/core/EngineConfig.h"
 #include "framework/core/Owed.h"
@@ -11,9 +12,11 @@
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
+#include "framework/ui/Dialogs.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/SalvageReport.h"
 #include "platform/services/OnlineServices.h"
 
 namespace Dervanto {
@@ -23,6 +26,41 @@ using Config = DefaultAppSpecificConstants;
 using services::OnlineServices;
 
 constexpr char kCoinsMigratedKey[] = "four_card_keno_coins_migrated";
+
+// Beside the report of a salvage, until the player has been told: the salvage kept no balance. A balance is
+// saved again soon after the start, so its absence is noted before anything can write one.
+constexpr char kBalanceLostKey[] = "salvaged_store_balance_lost";
+
+// Tells the player that the saved game was damaged and what of it was kept, at every start until the
+// player closes the notice.
+void TellOfSalvage() {
+  const auto report = ReadSalvageReport(Prefs());
+  if (!report) return;
+  std::string summary;
+  if (report->kept == 0) {
+    summary = "Your saved game was damaged, and none of it could be read, so the game starts afresh.";
+  } else {
+    const std::string what =
+        report->lost == 0
+            ? "Your saved game was damaged, but everything in it could still be read and has been kept."
+            : fmt::format(
+                  "Your saved game was damaged. {} of its {} entries could still be read and have "
+                  "been kept.",
+                  report->kept, report->kept + report->lost);
+    const std::string balance =
+        HasMark(kBalanceLostKey) ? "Your balance could not be read."
+                                 : fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()));
+    summary = what + " " + balance;
+  }
+  LogInfo("Telling the player of the damaged saved game: {}", summary);
+  GenericDialog* dialog = GenericDialog::Show("saved_game_damaged", "SAVED GAME DAMAGED", summary);
+  if (!dialog) return;
+  dialog->SetCloseDelegate([] {
+    Prefs().DeleteKey(kSalvageReportKey);
+    if (Prefs().HasKey(kBalanceLostKey)) Prefs().DeleteKey(kBalanceLostKey);
+    Prefs().Flush();
+  });
+}
 
 void CheckSupportAwards() {
   if (auto* support = Service<SupportAwardsPort>()) support->CheckSupportAwards();
@@ -51,19 +89,23 @@ void PSApplication::OnCreate() {
     const Preferences::Batch batch(Prefs());
     const bool hasId = StoredText(Config::PreferenceUserIdName).has_value();
     // An id that is there but is no text is as good as none, but says as much as coins do that the record
-    // is a player's.
-    const bool damaged =
-        Prefs().HasKey(Config::PreferenceUserIdName) || PrefsX::HasKey(Config::PreferenceCurrencyName);
+    // is a player's. So does any entry at all that was salvaged from a damaged store.
+    const bool salvaged = ReadSalvageReport(Prefs()) && Prefs().All().size() > 1;
+    if (ReadSalvageReport(Prefs()) && !PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+      Prefs().SetInt(kBalanceLostKey, 1);
+    }
+    const bool damaged = Prefs().HasKey(Config::PreferenceUserIdName) ||
+                         PrefsX::HasKey(Config::PreferenceCurrencyName) || salvaged;
     if (!hasId && damaged) {
       // A damaged record, not a new player: its coins must not be replaced by a newcomer's.
       LogWarning("The stored player has no user id; giving it a new one");
       player.RenewUserId();
     } else if (!hasId) {
       // A first run that ended before its first frame must not be taken for an older version's.
-      Prefs().SetInt(kCoinsMigratedKey, 1);
+      WriteMark(batch, kCoinsMigratedKey);
       player.CreateInitialPlayerState();
     }
-    player.StartSession();
+    player.StartSession(batch);
     if (auto* gifts = Service<FirstSessionPort>(); gifts && player.GetSessionCount() == 1) {
       gifts->OweFirstSessionGifts(batch);
     }
@@ -91,6 +133,7 @@ Routine PSApplication::InitializeGameElements() {
 
   LogInfo("InitializeGameElements");
   if (PSUIManager* ui = PSUIManager::Instance()) co_await ui->LoadPopupTemplates();
+  TellOfSalvage();
 
   if (auto* ads = Service<AdsPort>()) ads->InitializeAdNetworks();
   co_await NextFrame();
@@ -193,10 +236,10 @@ void FourCardKenoMigration::Start() {
   // The balance and its mark reach storage together; either alone would lose coins or multiply them twice.
   const Preferences::Batch batch(Prefs());
   if (PSPlayer::Instance().GetSessionCount() > 1 && !HasMark(kCoinsMigratedKey)) {
-    CreditCoins(SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
+    AddCoins(batch, SaturatingMultiply(CoinBalance(), Config::BET_AMOUNT_MULTIPLIER - 1));
     LogInfo("Migrated Coins");
   }
-  Prefs().SetInt(kCoinsMigratedKey, 1);
+  WriteMark(batch, kCoinsMigratedKey);
 }
 
 }  // namespace Dervanto

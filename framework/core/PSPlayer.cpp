@@ -98,7 +98,7 @@ void PSPlayer::RenewUserId() {
   if (!StoredText(Config::PreferenceSupportIdName)) Prefs().SetString(Config::PreferenceSupportIdName, id);
 }
 
-void PSPlayer::StartSession() {
+void PSPlayer::StartSession(const Preferences::Batch& batch) {
   const char* key = Config::PreferenceSessionName;
   // The game never stores a count below 1.
   const auto stored = StoredInt(key, 1, std::numeric_limits<int>::max() - 1);
@@ -108,7 +108,7 @@ void PSPlayer::StartSession() {
       !createdThisRun_ && (Prefs().HasKey(key) || Prefs().HasKey(Config::PreferenceUserIdName) ||
                            PrefsX::HasKey(Config::PreferenceCurrencyName));
   if (!stored && returning) LogInfo("The session count can't be read; counting this as a returning visit");
-  Prefs().SetInt(key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
+  WriteMark(batch, key, stored ? *stored + 1 : returning ? kFirstReturningSession : 1);
   Prefs().Flush();
 }
 
@@ -141,9 +141,11 @@ void PSPlayer::MoveLegacyCoins() {
 
 void PSPlayer::KeepDamagedBalance() {
   const std::string key = Config::PreferenceCurrencyName;
-  if (!PrefsX::IsDamagedLong(key)) return;
+  // The game never stores a balance below 0, so a negative one is as damaged as a half that is no integer.
+  const bool negative = !PrefsX::IsDamagedLong(key) && PrefsX::GetLong(key) < 0;
+  if (!PrefsX::IsDamagedLong(key) && !negative) return;
   const std::string aside = SetAsideDamaged(key, {key + "_lowBits", key + "_highBits"});
-  const std::int64_t intact = StoredLong(key).value_or(0);
+  const std::int64_t intact = negative ? 0 : StoredLong(key).value_or(0);
   LogError(
       "The stored balance is damaged. Its entries are kept as they were under {}, and the balance "
       "reads as {}, from what of it is sound.",
@@ -341,7 +343,7 @@ int PSPlayer::GetGenderIndex() const { return StoredInt(kGender).value_or(0); }
 
 // Achievements.
 
-void PSPlayer::SetAchievementTier(const std::string& id, int tier) {
+void PSPlayer::SetAchievementTier(const Preferences::Batch&, const std::string& id, int tier) {
   Prefs().SetInt(id + kTierSuffix, tier);
   Prefs().Flush();
 }
@@ -359,7 +361,7 @@ std::int64_t PSPlayer::GetAchievementProgress(const std::string& id) const {
   return StoredLong(id).value_or(0);
 }
 
-void PSPlayer::SetAchievementPayoutCollected(const std::string& id) {
+void PSPlayer::SetAchievementPayoutCollected(const Preferences::Batch&, const std::string& id) {
   PrefsX::SetBool(id + kCollectedSuffix, true);
   Prefs().Flush();
 }

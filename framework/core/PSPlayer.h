@@ -9,6 +9,7 @@
 
 #include "framework/core/Dervanto.h"
 #include "framework/core/Inventory.h"
+#include "platform/engine/Preferences.h"
 #include "platform/ui/Sprite.h"
 
 namespace Dervanto {
@@ -30,8 +31,10 @@ class PSPlayer {
   // For a record that has lost its user id: a new one, and nothing else of the record is touched.
   void RenewUserId();
   // Counts one more session, and flushes. A record made before this run whose count can't be read is counted
-  // as on a returning visit, so that it is never taken for a new player's.
-  void StartSession();
+  // as on a returning visit, so that it is never taken for a new player's. The count is the mark that what a
+  // first session gives was given: it goes in the batch that owes it.
+  void StartSession(const Preferences::Batch& batch);
+  void StartSession(const Preferences::Batch&&) = delete;
   // Fills the inventory, without events, and brings an older version's record up to date.
   void RestoreLocalUser();
   void LoadPlayer() { RestoreLocalUser(); }
@@ -110,13 +113,16 @@ class PSPlayer {
   virtual void SetGenderIndex(int index);
   virtual int GetGenderIndex() const;
 
-  // Achievements. The setters flush.
+  // Achievements. The setters flush. A tier passed and a payout collected are the marks of a payout, and go
+  // in the batch that pays it.
 
-  void SetAchievementTier(const std::string& id, int tier);
+  void SetAchievementTier(const Preferences::Batch& batch, const std::string& id, int tier);
+  void SetAchievementTier(const Preferences::Batch&&, const std::string&, int) = delete;
   int GetAchievementTier(const std::string& id) const;
   void SetAchievementProgress(const std::string& id, std::int64_t progress);
   std::int64_t GetAchievementProgress(const std::string& id) const;
-  void SetAchievementPayoutCollected(const std::string& id);
+  void SetAchievementPayoutCollected(const Preferences::Batch& batch, const std::string& id);
+  void SetAchievementPayoutCollected(const Preferences::Batch&&, const std::string&) = delete;
   bool GetAchievementPayoutCollected(const std::string& id) const;
 
   // The piggy bank, and the card of five stamps. Changes to the stamps flush.

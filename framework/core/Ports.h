@@ -32,6 +32,7 @@ class FirstSessionPort {
   // Owes what a player's first session gives (framework/core/Owed.h). Called within the flush that counts
   // that session, so that a kill before the player collects leaves it owed rather than lost.
   virtual void OweFirstSessionGifts(const Preferences::Batch& batch) = 0;
+  void OweFirstSessionGifts(const Preferences::Batch&&) = delete;
 };
 
 class NotificationsPort {

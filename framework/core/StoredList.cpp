@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
 
 namespace Dervanto {
 
@@ -32,6 +33,26 @@ void StoredList::Remove(std::string_view entry) const {
   // An empty list has no stored form.
   if (entries->empty()) return Prefs().DeleteKey(key_);
   PrefsX::SetStringArray(key_, *entries);
+}
+
+bool StoredList::Mend(const std::vector<std::string>& couldHold) const {
+  if (!IsDamaged()) return false;
+  std::vector<std::string> entries;
+  for (const std::string& entry : couldHold) {
+    if (PrefsX::FitsStringArray(entry) && std::ranges::count(entries, entry) == 0) entries.push_back(entry);
+  }
+  const Preferences::Batch batch(Prefs());
+  const std::string aside = SetAsideDamaged(key_, {key_});
+  if (entries.empty()) {
+    Prefs().DeleteKey(key_);
+  } else {
+    PrefsX::SetStringArray(key_, entries);
+  }
+  LogError(
+      "The list {} is damaged. It is kept as it was under {}, and holds from now the {} that it could "
+      "have held when the damage was found.",
+      key_, aside, entries.size());
+  return true;
 }
 
 }  // namespace Dervanto

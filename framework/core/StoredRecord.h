@@ -42,6 +42,8 @@ class StoredRecord {
   }
   void Keep(const Preferences::Batch&, const T& record) const { Prefs().SetString(key_, write_(record)); }
   void Forget(const Preferences::Batch&) const { Prefs().DeleteKey(key_); }
+  void Keep(const Preferences::Batch&&, const T&) const = delete;
+  void Forget(const Preferences::Batch&&) const = delete;
 
  private:
   std::string_view key_;

@@ -46,6 +46,56 @@ std::optional<ShortenedWait> FindShortenedWait(const std::string& key) {
   return ShortenedWait{*deadline, *end};
 }
 
+// Kept beside a deadline as "<deadline> <end> <boot id>": the deadline, and the boot clock's reading at which
+// its wait ends, in that boot. The game stores it with the deadline, and StoredDeadline when the wall clock
+// has to tell the time left; it holds only while the deadline is still the one that it was kept for.
+std::string BootEndKey(std::string_view key) { return fmt::format("{}_boot", key); }
+
+struct BootEnd {
+  Ticks deadline;
+  Ticks end;
+  std::string bootId;
+};
+
+std::optional<BootEnd> FindBootEnd(std::string_view key) {
+  const std::string bootKey = BootEndKey(key);
+  if (!Prefs().HasKey(bootKey)) return std::nullopt;
+  const auto text = StoredText(bootKey);
+  if (!text) return std::nullopt;
+  const auto first = text->find(' ');
+  const auto second = first == std::string::npos ? first : text->find(' ', first + 1);
+  const auto deadline = ParseTicks(std::string_view(*text).substr(0, first));
+  const auto end = first == std::string::npos
+                       ? std::nullopt
+                       : ParseInt64(std::string_view(*text).substr(first + 1, second - first - 1));
+  if (!deadline || !end || second == std::string::npos || second + 1 == text->size()) {
+    ReportBadStoredValue(bootKey);
+    return std::nullopt;
+  }
+  return BootEnd{*deadline, *end, text->substr(second + 1)};
+}
+
+// The time left by the boot clock, while this is the boot in which the deadline was stored and its wait is no
+// longer than the interval: the wall clock then neither shortens nor lengthens it. Otherwise none.
+std::optional<Ticks> LeftByBootClock(std::string_view key, Ticks deadline, Ticks interval) {
+  const auto bootEnd = FindBootEnd(key);
+  if (!bootEnd || bootEnd->deadline != deadline || bootEnd->bootId.empty() || bootEnd->bootId != BootId()) {
+    return std::nullopt;
+  }
+  const Ticks left = bootEnd->end - SinceBoot();
+  if (left > interval) return std::nullopt;
+  return left;
+}
+
+// From now on, in this boot, the boot clock measures the time left: no clock set later, nor a restart,
+// changes it.
+void KeepByBootClock(std::string_view key, Ticks deadline, Ticks left) {
+  const std::string bootId = BootId();
+  if (bootId.empty()) return;
+  const Ticks end = std::clamp<Ticks>(SinceBoot() + left, -kMaxTicks, kMaxTicks);
+  Prefs().SetString(BootEndKey(key), fmt::format("{} {} {}", deadline, end, bootId));
+}
+
 }  // namespace
 
 void ReportBadStoredValue(std::string_view key) {
@@ -75,6 +125,10 @@ bool HasMark(std::string_view key) {
   if (entry == Prefs().All().end()) return false;
   if (!std::holds_alternative<std::int64_t>(entry->second)) ReportBadStoredValue(key);
   return true;
+}
+
+void WriteMark(const Preferences::Batch& batch, std::string_view key, int value) {
+  batch.preferences().SetInt(key, value);
 }
 
 bool StoredFlag(std::string_view key) { return Prefs().HasKey(key) && StoredInt(key, 0, 1).value_or(1) == 1; }
@@ -110,7 +164,10 @@ void StoreTime(std::string_view key, Ticks time) {
 
 void StoreTimeFromNow(std::string_view key, std::int64_t seconds) {
   constexpr std::int64_t kCalendarSeconds = kMaxTicks / kTicksPerSecond;
-  StoreTime(key, UtcNow() + std::clamp(seconds, -kCalendarSeconds, kCalendarSeconds) * kTicksPerSecond);
+  const Ticks span = std::clamp(seconds, -kCalendarSeconds, kCalendarSeconds) * kTicksPerSecond;
+  const Ticks deadline = std::clamp<Ticks>(UtcNow() + span, 0, kMaxTicks);
+  StoreTime(key, deadline);
+  KeepByBootClock(key, deadline, span);
 }
 
 std::int64_t SecondsUntilStoredTime(std::string_view key) {
@@ -122,19 +179,34 @@ std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalS
   // One that is there but can't be read was set when its reward was given, which it must not give again: it
   // reads as lying beyond any interval, so that the wait is as long as the interval.
   if (!deadline && Prefs().HasKey(key)) deadline = kMaxTicks;
+  const Ticks interval = std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond;
+  if (deadline) {
+    if (const auto left = LeftByBootClock(key, *deadline, interval)) {
+      return std::clamp<Ticks>(UtcNow() + *left, 0, kMaxTicks);
+    }
+  }
   const std::string shortenedKey = ShortenedWaitKey(key);
-  const Ticks latest =
-      std::min(UtcNow() + std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond, kMaxTicks);
-  if (!deadline || *deadline <= latest) {
+  const Ticks latest = std::min(UtcNow() + interval, kMaxTicks);
+  if (!deadline) {
     if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
     return deadline;
   }
-  // A wait shortened for another deadline, or one that a clock set further back still would make longer
-  // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
-  const auto shortened = FindShortenedWait(shortenedKey);
-  if (shortened && shortened->deadline == *deadline && shortened->end <= latest) return shortened->end;
-  Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
-  return latest;
+  Ticks end = *deadline;
+  if (*deadline <= latest) {
+    if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
+  } else {
+    // A wait shortened for another deadline, or one that a clock set further back still would make longer
+    // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
+    const auto shortened = FindShortenedWait(shortenedKey);
+    end = latest;
+    if (shortened && shortened->deadline == *deadline && shortened->end <= latest) {
+      end = shortened->end;
+    } else {
+      Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
+    }
+  }
+  KeepByBootClock(key, *deadline, end - UtcNow());
+  return end;
 }
 
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds) {

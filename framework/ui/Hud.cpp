@@ -5,6 +5,7 @@
 #include "framework/core/Notifications.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
+#include "framework/core/WhenSaved.h"
 #include "framework/ui/OptionalFields.h"
 
 namespace Dervanto {
@@ -41,6 +42,21 @@ Tween PSHudResourceDisplay::CountTo(std::int64_t amount, double seconds) {
 void PSHudResourceDisplay::ShowAtOnce(std::int64_t amount) {
   count_.Kill();
   SetTweenedAmount(amount);
+}
+
+void PSHudResourceDisplay::Follow(std::int64_t changedAmount) {
+  const bool alreadyWaiting = IsWaiting();
+  waiting_ = changedAmount;
+  if (alreadyWaiting) return;
+  // On a later turn of the frame, when the writes of the change that raised this one are all made.
+  Invoke(0, [this] {
+    WhenSaved(*this, [this] {
+      if (const auto amount = std::exchange(waiting_, std::nullopt)) {
+        SetDisplayAmount(*amount);
+        Followed();
+      }
+    });
+  });
 }
 
 void CashDisplay::SetDisplayAmountWithTween(std::int64_t coins, double seconds) {
@@ -91,7 +107,7 @@ void HUD::OnResourceChanged(const std::string& inventoryName, const std::string&
 }
 
 void HUD::SetResourceAmount(std::string_view resourceName, std::int64_t amount) {
-  if (PSHudResourceDisplay* display = DisplayFor(resourceName)) display->SetDisplayAmount(amount);
+  if (PSHudResourceDisplay* display = DisplayFor(resourceName)) display->Follow(amount);
 }
 
 void HUD::SetResourceAmountInstant(std::string_view resourceName, std::int64_t amount) {

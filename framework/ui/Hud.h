@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace Dervanto {
 
 // Shows the count of one inventory item. A derived read-out formats its text in SetTweenedAmount, and changes
 // the amount through CountTo and ShowAtOnce, so that it always ends on the latest one.
+//
+// It tells only what is stored: a count changes in memory before the commit that holds it is made, and a
+// commit may fail, so Follow shows a change once it is stored. Until then a win and a loss look alike.
 class PSHudResourceDisplay : public Component {
  public:
   std::string ResourceName;
@@ -29,7 +33,16 @@ class PSHudResourceDisplay : public Component {
   // Shows it at once.
   virtual void SetAmount(std::int64_t changedAmount);
 
+  // Counts to the amount once it is stored, never inside this call: the record that holds it may still be
+  // on its way into the store. Changes that come meanwhile are shown as one, the latest.
+  void Follow(std::int64_t changedAmount);
+  // Whether a change waits to be stored before it shows.
+  bool IsWaiting() const { return waiting_.has_value(); }
+
  protected:
+  // After Follow has shown what it waited for.
+  virtual void Followed() {}
+
   static constexpr double kCountSeconds = 0.5;
 
   // Each drops a running count where it is, without its completion callback.
@@ -38,6 +51,7 @@ class PSHudResourceDisplay : public Component {
 
  private:
   Tween count_;
+  std::optional<std::int64_t> waiting_;
 };
 
 // Base of the read-outs that show the balance in dollars; each adds its text.
@@ -74,7 +88,8 @@ class PSHud : public Component {
   PSHudResourceDisplay* GetHudDisplayForResourceName(std::string_view resourceName) const;
 };
 
-// Keeps the read-outs of the PSHud beside it up to date, from its first frame on and also while hidden.
+// Keeps the read-outs of the PSHud beside it up to date, from its first frame on and also while hidden. A
+// change shows once it is stored (PSHudResourceDisplay::Follow).
 class HUD : public Component {
  public:
   Handle<Object> canvas;  // Shown and hidden with the HUD.
@@ -83,7 +98,7 @@ class HUD : public Component {
 
   void OnResourceChanged(const std::string& inventoryName, const std::string& itemName, std::int64_t amount,
                          std::int64_t delta);
-  // An item without a read-out is ignored.
+  // An item without a read-out is ignored. This one waits until the amount is stored.
   void SetResourceAmount(std::string_view resourceName, std::int64_t amount);
   void SetResourceAmountInstant(std::string_view resourceName, std::int64_t amount);
   void AdjustCurrency(const std::string& name, std::int64_t amount);

@@ -16,12 +16,25 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
 
 std::string TwoDigits(int value) { return fmt::format("{:02}", value); }
 
+Ticks Step(double seconds) {
+  const double limit = static_cast<double>(kMaxTicks);
+  return std::llround(std::clamp(seconds * kTicksPerSecond, -limit, limit));
+}
+
 }  // namespace
 
 void ManualClock::Advance(double seconds) {
-  const double limit = static_cast<double>(kMaxTicks);
-  const Ticks step = std::llround(std::clamp(seconds * kTicksPerSecond, -limit, limit));
-  now = std::clamp<Ticks>(now + step, 0, kMaxTicks);
+  MoveWallClock(seconds);
+  sinceBoot = std::clamp<Ticks>(sinceBoot + std::max<Ticks>(Step(seconds), 0), 0, kMaxTicks);
+}
+
+void ManualClock::MoveWallClock(double seconds) {
+  now = std::clamp<Ticks>(now + Step(seconds), 0, kMaxTicks);
+}
+
+void ManualClock::NewBoot() {
+  bootId = fmt::format("boot {}", ++boots);
+  sinceBoot = 0;
 }
 
 DateTime ToDateTime(Ticks ticks) {
@@ -95,6 +108,8 @@ std::string FormatDate(Ticks ticks, std::string_view pattern) {
 
 Ticks UtcNow() { return GetHost().clock.Utc(); }
 Ticks LocalNow() { return UtcNow() + GetHost().clock.LocalOffset(); }
+Ticks SinceBoot() { return GetHost().clock.SinceBoot(); }
+std::string BootId() { return GetHost().clock.BootId(); }
 
 double Time() { return Runtime::Get().time; }
 double DeltaTime() { return Runtime::Get().deltaTime; }

@@ -16,12 +16,19 @@ inline constexpr Ticks kTicksPerDay = 86'400 * kTicksPerSecond;
 inline constexpr Ticks kUnixEpochTicks = 621'355'968'000'000'000;
 inline constexpr Ticks kMaxTicks = 3'155'378'975'999'999'999;  // The end of the year 9999.
 
+// The wall clock, which the player may set to anything, and the boot clock, which no one can set: it counts
+// the time since the machine started, suspend included, and starts again only with a new boot.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual Ticks Utc() const = 0;
   // Local time minus UTC, now.
   virtual Ticks LocalOffset() const = 0;
+  // The boot clock's reading: never less than it was earlier in the same boot.
+  virtual Ticks SinceBoot() const = 0;
+  // Tells one boot of the machine from every other; empty when the machine does not say, and then the boot
+  // clock's readings can't be compared from one run to the next.
+  virtual std::string BootId() const = 0;
 };
 
 // A clock that moves only when told to.
@@ -30,11 +37,21 @@ class ManualClock : public Clock {
   explicit ManualClock(Ticks start) : now(start) {}
   Ticks Utc() const override { return now; }
   Ticks LocalOffset() const override { return localOffset; }
-  // Either way; stops at the ends of the calendar.
+  Ticks SinceBoot() const override { return sinceBoot; }
+  std::string BootId() const override { return bootId; }
+  // Time passing moves both clocks. A move back can only be the wall clock set back, since the boot clock
+  // never runs backwards. Both stop at the ends of the calendar.
   void Advance(double seconds);
+  // The wall clock alone, either way: what a player who sets the clock does.
+  void MoveWallClock(double seconds);
+  // The machine starts again: another boot id, and the boot clock from nought.
+  void NewBoot();
 
   Ticks now;
   Ticks localOffset = 0;
+  Ticks sinceBoot = 0;
+  std::string bootId = "boot 1";
+  int boots = 1;
 };
 
 struct DateTime {
@@ -58,6 +75,9 @@ std::string FormatDate(Ticks ticks, std::string_view pattern);
 
 Ticks UtcNow();
 Ticks LocalNow();
+// The host clock's boot clock and boot id.
+Ticks SinceBoot();
+std::string BootId();
 
 // Seconds of game time since start, and of the present frame. Both follow the time scale.
 double Time();

@@ -106,6 +106,19 @@ void Engine::SetPaused(bool paused) {
 
 bool Engine::IsPaused() const { return runtime_->paused; }
 
+void Engine::Idle(double realSeconds) {
+  Preferences& store = runtime_->preferences;
+  if (!runtime_->paused || !store.Failure()) {
+    idleSinceRetry_ = 0;
+    return;
+  }
+  idleSinceRetry_ += realSeconds;
+  if (idleSinceRetry_ < kPausedRetrySeconds) return;
+  idleSinceRetry_ = 0;
+  // What hears of a store that works again may open a toast, as in a frame.
+  HandleInput([&store] { store.Flush(); });
+}
+
 void Engine::OpenDeepLink(const std::string& url) {
   PerGame<DeepLinks>().last = url;
   HandleInput([&] { DeepLinkActivated().Emit(url); });

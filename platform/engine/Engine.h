@@ -28,10 +28,16 @@ class Engine {
   void Resize(Vec2 pixels);
   void SetPaused(bool paused);
   bool IsPaused() const;
+  // In place of Step while paused: no frame runs and the game's clocks stand still, but a store whose flush
+  // failed is retried every few seconds, as the failure notice does while the game runs, so that what a
+  // minimized game keeps is stored once the disk takes it, and no power cut meanwhile can lose it.
+  void Idle(double realSeconds);
+  static constexpr double kPausedRetrySeconds = 3;
   void OpenDeepLink(const std::string& url);
 
  private:
   std::unique_ptr<Runtime> runtime_;
+  double idleSinceRetry_ = 0;
 };
 
 // Hears each link that the game is opened with.

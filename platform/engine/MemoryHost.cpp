@@ -36,18 +36,20 @@ std::vector<std::string> MemoryFolder::List(std::string_view folder) const {
 }
 
 bool MemoryFolder::Write(std::string_view path, std::string_view bytes) {
+  if (refusesWrites) return false;
   files[std::string(path)] = bytes;
   return true;
 }
 
 bool MemoryFolder::Append(std::string_view path, std::string_view bytes) {
+  if (refusesWrites) return false;
   files[std::string(path)] += bytes;
   return true;
 }
 
 bool MemoryFolder::Rename(std::string_view from, std::string_view to) {
   const auto bytes = Read(from);
-  return bytes && Remove(from) && Write(to, *bytes);
+  return !refusesWrites && bytes && Remove(from) && Write(to, *bytes);
 }
 
 bool MemoryFolder::Remove(std::string_view path) { return files.erase(std::string(path)) > 0; }

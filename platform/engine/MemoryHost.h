@@ -33,6 +33,8 @@ class MemoryFolder : public Folder {
   bool Remove(std::string_view path) override;
 
   std::map<std::string, std::string, std::less<>> files;
+  // Fails every write, as a full disk would.
+  bool refusesWrites = false;
 };
 
 // Plays nothing, and counts what it was asked to play.

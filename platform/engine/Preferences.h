@@ -3,7 +3,9 @@
 //
 // Whatever must reach storage together (coins and the mark that says they were paid, a stake and the round it
 // buys) is written under one Preferences::Batch, and the writes that must never go alone (coins without their
-// save, a stored round, a debt) take the batch as an argument, so that they can't be made without one.
+// save, a stored round, a debt) take the batch as an argument, so that they can't be made without one. Each
+// of them deletes its overload for a temporary batch: `Owe(Preferences::Batch(Prefs()), ...)` would flush at
+// the end of its own statement, apart from whatever the caller writes next, and so does not compile.
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,15 @@ struct StoreProduct {
   double localizedPrice = 0;
 };
 
+// A purchase that the player has paid for. The shop delivers it until the game confirms that its credit is
+// stored, so a purchase that a quit, a kill or a failed save kept from its credit is delivered again.
+struct PaidPurchase {
+  std::string transactionId;  // The shop's own, never given to another purchase.
+  StoreProduct product;
+  // Delivered before, and not confirmed since: in an earlier run, or in this one before saving failed.
+  bool redelivered = false;
+};
+
 enum class PurchaseFailure { StoreUnavailable, NoSuchProduct, Cancelled };
 
 constexpr std::string_view NameOf(PurchaseFailure reason) {
@@ -51,8 +60,13 @@ class Purchasing {
   virtual std::optional<StoreProduct> FindProduct(std::string_view id) const = 0;
   // Ends in exactly one of the two signals, on a later frame. Ignored while another purchase is under way.
   virtual void Purchase(const std::string& id) = 0;
+  // The game has stored the purchase's credit: the shop never delivers it again. Unknown ids are ignored.
+  virtual void Confirm(const std::string& transactionId) = 0;
+  // Delivers again, through `completed` and on a later frame, each paid purchase not yet confirmed. The shop
+  // does so by itself when it starts; the game asks once saving works again.
+  virtual void DeliverUnconfirmed() = 0;
 
-  engine::Signal<const StoreProduct&> completed;
+  engine::Signal<const PaidPurchase&> completed;
   // The product is none when the shop does not know it.
   engine::Signal<const StoreProduct*, PurchaseFailure> failed;
 };

@@ -34,26 +34,28 @@ void RewardedVideoButton::WatchAnotherVideo() { Watch(AdManager::PlacementName::
 void RewardedVideoButton::Watch(const std::string& placementName) {
   auto* ads = AdManager::Instance();
   if (!ads) return;
+  // A button without an award dialog gives no award, and so never owes one: a debt owed and then forgotten
+  // in a second commit would be paid by the next start after a kill between the two.
+  if (!awardDialog) return ads->ShowRewarded(placementName, [] {});
   const auto debt = std::make_shared<std::optional<DebtId>>();
   ads->ShowRewarded(
       placementName,
       [button = Handle(this), debt] {
-        if (!*debt) *debt = OweCoins(Preferences::Batch(Prefs()), kVideoAwardDebt, kAmount);
+        if (!*debt) *debt = OweWithoutMark(kVideoAwardDebt, kAmount);
         // A button that lies in a dialog may be gone before its coins are due; they are then paid outright.
         if (!button) return (void)PayDebt(**debt);
         button->owed_ = *debt;
         button->GiveReward();
       },
-      [debt] { *debt = OweCoins(Preferences::Batch(Prefs()), kVideoAwardDebt, kAmount); });
+      [debt] { *debt = OweWithoutMark(kVideoAwardDebt, kAmount); });
 }
 
 void RewardedVideoButton::GiveReward() {
-  const DebtId debt = owed_ ? *std::exchange(owed_, std::nullopt)
-                            : OweCoins(Preferences::Batch(Prefs()), kVideoAwardDebt, kAmount);
-  // A button without an award dialog gives no award; one whose dialog can't open now still pays what was
-  // earned.
-  if (!awardDialog) return ForgetDebt(Preferences::Batch(Prefs()), debt);
-  PSDialog* dialog = OpenDialog(awardDialog, "Lobby");
+  // Without an award dialog there is no award, unless one was earned and owed already.
+  if (!awardDialog && !owed_) return;
+  const DebtId debt = owed_ ? *std::exchange(owed_, std::nullopt) : OweWithoutMark(kVideoAwardDebt, kAmount);
+  // One whose dialog can't open now still pays what was earned.
+  PSDialog* dialog = awardDialog ? OpenDialog(awardDialog, "Lobby") : nullptr;
   if (!dialog) return (void)PayDebt(debt);
   if (auto* award = dialog->object().Get<VideoAwardDialog>()) {
     ShowText(award->summaryLabel, fmt::format("You earned {} coins", kAmount));

@@ -28,7 +28,8 @@ class RewardedVideoButton : public Component {
 
   void WatchVideo();
   void WatchAnotherVideo();
-  // Opens the award dialog, which pays what the reward owes; called without a debt, it owes one itself.
+  // Opens the award dialog, which pays what the reward owes; called without a debt, it owes one itself. A
+  // button without an award dialog owes nothing, and pays outright what it was owed before losing it.
   virtual void GiveReward();
 
  protected:

@@ -25,6 +25,12 @@ void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
   const auto table = ParseJsonObject(tableText);
   if (!table && !tableText.empty()) LogWarning("The setting \"deep_link_awards\" is not a JSON object");
   if (!table || table->empty()) return;
+  // Any award on offer today might have been claimed before the damage, and none that comes later can have.
+  if (kUsedIds.IsDamaged()) {
+    std::vector<std::string> onOffer;
+    for (const auto& [id, each] : table->items()) onOffer.push_back(id);
+    kUsedIds.Mend(onOffer);
+  }
 
   const auto award = table->find(bonusId);
   if (award == table->end()) {
@@ -52,10 +58,11 @@ void BonusCampaignManager::ShowBonusAwardMessage(const std::string& title, const
                                                  const std::optional<std::string>& bonusId) {
   GenericDialog* dialog = GenericDialog::Show(kPlacement, title, message);
   const Preferences::Batch batch(Prefs());
-  if (bonusId && !kUsedIds.Add(*bonusId)) return;
+  if (bonusId && !kUsedIds.Add(batch, *bonusId)) return;
   if (amount == 0) return;
   if (!dialog) return AddCoins(batch, amount);
-  OweAndPayOnClose(*dialog->OwnDialog(), kLinkAwardDebt, amount, [] { LogInfo("Closing reward dialog"); });
+  OweAndPayOnClose(batch, *dialog->OwnDialog(), kLinkAwardDebt, amount,
+                   [] { LogInfo("Closing reward dialog"); });
 }
 
 }  // namespace Dervanto

@@ -115,19 +115,19 @@ void BonusButton::OnCollect() {
   if (!IsHourlyBonusReady()) return AskForReview();
 
   const Preferences::Batch batch(Prefs());
-  ResetTimer();
+  ResetTimer(batch);
   bonusSystem->CollectBonus();
-  if (!doubleDialog) return PayByPickUps();
+  if (!doubleDialog) return PayByPickUps(batch);
 
   // A reminder that holds this button has done its work. It goes first, so that the screen is dimmed only
   // once.
   if (auto* reminder = object().GetInParents<PSDialog>()) reminder->Close();
-  OfferToDouble();
+  OfferToDouble(batch);
 }
 
 // The plain amount is owed in the flush that restarted the timer, and the dialog pays it.
-void BonusButton::OfferToDouble() {
-  const DebtId debt = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt, Config::HourlyBonusAmount);
+void BonusButton::OfferToDouble(const Preferences::Batch& batch) {
+  const DebtId debt = OweCoins(batch, kHourlyBonusDebt, Config::HourlyBonusAmount);
   const PSDialog* dialog = OpenDialog(doubleDialog, kPlacement);
   auto* offer = dialog ? dialog->object().Get<DoubleBonusDialog>() : nullptr;
   if (!offer) {
@@ -138,7 +138,7 @@ void BonusButton::OfferToDouble() {
   offer->debt = debt;
 }
 
-void BonusButton::ResetTimer() {
+void BonusButton::ResetTimer(const Preferences::Batch&) {
   StoreTimeFromNow(kNextHourlyBonusTimeKey, Config::HourlyBonusTime);
   ShowTimer();
   // Only a cooldown that was never stored starts as run out: one that can't be read is still running.
@@ -146,11 +146,11 @@ void BonusButton::ResetTimer() {
   LocalNotificationManager::ScheduleLocalNotifications();
 }
 
-void BonusButton::PayByPickUps() {
+void BonusButton::PayByPickUps(const Preferences::Batch& batch) {
   const int amount = SettleAmount();
   LogInfo("award hourly bonus {}", amount);
   // Owed in the flush that restarted the timer; the pick-ups pay it as they land.
-  const DebtId debt = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt, amount);
+  const DebtId debt = OweCoins(batch, kHourlyBonusDebt, amount);
   PSUIManager* manager = PSUIManager::Instance();
   const std::int64_t flying =
       bonusDoober && manager

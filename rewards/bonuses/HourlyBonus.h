@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/core/Event.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -58,7 +59,9 @@ class BonusButton : public Component {
 
   // Collects a bonus that is ready, and otherwise may ask for a review.
   void OnCollect();
-  void ResetTimer();
+  // The restarted timer is the mark that the bonus was given: it goes in the batch that owes the bonus.
+  void ResetTimer(const Preferences::Batch& batch);
+  void ResetTimer(const Preferences::Batch&&) = delete;
   void OnSpeedUp();
   void GiveReward() { bonusSystem->CompleteSpeedUp(); }
   void OnReviewPromptClose() { bonusSystem->CompleteReview(); }
@@ -68,8 +71,10 @@ class BonusButton : public Component {
   void Update() override;
 
   void ShowTimer();
-  void PayByPickUps();
-  void OfferToDouble();
+  void PayByPickUps(const Preferences::Batch& batch);
+  void PayByPickUps(const Preferences::Batch&&) = delete;
+  void OfferToDouble(const Preferences::Batch& batch);
+  void OfferToDouble(const Preferences::Batch&&) = delete;
   void AskForReview();
 };
 

@@ -16,7 +16,7 @@ using Config = AppSpecificConstants;
 }  // namespace
 
 void DoubleBonusDialog::Start() {
-  if (!debt) debt = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt, Config::HourlyBonusAmount);
+  if (!debt) debt = OweWithoutMark(kHourlyBonusDebt, Config::HourlyBonusAmount);
   ShowText(chipAmount, fmt::format("{} Chips!", Config::HourlyBonusAmount));
 }
 
@@ -29,8 +29,7 @@ void DoubleBonusDialog::OnDoubleBonus() {
     ads->ShowRewarded(AdManager::PlacementName::DOUBLE_HOURLY_BONUS,
                       Guard([this] { OnDoubleBonusComplete(); }), Guard([this] {
                         if (!paid_ && !doubling_)
-                          doubling_ = OweCoins(Preferences::Batch(Prefs()), kHourlyBonusDebt,
-                                               Config::HourlyBonusAmount);
+                          doubling_ = OweWithoutMark(kHourlyBonusDebt, Config::HourlyBonusAmount);
                       }));
   }
 }
@@ -46,7 +45,7 @@ void DoubleBonusDialog::PayAndClose(int times) {
       if (doubling_) {
         PayDebt(*doubling_);
       } else {
-        CreditCoins((times - 1) * Config::HourlyBonusAmount);
+        AddCoins(batch, (times - 1) * Config::HourlyBonusAmount);
       }
     }
   }

@@ -18,7 +18,7 @@ void OweWelcomeGift(const Preferences::Batch& batch) { OweCoins(batch, kWelcomeG
 void WelcomeDialog::Start() {
   // Opened other than by the first session's start, it owes the gift itself, so that it still pays once.
   debt_ = FindDebtOfThisRun(kWelcomeGiftDebt);
-  if (!debt_) debt_ = OweCoins(Preferences::Batch(Prefs()), kWelcomeGiftDebt, kAward);
+  if (!debt_) debt_ = OweWithoutMark(kWelcomeGiftDebt, kAward);
   ShowText(amountLabel, std::to_string(kAward));
   GameSoundControl::PlayLevelUp();
 }

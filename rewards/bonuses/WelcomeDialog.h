@@ -17,6 +17,7 @@ inline constexpr char kWelcomeGiftDebt[] = "welcome_gift";
 void RegisterWelcomeGift();
 // Owes the gift in the batch that counts the first session.
 void OweWelcomeGift(const Preferences::Batch& batch);
+void OweWelcomeGift(const Preferences::Batch&&) = delete;
 
 class WelcomeDialog : public DialogContent {
  public:

@@ -23,10 +23,12 @@ const Data* WithIdentifier(const std::vector<Data>& list, const std::string& ide
   return found == list.end() ? nullptr : &*found;
 }
 
-void Pay(const ProductPayout& payout) {
+void Pay(const Preferences::Batch&, const ProductPayout& payout) {
   PlayerInventory().Add(payout.subtype, static_cast<std::int64_t>(payout.quantity));
   PSPlayer::Instance().Save();
 }
+
+void Pay(const Preferences::Batch&&, const ProductPayout&) = delete;
 
 }  // namespace
 
@@ -93,8 +95,8 @@ bool AchievementManager::IsCollectable(const std::string& identifier) const {
 void AchievementManager::CollectPayout(const std::string& identifier) {
   if (!IsCollectable(identifier)) return;
   const Preferences::Batch batch(Prefs());
-  Pay(GetAchievement(identifier)->payout);
-  PSPlayer::Instance().SetAchievementPayoutCollected(identifier);
+  Pay(batch, GetAchievement(identifier)->payout);
+  PSPlayer::Instance().SetAchievementPayoutCollected(batch, identifier);
 }
 
 // Tiered achievements.
@@ -162,12 +164,12 @@ void AdvancedAchievementManager::CollectPayout(const std::string& identifier) {
     const Preferences::Batch batch(Prefs());
     PSPlayer& player = PSPlayer::Instance();
     const int tier = GetTier(identifier);
-    Pay(data->GetPayoutForTier(tier));
+    Pay(batch, data->GetPayoutForTier(tier));
     if (tier < data->TierCount() - 1) {
-      player.SetAchievementTier(identifier, tier + 1);
+      player.SetAchievementTier(batch, identifier, tier + 1);
       player.SetAchievementProgress(identifier, data->isCumulative ? data->GetRequirementForTier(tier) : 0);
     } else {
-      player.SetAchievementPayoutCollected(identifier);
+      player.SetAchievementPayoutCollected(batch, identifier);
     }
   }
   if (onPayoutCollected) onPayoutCollected(identifier);

@@ -46,10 +46,11 @@ void ReviewPrePromtDialog::SubmitRating() {
   PSDialog* followUp = OpenDialog(design, "app_rate_prompt");
   if (!followUp) return;
   submitted_ = true;
+  // The rating is the award's mark: the debt and the mark reach storage together.
   const Preferences::Batch batch(Prefs());
-  if (!HasRated()) OweAndPayOnClose(*followUp, kReviewAwardDebt, kAward);
+  if (!HasRated()) OweAndPayOnClose(batch, *followUp, kReviewAwardDebt, kAward);
 
-  Prefs().SetInt(kApplicationRatingKey, selectedRating);
+  WriteMark(batch, kApplicationRatingKey, selectedRating);
   Prefs().SetString(kApplicationRatedVersionKey, GetHost().version);
   Ventrik::LogAppRatingPromptComplete(selectedRating, kMaxRating);
   PSPlayer::Instance().Save();

@@ -13,6 +13,7 @@
 namespace Dervanto {
 
 using services::CatalogProduct;
+using services::PaidPurchase;
 using services::ProductPayout;
 using services::PurchaseFailure;
 using services::StoreProduct;

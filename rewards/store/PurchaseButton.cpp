@@ -14,8 +14,9 @@ void PurchaseButton::OnCreate() {
     if (StoreRefusesWrites()) return LogInfo("Not buying {} while the game can't be saved", productId);
     Service<services::Purchasing>()->Purchase(productId);
   });
-  shop->completed.Listen(*this, [this](const StoreProduct& product) {
-    if (product.id == productId) onPurchaseComplete.Emit(product);
+  // A purchase delivered again was answered when it first came, or in an earlier run.
+  shop->completed.Listen(*this, [this](const PaidPurchase& purchase) {
+    if (!purchase.redelivered && purchase.product.id == productId) onPurchaseComplete.Emit(purchase.product);
   });
   shop->failed.Listen(*this, [this](const StoreProduct* product, PurchaseFailure reason) {
     if (product && product->id == productId) onPurchaseFailed.Emit(product, reason);

@@ -13,7 +13,7 @@ namespace Dervanto {
 class PurchaseButton : public Component {
  public:
   std::string productId;
-  // The outcome of any purchase of this product.
+  // The outcome of any purchase of this product, as the shop first reports it.
   Signal<const StoreProduct&> onPurchaseComplete;
   Signal<const StoreProduct*, PurchaseFailure> onPurchaseFailed;
 

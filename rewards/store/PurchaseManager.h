@@ -1,4 +1,7 @@
-// Turns a completed purchase into coins, at once and on the device: no receipt is checked.
+// Turns a paid purchase into coins, on the device: no receipt is checked. The coins, the mark that the player
+// has paid, the purchase statistics and the transaction id are stored in one commit, and a transaction whose
+// id is stored is never credited again, however often the shop delivers it. The shop is told, and the player
+// thanked, only once that commit is stored; a purchase delivered again in a later run is told by a toast.
 #pragma once
 
 #include <string>
@@ -30,7 +33,7 @@ class PurchaseManager : public Component {
   Template purchaseFailureDialog;
 
   // The scene binds these two to the shop's signals, once.
-  void PurchaseComplete(const StoreProduct& product);
+  void PurchaseComplete(const PaidPurchase& purchase);
   void OnPurchaseFailed(const StoreProduct* product, PurchaseFailure reason);
 
   // Coins are used up, so there is nothing to restore: this only logs.

@@ -6,6 +6,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
 #include "framework/core/Single.h"
+#include "framework/core/StoredList.h"
 #include "platform/engine/Preferences.h"
 #include "social/gifts/GiftButtons.h"
 #include "social/network/FacebookManager.h"
@@ -46,7 +47,18 @@ bool GiftManager::EligibleToSendHelpRequest(const std::string& userId) {
 }
 
 bool GiftManager::EligibleToSendItem(const std::string& userId, std::string_view itemKey) {
-  return !SentList(itemKey).Blocks(userId);
+  const SentList sent(itemKey);
+  // Whoever the game lists now might have been sent one a moment before the damage, and counts as sent.
+  if (FacebookManager* network = StoredList(itemKey).IsDamaged() ? FacebookManager::Instance() : nullptr) {
+    std::vector<std::string> listed{userId};
+    for (const GraphRecord& record : network->Friends)
+      listed.push_back(FacebookManager::GetDataValueForKey(record, "id"));
+    for (const GraphRecord& request : network->Requests)
+      listed.push_back(FacebookManager::GetDataValueForKey(request, "from.id"));
+    std::erase(listed, "");
+    sent.Mend(listed);
+  }
+  return !sent.Blocks(userId);
 }
 
 void GiftManager::SendGift(const std::string& friendId) {
@@ -87,7 +99,7 @@ bool GiftManager::IsWaiting(const std::string& giftId) {
 bool GiftManager::Collect(const std::string& giftId, std::int64_t amount) {
   if (!IsWaiting(giftId)) return false;
   const Preferences::Batch together(Prefs());
-  CreditCoins(amount);
+  AddCoins(together, amount);
   if (giftId != kDefaultGiftId) PendingDeletions::Add(giftId);
   ConsumeRequest(giftId);
   Ventrik::LogGiftAccept(Config::GameCurrencyName, amount);

@@ -156,9 +156,10 @@ void FacebookManager::CountLogin() {
   // A count that is there but can't be read still says that the first login was paid.
   const bool first = !Prefs().HasKey(key);
   if (!logins && !first) LogWarning("The stored count of logins can't be read; this login is not the first");
-  Prefs().SetInt(key, logins ? *logins + 1 : first ? 1 : kSecondLogin);
+  // The count is the mark that the first login's bonus was paid.
+  WriteMark(together, key, logins ? *logins + 1 : first ? 1 : kSecondLogin);
   if (first) {
-    CreditCoins(Config::FirstTimeLoginBonus);
+    AddCoins(together, Config::FirstTimeLoginBonus);
     GiftManager::AddDefaultGift();
   }
 }

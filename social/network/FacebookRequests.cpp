@@ -49,6 +49,11 @@ void FacebookManager::CacheRequests(std::vector<GraphRecord> requests) {
     const auto cached = std::ranges::find(Requests, id, IdOf);
     (cached == Requests.end() ? Requests.emplace_back() : *cached) = std::move(request);
   }
+  // A damaged list of collected requests holds every one of them until the requests on hand are known: any
+  // of those might have been collected, and no later one can have been.
+  std::vector<std::string> onHand;
+  for (const GraphRecord& request : Requests) onHand.push_back(IdOf(request));
+  PendingDeletions::Mend(onHand);
 }
 
 int FacebookManager::GetUnprocessedRequestCount() const {

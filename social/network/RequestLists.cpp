@@ -10,6 +10,11 @@ namespace {
 
 constexpr StoredList kPending{"requests_to_delete"};
 
+std::string SentEntry(std::string_view friendId) {
+  return fmt::format("{}_{}", friendId,
+                     std::min(UtcNow() + SentList::kWaitSeconds * kTicksPerSecond, kMaxTicks));
+}
+
 }  // namespace
 
 std::vector<std::string> PendingDeletions::All() { return kPending.All(); }
@@ -20,9 +25,15 @@ void PendingDeletions::Add(const std::string& requestId) { kPending.Add(requestI
 
 void PendingDeletions::Remove(const std::string& requestId) { kPending.Remove(requestId); }
 
-void SentList::Add(const std::string& friendId) const {
-  StoredList(key_).Add(
-      fmt::format("{}_{}", friendId, std::min(UtcNow() + kWaitSeconds * kTicksPerSecond, kMaxTicks)));
+void PendingDeletions::Mend(const std::vector<std::string>& onHand) { kPending.Mend(onHand); }
+
+void SentList::Add(const std::string& friendId) const { StoredList(key_).Add(SentEntry(friendId)); }
+
+void SentList::Mend(const std::vector<std::string>& listed) const {
+  if (!StoredList(key_).IsDamaged()) return;
+  std::vector<std::string> entries;
+  for (const std::string& friendId : listed) entries.push_back(SentEntry(friendId));
+  StoredList(key_).Mend(entries);
 }
 
 bool SentList::Blocks(std::string_view friendId) const {

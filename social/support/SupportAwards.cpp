@@ -53,8 +53,8 @@ GenericDialog* ShowMessage(const std::string& message, std::int64_t amount,
   dialog->SetCloseDelegate([amount, awardId] {
     LogInfo("Closing reward dialog");
     const Preferences::Batch batch(Prefs());
-    if (awardId) kCompleted.Add(*awardId);
-    if (amount >= 0) CreditCoins(amount);
+    if (awardId) kCompleted.Add(batch, *awardId);
+    if (amount >= 0) AddCoins(batch, amount);
   });
   return dialog;
 }
@@ -93,6 +93,12 @@ void SupportManager::CheckSupportAwards() {
   LogInfo("support award array found for user {}", Loggable(userId));
   if (!awards->is_object()) return LogInfo("award array is null!");
   LogInfo("award array length: {}", awards->size());
+  // Any award listed for the player today might have been shown before the damage; a later one can't have.
+  if (kCompleted.IsDamaged()) {
+    std::vector<std::string> listed;
+    for (const auto& [id, award] : awards->items()) listed.push_back(id);
+    kCompleted.Mend(listed);
+  }
 
   for (const auto& [id, award] : awards->items()) OfferAward(id, award);
 }

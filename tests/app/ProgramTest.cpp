@@ -90,6 +90,32 @@ TEST(ProgramTest, TheDriverAnswersEveryLineAndRepeatsItselfForASeed) {
   EXPECT_EQ(run("second"), output);
 }
 
+// In the driver, waiting is time that passes and `clock` sets the wall clock alone. A new run on the same
+// data folder is the same boot, so a later start shortens no wait, unless the run starts a new boot.
+TEST(ProgramTest, TheDriversRunsOnOneFolderAreOneBootUnlessToldOtherwise) {
+  const ScratchFolder folder;
+  // The hourly bonus's label in each `ui` answer.
+  const auto run = [&](const std::string& now, const std::string& script, Words options = {}) {
+    Words command{BuiltProgram("tarsivo-drive"), "--data-dir", folder / "data", "--now", now};
+    command.insert(command.end(), options.begin(), options.end());
+    Process driver(command, script);
+    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
+    Words labels;
+    std::istringstream lines(driver.Output());
+    for (std::string line; std::getline(lines, line);) {
+      for (const auto& object : nlohmann::json::parse(line).value("objects", nlohmann::json::array())) {
+        if (object["name"] == "HourlyBonus") labels.push_back(object["text"].get<std::string>().substr(0, 5));
+      }
+    }
+    return labels;
+  };
+  run("2027-01-04T12:00:00Z", "wait 3\ntap Collect\nwait 2\ntap Close\nwait 1\ntap HourlyBonus\n");
+  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\nclock 7200\nui\nclock -86400\nwait 120\nui\n"),
+            (Words{"01:59", "01:59", "01:57"}));
+  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\n"), Words{"01:57"});
+  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\n", {"--boot", "new"}), Words{"COLLE"});
+}
+
 // An X server with no screen, whose pixels can be read from a file.
 class VirtualDisplay {
  public:

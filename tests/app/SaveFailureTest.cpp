@@ -53,19 +53,53 @@ TEST_F(SaveFailureTest, PlayStopsWhileSavingFailsAndGoesOnWithNothingLost) {
   }
 }
 
-TEST_F(SaveFailureTest, TheNoticesButtonRetriesAtOnce) {
+TEST_F(SaveFailureTest, TheNoticesButtonRetriesAtOnceAndSaysWhenThatFailedToo) {
   OpenLobby();
   FailSaves(SaveProblem::Other);
   SetBalance(1234);
   ASSERT_TRUE(Has("SaveFailureNotice"));
   EXPECT_TRUE(Shows("can't be written"));
+  const std::string explained = Text("SaveProblem");
   Tap("Retry");
   EXPECT_TRUE(Has("SaveFailureNotice"));
+  EXPECT_TRUE(Shows("Still not saved")) << "the press must answer";
+  EXPECT_TRUE(Shows("can't be written"));
+  Tap("Retry");
+  EXPECT_TRUE(Shows("Still not saved after 2 tries")) << "so must a second press while the answer shows";
+  // The automatic retry that fails meanwhile leaves the answer up; then the notice says what it said.
+  Wait(1.5);
+  EXPECT_TRUE(Shows("Still not saved"));
+  Wait(1);
+  EXPECT_FALSE(Shows("Still not saved"));
+  EXPECT_EQ(Text("SaveProblem"), explained);
   MendSaves();
   Tap("Retry");
   Step();
   EXPECT_FALSE(Has("SaveFailureNotice"));
   EXPECT_EQ(StoredCoins(), 1234);
+}
+
+// A minimized game keeps retrying: what it stores then outlives a power cut before the player comes back.
+TEST_F(SaveFailureTest, APausedGameRetriesAndAKillMeanwhileLosesNothing) {
+  OpenLobby();
+  int commits = 0;
+  host.preferences.onCommit = [&](const PreferenceChanges&) {
+    ++commits;
+    throw SaveError(SaveProblem::NoSpace, "database or disk is full");
+  };
+  log.Allow("Could not save the preferences");
+  SetBalance(4321);
+  Pause();
+  const int beforeThePause = commits;
+  Wait(10);
+  EXPECT_EQ(commits, beforeThePause + 3) << "a retry every 3 s while paused";
+  MendSaves();
+  Wait(3.5);
+  EXPECT_EQ(StoredCoins(), 4321);
+  Kill();
+  Start();
+  EXPECT_EQ(Coins(), 4321);
+  EXPECT_FALSE(Has("SaveFailureNotice"));
 }
 
 // A real disk that fills up while the player plays: a small file system of its own, in a mount namespace of

@@ -220,6 +220,58 @@ TEST_F(GiftsTest, AskingEveryoneLeavesNobodyToAsk) {
   EXPECT_FALSE(CanTap("Send"));
 }
 
+// A damaged list of collected requests hides the requests on hand when it is found, and no later one.
+TEST_F(GiftsTest, ADamagedListOfCollectedRequestsHoldsOnlyTheRequestsOnHand) {
+  Begin();
+  const auto gifts = [](std::string ids) {
+    std::string data;
+    for (std::size_t at = 0; at < ids.size(); at += 4) {
+      data += fmt::format(R"({}{{"id":"{}_1000","from":{{"id":"10{}","name":"A"}},"data":"Gift"}})",
+                          data.empty() ? "" : ",", ids.substr(at, 4), ids.substr(at + 2, 2));
+    }
+    return ScriptedNetwork::Result{.body = R"({"data":[)" + data + "]}"};
+  };
+  network->answers["/me/apprequests"] = gifts("9001900290039004");
+  Prefs().SetString("requests_to_delete", "AQIB|abc");
+  log.Allow("is not a string array");
+  log.Allow("The list requests_to_delete is damaged");
+  EXPECT_EQ(Manager().GetUnprocessedRequestCount(), 0);
+  LogIn();
+  EXPECT_EQ(Manager().GetUnprocessedRequestCount(), 0);
+  EXPECT_EQ(Prefs().GetString("requests_to_delete_damaged"), R"({"requests_to_delete":"AQIB|abc"})");
+  EXPECT_EQ(StoredTexts("requests_to_delete"), (Names{"9001_1000", "9002_1000", "9003_1000", "9004_1000"}));
+
+  network->answers["/me/apprequests"] = gifts("90029005");
+  Manager().FetchGifts();
+  Wait(1);
+  EXPECT_EQ(Manager().GetUnprocessedRequestCount(), 1);
+  EXPECT_TRUE(GiftManager::Collect("9005_1000", 2000));
+  EXPECT_FALSE(GiftManager::Collect("9002_1000", 2000));
+}
+
+// A damaged list of sends holds back, for a day, every friend listed when it is found.
+TEST_F(GiftsTest, ADamagedSentListHoldsBackTheFriendsListedForADay) {
+  BeginLoggedIn();
+  log.Allow("Corrupt preference file");
+  for (const char* key : {"sent_gift_messages", "sent_help_messages"}) {
+    Prefs().SetString(key, "AwIB|a");
+    log.Allow(fmt::format("The list {} is damaged", key));
+  }
+  const auto offered = [&](const std::string& dialog) {
+    CloseDialogs();
+    Open(dialog);
+    return Column("FriendList", "Name").size();
+  };
+  EXPECT_EQ(offered("SendGiftsDialog"), 0u);
+  EXPECT_EQ(offered("RequestGiftsDialog"), 0u);
+  EXPECT_EQ(Prefs().GetString("sent_gift_messages_damaged"), R"({"sent_gift_messages":"AwIB|a"})");
+  MoveClock(86'400 - 60);
+  EXPECT_EQ(offered("SendGiftsDialog"), 0u);
+  MoveClock(60);
+  EXPECT_EQ(offered("SendGiftsDialog"), 12u);
+  EXPECT_EQ(offered("RequestGiftsDialog"), 12u);
+}
+
 TEST_F(GiftsTest, MalformedSentEntriesBlockNobody) {
   Begin();
   const std::string later = std::to_string(UtcNow() + kTicksPerDay);

@@ -31,6 +31,8 @@ TEST_F(LoginTest, TheFirstLoginPaysOnceAndEachShowsThePlayer) {
     if (!changes.contains("facebook_login_count")) return;
     ++paid;
     EXPECT_FALSE(secrets->Has("facebook_token"));
+    // The count is the bonus's mark: the first is saved with the coins, or a kill between the two loses them.
+    EXPECT_TRUE(changes.contains("currency_lowBits"));
   };
   TapAndWait("Confirm");
   host.preferences.onCommit = nullptr;

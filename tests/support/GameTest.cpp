@@ -33,8 +33,10 @@ void GameTest::Start(double seconds) {
   if (auto* ads = engine::FindByType<Dervanto::AdManager>(); ads && !greetsAtStart) {
     ads->welcomeDialog = ads->firstTimeOfferDialog = {};
     // A first session owes the gift before any dialog opens; without its dialog it is withdrawn.
-    if (const auto gift = Dervanto::FindDebtOfThisRun(Dervanto::kWelcomeGiftDebt))
-      Dervanto::ForgetDebt(engine::Preferences::Batch(engine::Prefs()), *gift);
+    if (const auto gift = Dervanto::FindDebtOfThisRun(Dervanto::kWelcomeGiftDebt)) {
+      const engine::Preferences::Batch batch(engine::Prefs());
+      Dervanto::ForgetDebt(batch, *gift);
+    }
   }
   Wait(seconds);
 }

@@ -40,8 +40,10 @@ class GameTest : public Test {
   void Wait(double seconds) { driver().Wait(seconds); }
   // Runs frames until the condition holds, and ends the test if it doesn't within `seconds`.
   void WaitUntil(const std::function<bool()>& condition, double seconds = 30);
-  // Works between runs as well.
+  // Works between runs as well. Time passing, which moves the boot clock too; back, the wall clock set back.
   void MoveClock(double seconds) { host.clock.Advance(seconds); }
+  // The wall clock alone, either way, as a player sets it.
+  void SetClock(double seconds) { host.clock.MoveWallClock(seconds); }
 
   void Tap(std::string_view name) { driver().Tap(name); }
   // Taps, then gives a dialog or a screen the time to come or go.

@@ -50,6 +50,9 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
   host.preferences.onCommit = [&](const PreferenceChanges& changes) {
     moments.back().killedAt = host.clock.now;
     moments.back().shown = watch.now();
+    // What the game wrote to its data folder since the commit before, such as a purchase that the shop
+    // keeps while saving fails, is there too.
+    moments.back().files = host.data.files;
     moments.push_back({Applied(host.preferences.stored, changes), host.data.files});
   };
   action.act();
@@ -57,6 +60,7 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
   driver().afterFrame = nullptr;
   moments.back().killedAt = host.clock.now;
   moments.back().shown = watch.now();
+  moments.back().files = host.data.files;
   Quit();
 
   const int commits = static_cast<int>(moments.size()) - 1;
@@ -88,6 +92,12 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
     Wait(settleSeconds);
     action.resume();
     Wait(settleSeconds);
+    // Where the restart has brought the sum by itself; the retry may only move it if nothing was given.
+    const std::int64_t restarted = StoredWorth(host.preferences.stored);
+    if (action.again) {
+      action.again();
+      Wait(settleSeconds);
+    }
     driver().afterFrame = nullptr;
 
     EXPECT_EQ(tools::Unshown(moment.shown, moment.stored, after), std::vector<std::string>{})
@@ -95,8 +105,21 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
     EXPECT_EQ(after.unrecorded(), std::vector<std::string>{}) << "shown before its round was stored";
     Quit();
     const std::int64_t ends = StoredWorth(host.preferences.stored);
-    EXPECT_TRUE(std::find(worth.begin() + kept, worth.end(), ends) != worth.end())
-        << "The restart ends at " << ends << "; " << path;
+    if (!action.again) {
+      EXPECT_TRUE(std::find(worth.begin() + kept, worth.end(), ends) != worth.end())
+          << "The restart ends at " << ends << "; " << path;
+      continue;
+    }
+    EXPECT_TRUE(std::find(worth.begin() + kept, worth.end(), restarted) != worth.end())
+        << "The restart comes to " << restarted << "; " << path;
+    if (restarted == worth.front()) {
+      // Nothing of the reward survived the kill, so nothing may mark it as given either.
+      EXPECT_TRUE(ends != worth.front() && std::find(worth.begin() + 1, worth.end(), ends) != worth.end())
+          << "Tried again after the restart, the reward ends at " << ends << " rather than paid; " << path;
+    } else {
+      EXPECT_EQ(ends, restarted) << "Tried again after the restart, the reward is paid a second time; "
+                                 << path;
+    }
   }
 }
 

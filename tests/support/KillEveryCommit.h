@@ -2,12 +2,14 @@
 // commit would, starts it again on what was stored by then, and checks what a gaming machine promises:
 //
 //   - nothing is lost or paid twice: the coins, plus what is owed, plus what the stored rounds hold, move
-//   only
-//     from where they stood before the action towards where the whole action takes them, and a restart ends
-//     at one of the amounts that the action passes through from that commit on;
+//     only from where they stood before the action towards where the whole action takes them, and a restart
+//     ends at one of the amounts that the action passes through from that commit on;
 //   - an outcome shows only once its round is stored, and one that was on the screen just before the next
 //     commit (the latest moment that a kill leaves exactly those commits) shows again after the restart,
-//     unchanged, unless its round was settled by then.
+//     unchanged, unless its round was settled by then;
+//   - a reward is paid once: tried again after the restart, it pays nothing more if the restart kept it
+//     (paid or owed), and pays it if the kill lost all of it; neither a mark stored without its coins nor
+//     coins stored without their mark can go unnoticed.
 //
 // The action is played once, uninterrupted: each commit's store is kept, with what the screen showed before
 // it, and each is then started on in turn. The outcomes are those that tools/stress/Outcomes.h reads.
@@ -34,6 +36,9 @@ struct PlayerAction {
   // After a restart: what a player does to see what waits, such as opening a dialog. The game is given
   // time to finish what it resumes by itself before and after.
   std::function<void()> resume = [] {};
+  // After `resume`, for an action that pays a reward once: the player tries it again, as far as the game
+  // still offers it. Without it, the restart is not played on.
+  std::function<void()> again;
   // Commits the action must make at least; an action that saves nothing tests nothing.
   int leastCommits = 1;
 };

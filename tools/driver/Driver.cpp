@@ -65,7 +65,10 @@ Driver::~Driver() = default;
 void Driver::Step(int frames, double secondsEach) {
   for (int i = 0; i < frames; ++i) {
     clock_.Advance(secondsEach);
-    if (engine_.IsPaused()) continue;
+    if (engine_.IsPaused()) {
+      engine_.Idle(secondsEach);
+      continue;
+    }
     engine_.Step(secondsEach);
     if (afterFrame) afterFrame();
   }

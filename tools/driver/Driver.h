@@ -46,15 +46,16 @@ class Driver {
   // Quits the game in the ordinary way.
   ~Driver();
 
-  // Time. While the game is paused the wall clock goes on, and no frame runs.
+  // Time. While the game is paused both clocks go on and no frame runs, though a failed save is still
+  // retried (Engine::Idle).
 
   void Step(int frames = 1, double secondsEach = kFrame);
   void Wait(double seconds);
   // Heard after each frame that runs, when the screen is as a player would see it, for a check that
   // watches every frame.
   std::function<void()> afterFrame;
-  // Moves the wall clock, either way, without frames.
-  void MoveClock(double seconds) { clock_.Advance(seconds); }
+  // Moves the wall clock alone, either way, without frames: the boot clock goes on as it was.
+  void MoveClock(double seconds) { clock_.MoveWallClock(seconds); }
 
   // Input. Each pointer event is followed by one frame. A `name` may also be the end of a path, or some
   // of its steps, as in "SettingsDialog/Close".

@@ -1,6 +1,7 @@
 // tarsivo-drive: plays the game without a window, from commands on standard input.
 #include <csignal>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "platform/device/CommandLine.h"
 #include "platform/device/SystemClock.h"
@@ -8,11 +9,63 @@
 #include "platform/engine/Text.h"
 #include "tools/driver/Commands.h"
 
+namespace {
+
+using nlohmann::json;
+
+// The simulated machine's boot, kept in the data folder between runs, so that a new run is the same boot
+// and its boot clock goes on from where the last run left it, plus the real time between the two runs.
+class BootRecord {
+ public:
+  static constexpr char kFile[] = "driver-boot.json";
+
+  // Starts a new boot instead when `newBoot` is set, or when no sound record is kept.
+  BootRecord(engine::Folder& data, engine::ManualClock& clock, bool newBoot) : data_(data), clock_(clock) {
+    const auto text = data.Read(kFile);
+    const json record = text ? json::parse(*text, nullptr, false) : json();
+    const auto number = [&](const char* name) {
+      const json* value = record.is_object() && record.contains(name) ? &record[name] : nullptr;
+      return value && value->is_number_integer() ? value->get<std::int64_t>() : std::int64_t{-1};
+    };
+    const std::int64_t boot = number("boot"), sinceBoot = number("since_boot");
+    const bool sound = boot >= 1 && boot < 1'000'000'000 && sinceBoot >= 0 && sinceBoot <= engine::kMaxTicks;
+    boot_ = !sound ? 1 : newBoot ? boot + 1 : boot;
+    clock.bootId = fmt::format("driver boot {}", boot_);
+    if (sound && !newBoot) {
+      clock.sinceBoot = sinceBoot;
+      const json machineBoot = record.value("machine_boot", json());
+      const std::int64_t machineSinceBoot = number("machine_since_boot");
+      if (!machine_.BootId().empty() && machineBoot == machine_.BootId() && machineSinceBoot >= 0) {
+        clock.sinceBoot += std::max<engine::Ticks>(0, machine_.SinceBoot() - machineSinceBoot);
+      }
+    }
+    Save();
+  }
+
+  // Whatever the boot clock has reached.
+  void Save() {
+    const json record{{"boot", boot_},
+                      {"since_boot", clock_.sinceBoot},
+                      {"machine_boot", machine_.BootId()},
+                      {"machine_since_boot", machine_.SinceBoot()}};
+    if (!data_.Write(kFile, record.dump())) std::cerr << "The driver's boot record could not be saved\n";
+  }
+
+ private:
+  engine::Folder& data_;
+  engine::ManualClock& clock_;
+  const device::SystemClock machine_;
+  std::int64_t boot_ = 1;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string dataPath;
   engine::Vec2 size{1280, 720};
   std::optional<std::int64_t> seed;
   std::optional<engine::Ticks> now = device::SystemClock().Utc();
+  bool newBoot = false;
   const device::Program program{
       "tarsivo-drive",
       "Plays Tarsivo without a window, on a simulated clock, from commands on standard input.",
@@ -21,7 +74,13 @@ int main(int argc, char** argv) {
        {"--seed", "N", "fixes every random source",
         [&](const std::string& value) { return (seed = engine::ParseInt64(value)).has_value(); }},
        {"--now", "TIME", "where the clock starts, as in 2027-01-04T12:00:00Z (the present)",
-        [&](const std::string& value) { return (now = engine::ParseIsoTime(value)).has_value(); }}}};
+        [&](const std::string& value) { return (now = engine::ParseIsoTime(value)).has_value(); }},
+       {"--boot", "same|new",
+        "whether the simulated machine has restarted since the last run on this data folder (same)",
+        [&](const std::string& value) {
+          newBoot = value == "new";
+          return newBoot || value == "same";
+        }}}};
 
   return program.Run(argc, argv, [&] {
     // A script must never play with the player's own coins by accident.
@@ -32,6 +91,7 @@ int main(int argc, char** argv) {
     const device::DiskFolder assets = device::FindAssets();
     device::DataDirectory data(dataPath);
     engine::ManualClock clock(*now);
+    BootRecord boot(data.files(), clock, newBoot);
     engine::SilentAudio audio;
     engine::RecordingDesktop desktop;
     tools::Driver driver({.clock = clock,
@@ -47,5 +107,7 @@ int main(int argc, char** argv) {
     for (std::string line; std::cout && std::getline(std::cin, line);) {
       std::cout << tools::Execute(line, driver, desktop) << std::endl;
     }
+    // The game has not quit yet, and what its quitting takes is no time on either clock.
+    boot.Save();
   });
 }

@@ -1,9 +1,16 @@
 // The targets that play the whole game, since a value that reads well may still do harm where it is used.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <map>
 
 #include "app/sandbox/SandboxSocialNetwork.h"
 #include "framework/core/Deployment.h"
+#include "framework/core/Json.h"
 #include "framework/core/PrefsX.h"
+#include "games/keno/rules/KenoWaitingRound.h"
+#include "games/videopoker/table/PokerWaitingRound.h"
+#include "games/videopoker/table/WaitingDoubleUp.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Timer.h"
 #include "tools/fuzz/Rig.h"
@@ -82,17 +89,71 @@ class ScriptedNetwork : public sandbox::SandboxSocialNetwork {
 
 }  // namespace
 
+// The lists of things done. One that can't be read is set aside as it was before anything is written over it.
+constexpr std::string_view kLists[] = {"requests_to_delete", "sent_gift_messages", "sent_help_messages",
+                                       "deep_link_awards_completed", "support_awards_completed"};
+
+// A list that the run changed was either sound, or is kept as it was under "<key>_damaged" (or "_damaged_2"
+// and on).
+void RequireDamagedListsKept(const PreferenceMap& before, const PreferenceMap& after) {
+  for (const std::string_view key : kLists) {
+    const auto was = before.find(key);
+    if (was == before.end()) continue;
+    const auto now = after.find(key);
+    if (now != after.end() && now->second == was->second) continue;
+    const auto* text = std::get_if<std::string>(&was->second);
+    if (text) {
+      Prefs().SetString("list_as_it_was", *text);
+      const bool sound = PrefsX::TryGetStringArray("list_as_it_was").has_value();
+      Prefs().DeleteKey("list_as_it_was");
+      if (sound) continue;
+    }
+    const nlohmann::json original =
+        std::visit([](const auto& value) { return nlohmann::json(value); }, was->second);
+    const bool kept = std::ranges::any_of(after, [&](const auto& entry) {
+      const auto* aside = std::get_if<std::string>(&entry.second);
+      if (!entry.first.starts_with(std::string(key) + "_damaged") || !aside) return false;
+      const auto json = ParseJsonObject(*aside);
+      return json && json->contains(key) && json->at(std::string(key)) == original;
+    });
+    Require(kept, "a damaged list is kept as it was before anything is written over it");
+  }
+}
+
 // Each field is a stored value, but for the "tap"s, which say where to play ("lobby" finds the way back).
 void SavedGame(std::string_view input) {
   const std::vector<Field> fields = FieldsOf(input);
   Rig rig;
   for (const Field& field : fields) Store(field, rig.host.preferences.stored);
   const PreferenceValue bystander = rig.host.preferences.stored["bystander"] = "untouched";
+  const PreferenceMap before = rig.host.preferences.stored;
   rig.Start();
   rig.Settle();
   Play(rig, fields);
   rig.Finish();
   Require(rig.host.preferences.stored["bystander"] == bystander, "other keys are left alone");
+  RequireDamagedListsKept(before, rig.host.preferences.stored);
+}
+
+// Only the records of rounds that wait to be finished (and what they are read against: the bet per credit
+// and the jackpots), over a sound player's record, and "tap"s. A record whose numbers the game can't have
+// written pays nothing, and none pays more than the most that one round anywhere can: a double-up won at
+// the table that pays most, at the highest bet.
+void ForgedRound(std::string_view input) {
+  const std::vector<Field> fields = FieldsOf(input);
+  Rig rig;
+  for (const Field& field : fields) {
+    const std::string key = field.name.substr(0, field.name.rfind(':'));
+    if (key == kWaitingDoubleUp.key() || key == kPokerWaitingRound.key() || key == kKenoWaitingRound.key() ||
+        key == "video_poker_bet" || key.ends_with("_jackpot"))
+      Store(field, rig.host.preferences.stored);
+  }
+  const std::int64_t before = std::get<std::int64_t>(rig.host.preferences.stored.at("currency_lowBits"));
+  rig.Start();
+  Require(rig.Settle() - before <= 2 * MostDoubleUpStakeAnywhere(),
+          "a stored round pays no more than a round can");
+  Play(rig, fields);
+  rig.Finish();
 }
 
 void RemoteConfig(std::string_view input) {

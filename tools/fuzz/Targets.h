@@ -14,9 +14,12 @@ void LabelText(std::string_view input);
 void Marketplace(std::string_view input);
 // This reads the input as bytes that build a tree of components and script their hooks.
 void Lifecycle(std::string_view input);
+// This reads the input as damage, three bytes at a time, done to a saved game's file.
+void DamagedStore(std::string_view input);
 
 // These play the whole game. All but RemoteConfig take lines of the form "name=value".
 void SavedGame(std::string_view input);
+void ForgedRound(std::string_view input);
 void RemoteConfig(std::string_view input);
 void AssetTables(std::string_view input);
 void Links(std::string_view input);
@@ -34,6 +37,7 @@ inline constexpr Target kTargets[] = {
     {"social_answers", SocialAnswers}, {"stored_forms", StoredForms},
     {"json_readers", JsonReaders},     {"label_text", LabelText},
     {"marketplace", Marketplace},      {"lifecycle", Lifecycle, false},
+    {"forged_round", ForgedRound},     {"damaged_store", DamagedStore, false},
 };
 
 }  // namespace tools::fuzz

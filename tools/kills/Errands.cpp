@@ -23,16 +23,35 @@ const Errand& Arrival() {
 
 std::span<const Errand> Rewards() {
   static const Errand rewards[] = {
-      // It leaves the video that would skip the wait before that has ended.
+      // It leaves the video that would skip the wait before that has ended. Then the clock goes back five
+      // hours and forward again in two steps, with a try at each: a clock set either way makes nothing due.
       {"hourly bonus",
-       {"HourlyBonus", "2"},
+       {"HourlyBonus", "2", "Cancel?", "Close?", "clock -18000", "clock 7200", "HourlyBonus?", "Cancel?",
+        "Close?", "clock 10800", "HourlyBonus?", "Cancel?", "Close?"},
        Day,
        Config::HourlyBonusAmount,
        true,
        {"BonusReadyDialog", "DoubleBonusDialog"}},
-      {"daily bonus", {"DailyBonus", "Spin"}, Day, 0, true, {"DailyBonusDialog"}},
+      // After the collect, a day ahead and back, with a try at each.
+      {"daily bonus",
+       {"DailyBonus", "Spin", "12", "Collect?", "2", "clock 90000", "DailyBonus?", "Spin?", "12", "Collect?",
+        "2", "clock -90000", "DailyBonus?", "Spin?", "12", "Collect?"},
+       Day,
+       0,
+       true,
+       {"DailyBonusDialog"}},
       {"video", {"WatchVideo", "6", "Confirm"}, Attempt, Config::VideoBonusAmount, true},
-      {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt},
+      {"purchase", {"BuyCoins", "Package0", "Confirm"}, Attempt, 0, false, {}, true},
+      // The shop keeps the purchase until its credit is stored: in this life once the disk has room, or in
+      // the next.
+      {"purchase as the disk fills",
+       {"BuyCoins", "Package0", "Confirm", "2"},
+       Attempt,
+       0,
+       false,
+       {},
+       true,
+       "Confirm"},
       {"review", {"RateButton", "Star5", "Submit"}, Player, Config::AppReviewAward, true},
       {"login", {"Settings", "Login", "Confirm"}, Player, Config::FirstTimeLoginBonus, true},
       {"gifts",

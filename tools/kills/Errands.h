@@ -14,7 +14,7 @@ struct Errand {
 
   std::string_view name;
   // From the lobby. One that does not become tappable ends the errand, unless it ends in "?". A number is a
-  // wait.
+  // wait; "clock SECONDS" moves the wall clock alone, either way, as a player who sets it.
   std::vector<std::string_view> taps;
   Per per = Per::Nothing;
   // The limit: so many coins, in however many parts, or else one payment of any amount.
@@ -26,7 +26,14 @@ struct Errand {
   // a kill came before its result was stored; a game screen may offer the hourly bonus): what is paid under
   // them is this errand's.
   std::vector<std::string_view> dialogs;
+  // It buys coins. A purchase that the shop delivers again in a later life is paid for this errand.
+  bool buys = false;
+  // The tap at which the disk fills: from it on every commit fails, until the errand's taps are done.
+  std::string_view diskFillsAt;
 };
+
+// Where the game stores the purchases that it has credited. A commit that changes it pays for a purchase.
+inline constexpr std::string_view kCreditedPurchasesKey = "credited_purchases";
 
 // Keys that hold what one run leaves to the next: coins owed, a round that waits at its table (a double-up's
 // among them), a wheel's result that waits to be collected. What a life's commits settle of them is put down

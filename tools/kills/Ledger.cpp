@@ -134,6 +134,7 @@ const Errand* Ledger::Payee(const State& next) {
   for (const Errand& errand : Rewards()) {
     if (std::ranges::find(errand.dialogs, next.dialog) != errand.dialogs.end()) payee = &errand;
   }
+  if (!errand_->buys && buyer_ && std::ranges::count(next.carried, kCreditedPurchasesKey)) payee = buyer_;
   for (const std::string& key : next.carried) {
     const bool first = changedInLife_.insert(key).second;
     const auto left = leftBy_.find(key);
@@ -159,6 +160,7 @@ void Ledger::Begin(std::string_view errandName) {
     }
   }
   if (errand_->per == Errand::Per::Attempt) paid_.erase(errand_);
+  if (errand_->buys) buyer_ = errand_;
 }
 
 void Ledger::Commit(const State& next) {

@@ -67,6 +67,8 @@ class Ledger {
   Tally& tally_;
   State saved_;
   const Errand* errand_ = nullptr;
+  // The errand that bought last, which a purchase that the shop delivers again pays for.
+  const Errand* buyer_ = nullptr;
   void ForgetShownOf(const std::vector<std::string>& carried);
   // What the life's screen shows, as its journal goes.
   Outcomes shown_;

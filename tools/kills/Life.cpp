@@ -22,6 +22,8 @@ constexpr double kLookEvery = 0.5;
 constexpr double kPatienceSeconds = 3;
 // For a player who has run out of coins before a payment brought the kill.
 constexpr int kMostRounds = 20;
+// Long enough for the game's retries to store what it kept while the disk was full.
+constexpr double kRoomAgainSeconds = 4;
 
 // The kernel sends it, so it falls wherever the process happens to be, also in the middle of a write.
 void KillAfter(std::chrono::microseconds delay) {
@@ -42,6 +44,8 @@ class WatchedStore : public PreferenceBackend {
 
   // Hears the start of each commit that changes the balance.
   std::function<void()> onNewBalance;
+  // While it is set, every commit fails as on a full disk, and nothing is journaled of it.
+  bool full = false;
   // The template name of the dialog on top, if there is one.
   std::function<std::string()> topDialog;
   // Hear the start and the end of every commit.
@@ -53,6 +57,7 @@ class WatchedStore : public PreferenceBackend {
   const PreferenceMap& stored() const { return mirror_.stored; }
 
   void Commit(const PreferenceChanges& changes) override {
+    if (full) throw SaveError(SaveProblem::NoSpace, "database or disk is full");
     if (beforeCommit) beforeCommit();
     const auto before = StoredCoins(mirror_.stored);
     mirror_.Commit(changes);
@@ -66,6 +71,7 @@ class WatchedStore : public PreferenceBackend {
       line += fmt::format(" {}", key);
       if (!change->second) line += kForgotten;
     }
+    if (changes.contains(kCreditedPurchasesKey)) line += fmt::format(" {}", kCreditedPurchasesKey);
     journal_.Add(line);
     if (onNewBalance && after != before) onNewBalance();
     store_.Commit(changes);
@@ -152,8 +158,11 @@ bool TapWhenReady(Driver& driver, std::string_view name, double patience) {
   return true;
 }
 
-void Run(const Errand& errand, Driver& driver, Journal& journal) {
-  const auto noteBalance = [&] { journal.Add(fmt::format("balance {}", driver.Coins())); };
+void Run(const Errand& errand, Driver& driver, WatchedStore& store, Journal& journal) {
+  // While the disk is full the game holds more than it has saved.
+  const auto noteBalance = [&] {
+    if (!store.full) journal.Add(fmt::format("balance {}", driver.Coins()));
+  };
   ExpectProgress();
   journal.Add(fmt::format("errand {}", errand.name));
   for (const std::string_view tap : errand.taps) {
@@ -162,12 +171,17 @@ void Run(const Errand& errand, Driver& driver, Journal& journal) {
     const std::string_view name = optional ? tap.substr(0, tap.size() - 1) : tap;
     if (const auto seconds = ParseDouble(tap)) {
       Idle(driver, *seconds);
+    } else if (const auto move = tap.starts_with("clock ") ? ParseDouble(tap.substr(6)) : std::nullopt) {
+      journal.Add(fmt::format("clock {}", *move));
+      driver.MoveClock(*move);
     } else {
+      if (name == errand.diskFillsAt) store.full = true;
       journal.Add(fmt::format("tap {}", name));
       if (!TapWhenReady(driver, name, optional ? 0 : kPatienceSeconds) && !optional) break;
     }
     Idle(driver, 1);
   }
+  if (std::exchange(store.full, false)) Idle(driver, kRoomAgainSeconds);
   ReturnToLobby(driver);
   noteBalance();
 }
@@ -182,6 +196,8 @@ void Life::Live(Journal& journal) const {
   device::DataDirectory data(folder);
   WatchedStore store(data.preferences(), journal);
   ManualClock clock(start);
+  clock.bootId = bootId;
+  clock.sinceBoot = sinceBoot;
   SilentAudio audio;
   RecordingDesktop desktop;
   const auto log = [](LogLevel, std::string_view text) {
@@ -210,7 +226,7 @@ void Life::Live(Journal& journal) const {
 
   std::vector<Errand> errands(Rewards().begin(), Rewards().end());
   errands.insert(errands.end(), Games().begin(), Games().end());
-  if (!buys) std::erase_if(errands, [](const Errand& errand) { return errand.name == "purchase"; });
+  if (!buys) std::erase_if(errands, [](const Errand& errand) { return errand.buys; });
   if (doom) std::ranges::shuffle(errands, dice.source());
   const auto run = [&](const Errand& errand) {
     // The fewer times a reward comes, the more of them must be used.
@@ -218,7 +234,7 @@ void Life::Live(Journal& journal) const {
     store.onNewBalance = [&, odds] {
       if (doom && doom->aimed && dice.OneIn(odds)) KillAfter(doom->delay);
     };
-    Run(errand, driver, journal);
+    Run(errand, driver, store, journal);
   };
   run(Arrival());
   for (const Errand& errand : errands) run(errand);

@@ -3,6 +3,7 @@
 //
 //   errand NAME            what the player does from now on
 //   tap NAME               the control that the errand presses next
+//   clock SECONDS          the errand moves the wall clock
 //   saving DIGEST COINS OWED DIALOG [KEY...]
 //                          a commit begins, which will leave the store so, owing so many coins; it is made
 //                          under that dialog ("-" for none) and changes those carried-over keys
@@ -33,6 +34,9 @@ struct Doom {
 struct Life {
   std::string folder;
   engine::Ticks start;
+  // The machine's boot, and how long it has been running.
+  std::string bootId;
+  engine::Ticks sinceBoot = 0;
   std::uint64_t seed;
   bool buys;  // A purchase ends the offer of videos for good.
   // Without one the player collects every reward and quits in good order.

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 constexpr int kDaysPerPlayer = 3;
 constexpr int kKillsPerDay = 4;
 constexpr engine::Ticks kDayApart = engine::kTicksPerDay * 5 / 4;
+// How far the boot clock has gone on from one life of a day to the next: all of them together stay well
+// within the shortest wait, an offer's.
+constexpr engine::Ticks kLifeApart = 300 * engine::kTicksPerSecond;
 
 class Trial {
  public:
@@ -33,17 +36,20 @@ class Trial {
   const Tally& tally() const { return tally_; }
 
  private:
-  // Each life of a day starts at the same time of the clock, so nothing that is collected falls due again.
+  // Each life of a day starts at the same time of the wall clock, as if the player set it back each time, and
+  // the boot clock, which can't be set, has gone on a little since the last: nothing that is collected falls
+  // due again. Each day is a new boot.
   void RunPlayer() {
     fs::remove_all(folder_);
     Ledger ledger(tally_);
     for (int day = 0; day < kDaysPerPlayer && killsLeft_ > 0; ++day) {
       if (day > 0) GrantAward(day);
+      int life = 0;
       for (int kill = 0; kill < kKillsPerDay && killsLeft_ > 0; ++kill, --killsLeft_) {
-        RunLife(ledger, day, ChooseDoom());
+        RunLife(ledger, day, life++, ChooseDoom());
       }
       const auto began = steady_clock::now();
-      RunLife(ledger, day, std::nullopt);
+      RunLife(ledger, day, life, std::nullopt);
       wholeLife_ = duration_cast<microseconds>(steady_clock::now() - began);
       ledger.CloseDay(/*bought=*/day > 0, /*lastDay=*/day == kDaysPerPlayer - 1);
     }
@@ -61,9 +67,11 @@ class Trial {
                        SupportAwardConfig(data.preferences().Load(), id, Arrival().coins));
   }
 
-  void RunLife(Ledger& ledger, int day, std::optional<Doom> doom) {
+  void RunLife(Ledger& ledger, int day, int lifeOfDay, std::optional<Doom> doom) {
     const Life life{.folder = folder_,
                     .start = *engine::ToTicks({2027, 1, 4, 12}) + day * kDayApart,
+                    .bootId = fmt::format("day {}", day),
+                    .sinceBoot = lifeOfDay * kLifeApart,
                     .seed = dice_.source()(),
                     .buys = day > 0,
                     .doom = doom};

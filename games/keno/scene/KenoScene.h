@@ -144,15 +144,20 @@ class KenoScene : public PSScene {
   void PayRound(const std::vector<int>& draw);
   // Those that take a batch run within the pay's, which saves what they pay with the end of the round.
   void showPayout(const Preferences::Batch& batch);
+  void showPayout(const Preferences::Batch&&) = delete;
   void awardTotalPayout(const Preferences::Batch& batch, int totalPayout);
+  void awardTotalPayout(const Preferences::Batch&&, int) = delete;
   void EndRound();
   void DoBonusGameLogic(const Preferences::Batch& batch);
+  void DoBonusGameLogic(const Preferences::Batch&&) = delete;
   void BeginBonus();
   void EndBonus(const Preferences::Batch& batch);
+  void EndBonus(const Preferences::Batch&&) = delete;
 
   // KenoSceneWaiting.cpp
   void ResumeWaitingRound();
   void StoreRound(const Preferences::Batch& batch, const std::vector<int>& draw, bool freeRound) const;
+  void StoreRound(const Preferences::Batch&&, const std::vector<int>&, bool) const = delete;
 
   KenoPaytableView& SelectedCard() const { return *kenoCards.at(selectedCard); }
   SpinButton& Spin() const;

@@ -48,11 +48,17 @@ void VideoPokerCreditsDisplay::SetDisplayAmount(std::int64_t coins) {
 }
 
 void VideoPokerCreditsDisplay::SetRollupCallback(std::function<void()> callback) {
-  if (rolling_) {
+  if (IsWaiting()) {
+    afterWaiting_ = std::move(callback);
+  } else if (rolling_) {
     rollupCallback = std::move(callback);
   } else if (callback) {
     callback();
   }
+}
+
+void VideoPokerCreditsDisplay::Followed() {
+  if (auto callback = std::exchange(afterWaiting_, nullptr)) SetRollupCallback(std::move(callback));
 }
 
 void VideoPokerCreditsDisplay::EndRollup() {

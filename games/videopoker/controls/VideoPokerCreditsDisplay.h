@@ -23,15 +23,18 @@ class VideoPokerCreditsDisplay : public PSHudResourceDisplay {
   void SetDisplayAmount(std::int64_t coins) override;
   void SetAmount(std::int64_t coins) override;
 
-  // Runs the callback once: when the roll-up ends, or at once when none is running.
+  // Runs the callback once: when the roll-up ends, or at once when none is running. A change that waits to be
+  // stored is waited for, and then its roll-up.
   void SetRollupCallback(std::function<void()> callback);
 
  private:
   void OnDisable() override { StopSound(); }
+  void Followed() override;
   void EndRollup();
   void StopSound();
 
   std::function<void()> rollupCallback;
+  std::function<void()> afterWaiting_;
   bool rolling_ = false;
   bool sounding_ = false;  // Every screen's read-out plays the same clip, so each may stop only its own.
 };

@@ -22,6 +22,15 @@ bool LiesTenToAce(std::span<const Card> hand) {
 
 }  // namespace
 
+std::int64_t MostHandPay(std::span<const PaytableRow> rows) {
+  std::int64_t most = kFixedJackpot;
+  for (const auto& [type, item] : rows) {
+    most = std::max(most, std::int64_t{item.payout} * kMaxCoins);
+    if (type == PokerHandType::ROYAL_FLUSH) most = std::max(most, std::int64_t{item.payout} * kJackpotCap);
+  }
+  return most;
+}
+
 void VideoPokerGame::SetUpRules() {
   paytable = {};
   counters_ = {};
@@ -67,7 +76,7 @@ void VideoPokerGame::ResetJackpot() {
 
 void VideoPokerGame::AddToJackpot(std::int64_t betMultiple) {
   LogInfo("add jackpot: {}", betMultiple);
-  StoreJackpot(jackpot + betMultiple);
+  StoreJackpot(std::min(jackpot + betMultiple, RoyalPayout() * std::int64_t{kJackpotCap}));
   LogInfo("new jackpot: {}", jackpot);
 }
 

@@ -15,6 +15,12 @@ namespace Dervanto {
 
 // The most that can be bet on one hand.
 inline constexpr int kMaxCoins = 5;
+// What a royal flush pays in all at five coins, in credits, at a table without a progressive jackpot.
+inline constexpr int kFixedJackpot = 4000;
+
+// The most that one hand can pay under these rows, in credits: its highest row at five coins, or a royal
+// flush's jackpot, fixed or grown to its cap.
+std::int64_t MostHandPay(std::span<const PaytableRow> rows);
 
 class VideoPokerGame : public Component, public PaytablePalette {
  public:
@@ -34,7 +40,8 @@ class VideoPokerGame : public Component, public PaytablePalette {
   // The progressive jackpot is stored under the variant's title, so all of its tables share it. These
   // don't flush: the jackpot reaches storage with the save of the coins that fed it or that it paid.
 
-  // Loads the stored jackpot; one that is missing, or has outgrown its cap, starts afresh.
+  // Loads the stored jackpot; one that is missing, or has outgrown its cap, starts afresh. It grows no
+  // further than its cap.
   void UpdateJackpot();
   void ResetJackpot();
   void AddToJackpot(std::int64_t betMultiple);
@@ -47,7 +54,7 @@ class VideoPokerGame : public Component, public PaytablePalette {
   bool sequentialRoyal = false;  // A royal flush that lies in order, Ten to Ace, has a row of its own.
 
   // What a royal flush pays in all at five coins, in credits: the fixed amount, and the one in force.
-  int JackpotWinPayout = 4000;
+  int JackpotWinPayout = kFixedJackpot;
   std::int64_t jackpot = 0;
   bool progressive = false;  // Set by the table before UpdateJackpot.
 

@@ -100,7 +100,7 @@ constexpr StoredRecord<PokerWaitingRound> kPokerWaitingRound("video_poker_waitin
                                                              "a waiting video poker round", Parse, Write);
 
 bool IsTableHandCount(int hands) {
-  constexpr std::array kTables{1, 3, 5, 10, 25, 50, 100};
+  constexpr std::array kTables{1, 3, 5, 10, 25, 50, kMostHands};
   return std::ranges::find(kTables, hands) != kTables.end();
 }
 

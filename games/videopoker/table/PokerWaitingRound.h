@@ -40,5 +40,6 @@ extern const StoredRecord<PokerWaitingRound> kPokerWaitingRound;
 
 // The tables that there are: 1, 3, 5, 10, 25, 50 and 100 hands.
 bool IsTableHandCount(int hands);
+inline constexpr int kMostHands = 100;
 
 }  // namespace Dervanto

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Coins.h"
 #include "framework/core/Json.h"
 #include "framework/core/StoredValues.h"
 #include "games/videopoker/table/PokerWaitingRound.h"
@@ -34,10 +35,14 @@ std::optional<StoredTable> ReadStoredTable(const nlohmann::json& record) {
   const auto name = record.find("variant");
   const VariantInfo* variant =
       name != record.end() && name->is_string() ? FindVariant(name->get<std::string>()) : nullptr;
-  const auto hands = JsonIntegerIn(record, "hands", 1, 100);
+  const auto hands = JsonIntegerIn(record, "hands", 1, kMostHands);
   const auto bet = JsonIntegerIn(record, "bet", 1, kMostBetPerCredit);
   if (!variant || !hands || !IsTableHandCount(static_cast<int>(*hands)) || !bet) return std::nullopt;
   return StoredTable{variant, static_cast<int>(*hands), *bet};
+}
+
+std::int64_t StoredTable::MostPay() const {
+  return SaturatingMultiply(SaturatingMultiply(variant->mostHandPay, hands), betPerCredit);
 }
 
 StoredCardReader::StoredCardReader(const VariantInfo& variant) : deck_(StandardDeck()) {

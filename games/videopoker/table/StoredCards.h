@@ -29,6 +29,9 @@ struct StoredTable {
   const VariantInfo* variant = nullptr;
   int hands = 0;
   std::int64_t betPerCredit = 0;
+
+  // The most that one round at the table can pay, in coins: every hand paying the variant's most.
+  std::int64_t MostPay() const;
 };
 std::optional<StoredTable> ReadStoredTable(const nlohmann::json& record);
 

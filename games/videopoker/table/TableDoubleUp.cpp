@@ -4,14 +4,16 @@
 #include "framework/core/Notifications.h"
 #include "framework/core/StoredValues.h"
 #include "framework/ui/PSUIManager.h"
+#include "games/videopoker/table/StoredCards.h"
 #include "games/videopoker/table/VideoPokerScene.h"
+#include "games/videopoker/variants/Catalogue.h"
 #include "platform/engine/Preferences.h"
 
 namespace Dervanto {
 
 void VideoPokerScene::OnDoubleUpButton() {
   if (state_ != GameState::drawn || !IsBetweenRounds() || lastWinTotal <= 0) return;
-  if (lastWinTotal > kMostDoubleUpStake)
+  if (lastWinTotal > MostDoubleUpStake())
     return LogWarning("Not staking a win of {} on a double-up", lastWinTotal);
   // The stake and the five cards that it is played with are kept in one flush before the dealer's card shows.
   // From then on only the pick decides it: no quit or kill gives the stake back, and none loses it.
@@ -26,6 +28,11 @@ void VideoPokerScene::OnDoubleUpButton() {
   LogInfo("remove last win {}", lastWinTotal);
   BeginDoubleUp();
   ShowWhenSaved([this] { ShowDealerCard(); });
+}
+
+std::int64_t VideoPokerScene::MostDoubleUpStake() const {
+  const VariantInfo* variant = FindVariant(variantName_);
+  return variant ? StoredTable{variant, HandsPlayed(), BetPerCredit()}.MostPay() : 0;
 }
 
 WaitingDoubleUp VideoPokerScene::DoubleUpNow() const {
@@ -101,8 +108,9 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   if (!lost) ShowCreditsWon(paid / BetPerCredit());
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);
   if (lost && loseSound) loseSound->Play();
-  // A win may be doubled again, also after a restart, which brought the double-up back without its offer.
-  OfferDoubleUp(won);
+  // A win may be doubled again, also after a restart, which brought the double-up back without its offer,
+  // unless it has grown beyond what its table can stake.
+  OfferDoubleUp(won && lastWinTotal <= MostDoubleUpStake());
   AfterRollup([this] { EnableUI(); });
 }
 

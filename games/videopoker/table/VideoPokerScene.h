@@ -149,6 +149,7 @@ class VideoPokerScene : public PSScene {
   using DrawnCards = std::vector<std::vector<Card>>;
   void UpdateDealSpeed();
   bool ChargeForRound(const Preferences::Batch& batch);
+  bool ChargeForRound(const Preferences::Batch&&) = delete;
   void DecideDeal();
   DrawnCards DecideDraw();
   // Runs `show` once everything is stored, unless the variant has been unloaded by then.
@@ -186,6 +187,8 @@ class VideoPokerScene : public PSScene {
 
   // TableDoubleUp.cpp
   WaitingDoubleUp DoubleUpNow() const;
+  // The most that a round at this table pays: no win above it is staked on a double-up.
+  std::int64_t MostDoubleUpStake() const;
   void BeginDoubleUp();
   void ShowDealerCard();
   void Resume(const WaitingDoubleUp& doubleUp);

@@ -15,8 +15,9 @@ std::optional<WaitingDoubleUp> Parse(std::string_view text) {
   const auto record = ParseJsonObject(text);
   if (!record) return std::nullopt;
   const auto table = ReadStoredTable(*record);
-  const auto stake = JsonIntegerIn(*record, "stake", 1, kMostDoubleUpStake);
-  if (!table || !stake) return std::nullopt;
+  if (!table) return std::nullopt;
+  const auto stake = JsonIntegerIn(*record, "stake", 1, table->MostPay());
+  if (!stake) return std::nullopt;
 
   StoredCardReader deck(*table->variant);
   const auto dealer = record->find("dealer");
@@ -59,8 +60,16 @@ std::string Write(const WaitingDoubleUp& round) {
 constexpr StoredRecord<WaitingDoubleUp> kWaitingDoubleUp("video_poker_double_up",
                                                          "a double-up waiting for its pick", Parse, Write);
 
+std::int64_t MostDoubleUpStakeAnywhere() {
+  const VariantInfo* most = &AllVariants().front();
+  for (const VariantInfo& variant : AllVariants()) {
+    if (variant.mostHandPay > most->mostHandPay) most = &variant;
+  }
+  return StoredTable{most, kMostHands, kMostBetPerCredit}.MostPay();
+}
+
 void RegisterDoubleUpStake() {
-  RegisterDebtKind({kDoubleUpStakeDebt, "Double-up stake", kMostDoubleUpStake});
+  RegisterDebtKind({kDoubleUpStakeDebt, "Double-up stake", MostDoubleUpStakeAnywhere()});
 }
 
 }  // namespace Dervanto

@@ -8,9 +8,11 @@
 //
 // "bet" is the coins per credit, "stake" the coins staked, "dealer" the face-up card and "cards" the four
 // face-down ones in slot order. A record that can't be read, that names an unknown variant, hand count, bet
-// or card, repeats a card or stakes more than a double-up can, is logged and dropped without paying.
-// "banner" is the hand whose pay-table row colours the table's banner, the last that the rules read before
-// the stake; it only colours, so one that is missing or unknown leaves the colour of no win.
+// or card, repeats a card or stakes more than its table can pay for a round, is logged and dropped without
+// paying. The table offers no double-up of more than that either, so a won double-up that goes beyond it
+// can't be staked again. "banner" is the hand whose pay-table row colours the table's banner, the last that
+// the rules read before the stake; it only colours, so one that is missing or unknown leaves the colour of no
+// win.
 #pragma once
 
 #include <array>
@@ -24,9 +26,8 @@
 
 namespace Dervanto {
 
-// The most that a double-up may stake: far above any win that a table pays, and low enough that doubling it
-// can't overflow.
-inline constexpr std::int64_t kMostDoubleUpStake = kMostBetPerCredit * 1'000'000;
+// The most that a double-up may stake at any table: what the table that pays most pays at most for a round.
+std::int64_t MostDoubleUpStakeAnywhere();
 
 struct WaitingDoubleUp {
   std::string variant;  // Its template name.

@@ -21,6 +21,7 @@ VariantInfo Listed(std::string_view className, Family family, std::string_view t
           .tagline = tagline,
           .jokersWild = Game::rules.jokersWild,
           .deucesWild = Game::rules.deucesWild,
+          .mostHandPay = MostHandPay(Game::rules.rows),
           .addTo = [](Object& object) -> VideoPokerGame& { return object.Add<Game>(); }};
 }
 

@@ -26,6 +26,7 @@ struct VariantInfo {
   std::string_view tagline;  // What is special about it, in at most 34 characters. Pays are per coin.
   int jokersWild;            // As its rules have them, for a deck built without loading the variant.
   bool deucesWild;
+  std::int64_t mostHandPay;  // In credits; see MostHandPay.
   // Adds the variant's component, which has no rules until it is created or SetUpRules is called.
   VideoPokerGame& (*addTo)(Object& object);
 };

@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <set>
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/Owned.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SalvageReport.h"
 
 namespace device {
 namespace {
@@ -29,6 +34,23 @@ struct SqliteError : std::runtime_error {
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+// A stored value of whatever type: a BLOB reads as the text of its bytes and a NULL as a NaN.
+engine::PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row, column);
+    case SQLITE_NULL:
+      // The game writes no NULL (SQLite stores a NaN as one, which is how it reads back). A key that holds
+      // one is damaged, not absent: a mark whose presence says that something was done must still say so.
+      return std::numeric_limits<double>::quiet_NaN();
+    default:
+      // The game writes no blobs; one written by something else is read as the text of its bytes.
+      return TextAt(row, column);
+  }
 }
 
 int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
@@ -56,14 +78,119 @@ engine::SaveProblem ProblemOf(int code) {
   }
 }
 
-// The log goes with its database: it may hold the latest commits, and must not be applied to the new file.
-std::string MoveAside(const std::string& file) {
+// Whether the header's file format, if it has one, is one that SQLite writes: a later one opens read-only,
+// and would refuse every commit for good.
+bool AllowsWrites(const std::string& file) {
+  std::array<char, 19> header{};
+  std::ifstream(file, std::ios::binary).read(header.data(), header.size());
+  const char writeVersion = header[18];
+  return writeVersion == 0 || writeVersion == 1 || writeVersion == 2;
+}
+
+// A copy of the file as it is, with its log, which may hold the latest commits.
+std::string CopyAside(const std::string& file) {
   std::string aside = file + ".corrupt";
   for (int number = 1; fs::exists(aside); ++number) aside = fmt::format("{}.corrupt.{}", file, number);
-  for (const char* suffix : {"-wal", "-shm", ""}) {
-    if (fs::exists(file + suffix)) fs::rename(file + suffix, aside + suffix);
+  for (const char* suffix : {"", "-wal"}) {
+    if (fs::exists(file + suffix)) fs::copy_file(file + suffix, aside + suffix);
   }
   return aside;
+}
+
+// Every row of a damaged store that can still be read. SQLite stops a scan at the first page that it can't
+// read, so the table is read from both ends towards the damage, and then each key that the key index still
+// names is looked up on its own: a damaged page of the table loses only the rows on it, and a damaged page
+// of the index loses nothing. A file that can't be opened at all yields nothing.
+struct Salvaged {
+  engine::PreferenceMap rows;
+  std::int64_t lost = 0;
+};
+
+Salvaged Salvage(const std::string& file) {
+  Salvaged salvaged;
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const Owned<sqlite3, sqlite3_close> database(opened);
+  if (result != SQLITE_OK) return salvaged;
+  const auto prepare = [&](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
+  };
+  // The key and the value are the first two columns, whatever a damaged schema calls them.
+  const auto keep = [&](sqlite3_stmt* row) {
+    if (sqlite3_column_count(row) >= 2 && sqlite3_column_type(row, 0) == SQLITE_TEXT)
+      salvaged.rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
+  };
+
+  // The table, from its lowest rowid up and then from its highest down to where the first scan stopped.
+  sqlite3_int64 reached = std::numeric_limits<sqlite3_int64>::min();
+  if (const Statement up = prepare("SELECT *, rowid FROM prefs ORDER BY rowid")) {
+    while (sqlite3_step(up.get()) == SQLITE_ROW) {
+      reached = sqlite3_column_int64(up.get(), sqlite3_column_count(up.get()) - 1);
+      keep(up.get());
+    }
+  }
+  if (const Statement down = prepare("SELECT * FROM prefs WHERE rowid > ?1 ORDER BY rowid DESC")) {
+    sqlite3_bind_int64(down.get(), 1, reached);
+    while (sqlite3_step(down.get()) == SQLITE_ROW) keep(down.get());
+  }
+
+  // The keys that the index names, in the same way, and the value of each that the scans missed.
+  std::set<std::string> named;
+  std::optional<std::string> last;
+  constexpr char kIndex[] = "FROM prefs INDEXED BY sqlite_autoindex_prefs_1";
+  if (const Statement up = prepare(fmt::format("SELECT key {} ORDER BY key", kIndex).c_str())) {
+    while (sqlite3_step(up.get()) == SQLITE_ROW) named.insert(*(last = TextAt(up.get(), 0)));
+  }
+  if (const Statement down = prepare(
+          fmt::format("SELECT key {} WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC", kIndex).c_str())) {
+    if (last) sqlite3_bind_text64(down.get(), 1, last->data(), last->size(), SQLITE_STATIC, SQLITE_UTF8);
+    while (sqlite3_step(down.get()) == SQLITE_ROW) named.insert(TextAt(down.get(), 0));
+  }
+  const Statement lookUp = prepare("SELECT key, value FROM prefs WHERE key = ?1");
+  for (const std::string& key : named) {
+    if (salvaged.rows.contains(key)) continue;
+    if (lookUp) {
+      sqlite3_reset(lookUp.get());
+      sqlite3_bind_text64(lookUp.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    if (lookUp && sqlite3_step(lookUp.get()) == SQLITE_ROW) {
+      keep(lookUp.get());
+    } else {
+      ++salvaged.lost;
+    }
+  }
+  return salvaged;
+}
+
+// A new store in one file, without a log, holding the rows and the report. Throws SqliteError.
+void WriteStore(const std::string& file, const engine::PreferenceMap& rows,
+                const engine::SalvageReport& report) {
+  fs::remove(file);
+  fs::remove(file + "-journal");
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  const Owned<sqlite3, sqlite3_close> database(opened);
+  const auto check = [&](int code) {
+    if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(database.get()));
+  };
+  check(result);
+  check(sqlite3_exec(database.get(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN", nullptr,
+                     nullptr, nullptr));
+  sqlite3_stmt* prepared = nullptr;
+  check(sqlite3_prepare_v2(database.get(), "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1, &prepared,
+                           nullptr));
+  const Statement put(prepared);
+  const auto insert = [&](const std::string& key, const engine::PreferenceValue& value) {
+    check(Bind(put.get(), 1, key));
+    check(std::visit([&](const auto& held) { return Bind(put.get(), 2, held); }, value));
+    if (const int code = sqlite3_step(put.get()); code != SQLITE_DONE) check(code);
+    check(sqlite3_reset(put.get()));
+  };
+  for (const auto& [key, value] : rows) insert(key, value);
+  insert(engine::kSalvageReportKey, engine::WriteSalvageReport(report));
+  check(sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr));
 }
 
 }  // namespace
@@ -83,6 +210,7 @@ struct SqlitePreferences::Connection {
     if (Step(check) && TextAt(check.get(), 0) != "ok")
       throw SqliteError(SQLITE_CORRUPT, TextAt(check.get(), 0));
     sqlite3_reset(check.get());
+    if (!AllowsWrites(file)) throw SqliteError(SQLITE_CORRUPT, "its header allows no writes");
     Check(sqlite3_exec(opened,
                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
@@ -118,8 +246,22 @@ SqlitePreferences::SqlitePreferences(const std::string& file) try {
     connection_ = std::make_unique<Connection>(file);
   } catch (const SqliteError& error) {
     if (!error.BlamesTheFile()) throw;
-    engine::LogError("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file, error.what(),
-                     MoveAside(file));
+    // Until the new file is whole, the damaged one stays where it is, so that a failure or a kill on the
+    // way leaves it to be salvaged at the next start rather than a store that would pass for a new player's.
+    const std::string aside = CopyAside(file);
+    Salvaged salvaged = Salvage(aside);
+    // A report of an earlier salvage that the player has not yet seen gives way to this one.
+    salvaged.rows.erase(engine::kSalvageReportKey);
+    const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost};
+    engine::LogError(
+        "{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
+        "kept in a new one; {} could not be.",
+        file, error.what(), aside, report.kept, report.lost);
+    const std::string rebuilt = file + ".salvaged";
+    WriteStore(rebuilt, salvaged.rows, report);
+    // The log goes with its database: it must not be applied to the new file.
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(file + suffix);
+    fs::rename(rebuilt, file);
     connection_ = std::make_unique<Connection>(file);
   }
 } catch (const std::runtime_error& error) {
@@ -132,28 +274,7 @@ SqlitePreferences::~SqlitePreferences() = default;
 engine::PreferenceMap SqlitePreferences::Load() {
   engine::PreferenceMap values;
   const Statement rows = connection_->Prepare("SELECT key, value FROM prefs");
-  while (connection_->Step(rows)) {
-    sqlite3_stmt* row = rows.get();
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER:
-        values[TextAt(row, 0)] = std::int64_t{sqlite3_column_int64(row, 1)};
-        break;
-      case SQLITE_FLOAT:
-        values[TextAt(row, 0)] = sqlite3_column_double(row, 1);
-        break;
-      case SQLITE_TEXT:
-      case SQLITE_BLOB:
-        // The game writes no blobs; one written by something else is read as the text of its bytes.
-        values[TextAt(row, 0)] = TextAt(row, 1);
-        break;
-      case SQLITE_NULL:
-        // The game writes no NULL either (SQLite stores a NaN as one, which is how it reads back). A key
-        // that holds one is damaged, not absent: a mark whose presence says that something was done must
-        // still say so.
-        values[TextAt(row, 0)] = std::numeric_limits<double>::quiet_NaN();
-        break;
-    }
-  }
+  while (connection_->Step(rows)) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
   return values;
 }
 

@@ -11,8 +11,10 @@ namespace device {
 
 class SqlitePreferences : public engine::PreferenceBackend {
  public:
-  // A file that is not a sound store is logged and moved aside, with ".corrupt" added to its name, and a new
-  // one takes its place. Any other failure throws DeviceError and leaves the file alone.
+  // A file that is not a sound store is logged and kept aside as it was, with ".corrupt" added to its name,
+  // and a new one takes its place, holding every entry that could still be read from it and, under
+  // engine::kSalvageReportKey, how many were kept and lost. Any other failure, also one while the new file is
+  // made, throws DeviceError and leaves the file where it is.
   explicit SqlitePreferences(const std::string& file);
   ~SqlitePreferences() override;
 

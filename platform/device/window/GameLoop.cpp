@@ -39,7 +39,9 @@ void RunGameLoop(engine::Engine& game, Window& window, Speakers& speakers) {
     speakers.SetPaused(game.IsPaused());
 
     const Clock::time_point now = Clock::now();
-    if (!game.IsPaused()) {
+    if (game.IsPaused()) {
+      game.Idle(std::chrono::duration<double>(now - last).count());
+    } else {
       game.Step(std::chrono::duration<double>(std::min(now - last, kLongestStep)).count());
       engine::BuildDrawList(list);
       window.Show(list);

@@ -11,7 +11,7 @@ namespace device {
 void QuitOnSignals();
 
 // Runs 60 frames a second until the window is closed, a signal comes or the game asks to quit. While the game
-// is paused there are none.
+// is paused there are none, but a failed save is still retried.
 void RunGameLoop(engine::Engine& game, Window& window, Speakers& speakers);
 
 }  // namespace device

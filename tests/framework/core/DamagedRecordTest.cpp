@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
+#include "framework/core/Cash.h"
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/PrefsX.h"
@@ -48,6 +50,14 @@ class DamagedRecordTest : public testing::GameTest {
     EXPECT_EQ(Dialogs(), Names{});
   }
 
+  // A damaged list of shown awards is set aside, and holds from then the awards on offer when it was found.
+  void CheckMendedAwards(const std::string& damaged) {
+    CheckAwards();
+    EXPECT_EQ(PrefsX::GetStringArray("support_awards_completed"), std::vector<std::string>{"25"});
+    EXPECT_EQ(Prefs().GetString("support_awards_completed_damaged"),
+              WriteJson(nlohmann::json{{"support_awards_completed", damaged}}));
+  }
+
   testing::ScratchFolder folder;
   std::optional<device::SqlitePreferences> disk{std::in_place, folder / "prefs.db"};
 };
@@ -87,15 +97,20 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
          SetBalance(0);
        },
        "The stored balance is damaged"},
+      {"the balance is negative",
+       {{"currency_highBits", std::int64_t{-1}}},
+       0,
+       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":12345,"currency_highBits":-1})"); },
+       "The stored balance is damaged"},
       {"the shown support awards are a list of integers",
        {{"support_awards_completed", EncodeBase64("\1\x19\0\0\0"s)}},
        kBalance,
-       [this] { CheckAwards(); },
+       [this] { CheckMendedAwards(EncodeBase64("\1\x19\0\0\0"s)); },
        "Corrupt preference file"},
       {"the shown support awards are a list of another type",
        {{"support_awards_completed", "AQIB|25"s}},
        kBalance,
-       [this] { CheckAwards(); },
+       [this] { CheckMendedAwards("AQIB|25"); },
        "is not a string array"},
       {"the count of logins is text",
        {{"facebook_login_count", "one"s}},
@@ -126,7 +141,7 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
        kBalance,
        [] { EXPECT_TRUE(PSPlayer::Instance().IsPayer()); }},
   };
-  log.Allow("Not adding to the damaged list");
+  log.Allow("The list support_awards_completed is damaged");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const engine::PreferenceMap before = disk->Load();
@@ -147,6 +162,66 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
     for (const auto& [key, value] : before) back[key] = value;
     disk->Commit(back);
   }
+}
+
+// A page of the file that SQLite can't read loses the rows on it, and nothing else: the player goes on with
+// the balance, is told, and is no new player.
+TEST_F(DamagedRecordTest, ADamagedPageLosesOnlyItsRowsAndThePlayerIsTold) {
+  // Rows written after the player's own lie on later pages.
+  engine::PreferenceChanges later;
+  for (int row = 0; row < 300; ++row)
+    later[fmt::format("filler_{:03}", row)] = fmt::format("a value to fill row {:03}", row);
+  Plant(later);
+  const std::string file = folder / "prefs.db";
+  disk.reset();
+  std::string damaged = testing::FileContents(file);
+  constexpr std::size_t kPage = 4096;
+  const std::size_t page = damaged.find("a value to fill row 150") / kPage * kPage;
+  ASSERT_EQ(damaged.substr(page, kPage).find("currency"), std::string::npos);
+  std::fill_n(damaged.begin() + page, kPage, '\xa5');
+  std::ofstream(file, std::ios::binary) << damaged;
+  disk.emplace(file);
+  storage = &*disk;
+
+  log.Allow("is damaged");
+  Start();
+  EXPECT_EQ(Coins(), kBalance);
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  EXPECT_TRUE(Shows("Your saved game was damaged."));
+  EXPECT_TRUE(Shows(fmt::format("Your balance of {} is safe.", FormatDollars(kBalance))));
+  EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 2);
+  EXPECT_FALSE(Prefs().HasKey("filler_150"));
+  EXPECT_TRUE(Prefs().HasKey("filler_000") && Prefs().HasKey("filler_299"));
+  EXPECT_TRUE(testing::FileContents(file + ".corrupt") == damaged);
+
+  // A start before the notice is closed tells it again; one after does not.
+  Start();
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  TapAndWait("Close");
+  Start();
+  EXPECT_EQ(Dialogs(), Names{});
+  EXPECT_EQ(Coins(), kBalance);
+}
+
+// Whatever was salvaged says that the record is a player's: no starting coins, no welcome gift.
+TEST_F(DamagedRecordTest, ASalvagedPlayerIsNeverNew) {
+  engine::PreferenceChanges left;
+  for (const auto& [key, value] : disk->Load()) left[key] = std::nullopt;
+  left.erase("support_awards_completed");
+  left["salvaged_store"] = "1 40"s;
+  Plant(left);
+  log.Allow("The stored player has no user id");
+  Start();
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  EXPECT_TRUE(Shows("Your saved game was damaged. 1 of its 41 entries could still be read"));
+  EXPECT_TRUE(Shows("Your balance could not be read."));
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_GT(PSPlayer::Instance().GetSessionCount(), 1);
+  TapAndWait("Close");
+  EXPECT_EQ(Dialogs(), Names{});
+  Start();
+  EXPECT_EQ(Dialogs(), Names{});
+  EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/core/Coins.h"
+#include "framework/core/Json.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "platform/engine/Preferences.h"
@@ -29,8 +30,8 @@ class OwedTest : public testing::EngineTest {
 };
 
 TEST_F(OwedTest, ADebtIsPaidOnceWhetherCollectedOrLeftToTheNextStart) {
-  const DebtId collected = OweCoins(Preferences::Batch(Prefs()), "gift", 500);
-  const DebtId left = OweCoins(Preferences::Batch(Prefs()), "bonus", 200);
+  const DebtId collected = OweWithoutMark("gift", 500);
+  const DebtId left = OweWithoutMark("bonus", 200);
   // Made in this run: the start's settling leaves both to their rewards.
   SettleEarlierDebts();
   EXPECT_EQ(CoinBalance(), 0);
@@ -54,7 +55,7 @@ TEST_F(OwedTest, ADebtIsPaidOnceWhetherCollectedOrLeftToTheNextStart) {
 }
 
 TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNextStart) {
-  const DebtId debt = OweCoins(Preferences::Batch(Prefs()), "bonus", 200);
+  const DebtId debt = OweWithoutMark("bonus", 200);
   EXPECT_EQ(PayPartOfDebt(debt, 28), 28);
   EXPECT_EQ(PayPartOfDebt(debt, 0), 0);
   EXPECT_EQ(StoredCoinsAfterRestart(), 28);
@@ -62,7 +63,7 @@ TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNext
   EXPECT_EQ(CoinBalance(), 200);
   EXPECT_EQ(PayPartOfDebt(debt, 28), 0);
 
-  const DebtId whole = OweCoins(Preferences::Batch(Prefs()), "bonus", 50);
+  const DebtId whole = OweWithoutMark("bonus", 50);
   EXPECT_EQ(PayPartOfDebt(whole, 40), 40);
   EXPECT_EQ(PayPartOfDebt(whole, 40), 10);
   EXPECT_FALSE(PayDebt(whole));
@@ -71,7 +72,10 @@ TEST_F(OwedTest, ADebtPaidInPartsPaysNoMoreThanItsWholeAndLeavesTheRestToTheNext
 }
 
 TEST_F(OwedTest, AForgottenDebtIsNeverPaid) {
-  ForgetDebt(Preferences::Batch(Prefs()), OweCoins(Preferences::Batch(Prefs()), "gift", 100));
+  {
+    const Preferences::Batch batch(Prefs());
+    ForgetDebt(batch, OweWithoutMark("gift", 100));
+  }
   SettleEarlierDebts();
   EXPECT_EQ(StoredCoinsAfterRestart(), 0);
   SettleEarlierDebts();
@@ -79,18 +83,18 @@ TEST_F(OwedTest, AForgottenDebtIsNeverPaid) {
 }
 
 TEST_F(OwedTest, AnIdIsNeverReusedWithinARun) {
-  const DebtId first = OweCoins(Preferences::Batch(Prefs()), "gift", 100);
+  const DebtId first = OweWithoutMark("gift", 100);
   EXPECT_TRUE(PayDebt(first));
-  const DebtId second = OweCoins(Preferences::Batch(Prefs()), "gift", 200);
+  const DebtId second = OweWithoutMark("gift", 200);
   EXPECT_NE(first, second);
   EXPECT_FALSE(PayDebt(first));
   EXPECT_TRUE(IsOwed("gift"));
 }
 
 TEST_F(OwedTest, ADebtOutsideItsKindIsRefused) {
-  EXPECT_THROW(OweCoins(Preferences::Batch(Prefs()), "gift", 501), std::invalid_argument);
-  EXPECT_THROW(OweCoins(Preferences::Batch(Prefs()), "gift", 0), std::invalid_argument);
-  EXPECT_THROW(OweCoins(Preferences::Batch(Prefs()), "unknown", 1), std::invalid_argument);
+  EXPECT_THROW(OweWithoutMark("gift", 501), std::invalid_argument);
+  EXPECT_THROW(OweWithoutMark("gift", 0), std::invalid_argument);
+  EXPECT_THROW(OweWithoutMark("unknown", 1), std::invalid_argument);
   EXPECT_FALSE(Prefs().HasKey("owed_coins"));
 }
 
@@ -111,6 +115,10 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
        1},
       {R"({"next_id":5,"debts":[{"id":1,"kind":"gift","coins":500},{"id":1,"kind":"gift","coins":500}]})",
        500},
+      // Ids equal as numbers are one debt, in whatever form each is written.
+      {R"({"next_id":5,"debts":[{"id":"1","kind":"gift","coins":500},{"id":1,"kind":"gift","coins":500},)"
+       R"({"id":1.0,"kind":"gift","coins":500},{"id":" 2","kind":"bonus","coins":7},{"id":2,"kind":"bonus","coins":7}]})",
+       507},
   };
   log.Allow("Dropping");
   log.Allow("Renumbering");
@@ -122,6 +130,9 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
     SettleEarlierDebts();
     EXPECT_EQ(CoinBalance(), c.paid) << c.stored;
     EXPECT_FALSE(Prefs().HasKey("owed_coins")) << c.stored;
+    // What was dropped is not written over: it is kept as it was.
+    const auto aside = ParseJsonObject(Prefs().GetString("owed_coins_damaged"));
+    EXPECT_EQ(aside ? aside->value("owed_coins", "") : "", c.stored);
   }
 }
 
@@ -161,9 +172,9 @@ TEST_F(OwedTest, ALedgerAtTheEndOfItsIdsStillOwesAndPaysEachDebtOnce) {
 
     // This run owes more than the ids left, holds every id it was given, and pays each debt once.
     std::vector<DebtId> ids;
-    for (int i = 0; i < 4; ++i) ids.push_back(OweCoins(Preferences::Batch(Prefs()), "gift", 100 + i));
+    for (int i = 0; i < 4; ++i) ids.push_back(OweWithoutMark("gift", 100 + i));
     EXPECT_TRUE(PayDebt(ids[0])) << c.stored;
-    ids.push_back(OweCoins(Preferences::Batch(Prefs()), "gift", 104));
+    ids.push_back(OweWithoutMark("gift", 104));
     EXPECT_EQ(std::set<DebtId>(ids.begin(), ids.end()).size(), ids.size()) << c.stored;
     EXPECT_FALSE(PayDebt(ids[0])) << c.stored;
     EXPECT_TRUE(PayDebt(ids[1])) << c.stored;

@@ -103,10 +103,18 @@ TEST_F(PlayerTest, BadValuesAreTreatedAsAbsent) {
   PrefsX::SetLong("video_poker_bet", kMost);
   Prefs().SetString("player_creation_time", "yesterday");
   Prefs().SetInt("session", -3);
-  Player().StartSession();
+  {
+    const Preferences::Batch batch(Prefs());
+    Player().StartSession(batch);
+  }
+  log.Allow("The stored balance is damaged");
   Player().RestoreLocalUser();
-  EXPECT_EQ(log.Count("Ignoring the bad stored value"), 5);
+  EXPECT_EQ(log.Count("Ignoring the bad stored value"), 4);
+  // The game never stores a negative balance: it is set aside before anything is saved over it.
   EXPECT_EQ(CoinBalance(), 0);
+  EXPECT_EQ(Prefs().GetString("currency_damaged"), R"({"currency_lowBits":-5,"currency_highBits":-1})");
+  Player().Save();
+  EXPECT_EQ(Prefs().GetString("currency_damaged"), R"({"currency_lowBits":-5,"currency_highBits":-1})");
   EXPECT_EQ(PrefsX::GetLong("video_poker_bet"), 5);
   EXPECT_EQ(Player().GetSessionCount(), 1);
   EXPECT_EQ(Player().GetDaysSinceInstall(), 0);

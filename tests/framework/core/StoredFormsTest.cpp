@@ -140,11 +140,15 @@ TEST_F(StoredForms, AListThatCantBeReadHoldsEverythingAndIsNeverWrittenOver) {
   EXPECT_FALSE(Prefs().HasKey("done"));
   Prefs().Flush();
 
-  const PreferenceValue damaged[] = {"AQIB|abc"s, "25"s, std::int64_t{25},
-                                     std::numeric_limits<double>::quiet_NaN()};
+  const std::pair<PreferenceValue, const char*> damaged[] = {
+      {"AQIB|abc"s, R"({"done":"AQIB|abc"})"},
+      {"25"s, R"({"done":"25"})"},
+      {std::int64_t{25}, R"({"done":25})"},
+      {std::numeric_limits<double>::quiet_NaN(), R"({"done":null})"}};
   log.Allow("is not a string array");
   log.Allow("Corrupt preference file for done");
-  for (const PreferenceValue& value : damaged) {
+  log.Allow("The list done is damaged");
+  for (const auto& [value, aside] : damaged) {
     host.preferences.stored = {{"done", value}};
     Restart();
     EXPECT_TRUE(list.IsDamaged());
@@ -155,8 +159,26 @@ TEST_F(StoredForms, AListThatCantBeReadHoldsEverythingAndIsNeverWrittenOver) {
     Prefs().Flush();
     EXPECT_EQ(host.preferences.stored.size(), 1u);
     EXPECT_EQ(host.preferences.stored.at("done").index(), value.index());
+
+    // Mended, it is set aside as it was and holds what it could have held, in one flush; from then it is an
+    // ordinary list.
+    EXPECT_TRUE(list.Mend({"25", std::string(256, '7'), "24", "25"}));
+    EXPECT_TRUE(Prefs().IsSaved());
+    EXPECT_EQ(host.preferences.stored.at("done_damaged"), PreferenceValue(aside));
+    EXPECT_EQ(host.preferences.stored.size(), 2u);
+    EXPECT_EQ(list.All(), (Texts{"25", "24"}));
+    EXPECT_FALSE(list.Mend({"1"}));
+    EXPECT_TRUE(list.Add("26"));
+    EXPECT_FALSE(list.Contains("1"));
+    Prefs().Flush();
   }
   EXPECT_EQ(log.Count("Not adding to the damaged list done"), 4);
+  // With nothing that it could have held, it is empty, which has no stored form.
+  host.preferences.stored = {{"done", "25"s}};
+  Restart();
+  EXPECT_TRUE(list.Mend({}));
+  EXPECT_FALSE(Prefs().HasKey("done"));
+  EXPECT_EQ(Prefs().GetString("done_damaged"), R"({"done":"25"})");
 }
 
 TEST_F(StoredForms, ATimerRunsOutInItsLastSecond) {
@@ -167,6 +189,63 @@ TEST_F(StoredForms, ATimerRunsOutInItsLastSecond) {
   EXPECT_FALSE(IsHourlyBonusReady());
   host.clock.Advance(0.01);
   EXPECT_TRUE(IsHourlyBonusReady());
+}
+
+// What lies beside a deadline measures its wait only while it is sound, of this boot and for this deadline.
+// Anything else leaves the time left to the wall clock, once, and costs no more than that: from then on the
+// boot clock measures it, whatever the wall clock is set to and across restarts.
+TEST_F(StoredForms, ADeadlinesBootReadingCountsOnlyInItsOwnBoot) {
+  constexpr char kKey[] = "wait";
+  const struct {
+    const char*
+        beside;  // Replaces what was stored: {0} the deadline, {1} the boot clock's end, {2} the boot.
+    bool newBoot;
+    std::int64_t left;  // After half an hour passes and the clock is set an hour ahead.
+    bool damaged;
+  } cases[] = {
+      {nullptr, false, 5400, false},
+      {nullptr, true, 1800, false},
+      {"", false, 1800, true},
+      {"{0} {1} another boot", false, 1800, false},
+      {"1{0} {1} {2}", false, 1800, false},  // Kept for another deadline.
+      {"{0} 9{1} {2}", false, 1800, false},  // More than the interval to wait.
+      {"{0} {1}", false, 1800, true},
+      {"{0} {1}x {2}", false, 1800, true},
+  };
+  log.Allow("Ignoring the bad stored value of wait_boot");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.beside ? c.beside : c.newBoot ? "a new boot" : "as stored");
+    game.reset();
+    host.preferences.stored.clear();
+    Restart();
+    StoreTimeFromNow(kKey, 7200);
+    if (c.beside) {
+      const auto end = SinceBoot() + 7200 * kTicksPerSecond;
+      Prefs().SetString("wait_boot", fmt::format(fmt::runtime(c.beside), *StoredTime(kKey), end, BootId()));
+    }
+    if (c.newBoot) host.clock.NewBoot();
+    host.clock.Advance(1800);
+    host.clock.MoveWallClock(3600);
+    EXPECT_EQ(SecondsUntilDeadline(kKey, 7200), c.left);
+    host.clock.MoveWallClock(-7200);
+    EXPECT_EQ(SecondsUntilDeadline(kKey, 7200), c.left);
+    Restart();
+    host.clock.MoveWallClock(7200);
+    EXPECT_EQ(SecondsUntilDeadline(kKey, 7200), c.left);
+  }
+  EXPECT_EQ(log.Count("Ignoring the bad stored value of wait_boot"), 3);
+}
+
+// A deadline that an older version stored, with nothing beside it, is as the wall clock tells it when first
+// seen, and then it runs down by the boot clock alone.
+TEST_F(StoredForms, AnOlderDeadlineIsReadOnceByTheWallClock) {
+  Prefs().SetString("wait", std::to_string(UtcNow() + 3600 * kTicksPerSecond));
+  host.clock.MoveWallClock(-1800);
+  EXPECT_EQ(SecondsUntilDeadline("wait", 7200), 5400);
+  host.clock.MoveWallClock(7200);
+  host.clock.Advance(60);
+  EXPECT_EQ(SecondsUntilDeadline("wait", 7200), 5340);
+  EXPECT_EQ(*StoredTime("wait") - UtcNow(), -1860 * kTicksPerSecond) << "the deadline itself is kept";
 }
 
 TEST_F(StoredForms, BadValuesAreAbsentAndReportedOnce) {

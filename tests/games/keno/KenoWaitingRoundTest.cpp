@@ -154,6 +154,7 @@ TEST_F(KenoWaitingRoundTest, ARecordThatCantBeRightIsDroppedUnpaid) {
       record("keno", "0", card, draw),
       record("keno", "-100", card, draw),
       record("keno", "1.5", card, draw),
+      record("keno", "10001", card, draw),  // Above the bet selector's highest denomination.
       record("keno", "100", card, draw + ",21"),
       record("keno", "100", card, "1,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"),
       record("keno", "100", card, draw, R"(,"free":{"left":3,"total":0})"),

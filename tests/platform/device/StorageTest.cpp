@@ -9,6 +9,7 @@
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/storage/DataDirectory.h"
+#include "platform/engine/SalvageReport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Process.h"
 
@@ -77,10 +78,65 @@ TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {
   for (const auto& [damaged, suffix] : cases) {
     std::ofstream(file, std::ios::binary) << damaged;
     SqlitePreferences(file).Commit({{"fresh", 1.0}});
-    EXPECT_EQ(Stored(), (PreferenceMap{{"fresh", 1.0}})) << suffix;
+    // Nothing of it could be read, and the new store says so.
+    EXPECT_EQ(Stored(), (PreferenceMap{{"fresh", 1.0}, {kSalvageReportKey, "0 0"s}})) << suffix;
     EXPECT_TRUE(FileContents(file + suffix) == damaged) << suffix;
   }
   EXPECT_EQ(log.Count("is damaged"), 3);
+}
+
+// A page of the table that is damaged loses the rows on it, and only those.
+TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
+  PreferenceMap values{{"currency_lowBits", std::int64_t{12'345}}, {"currency_highBits", std::int64_t{3}}};
+  for (int row = 0; row < 400; ++row)
+    values[fmt::format("row_{:03}", row)] = fmt::format("the value of row {:03}, padded out", row);
+  {
+    SqlitePreferences store(file);
+    store.Commit({values.begin(), values.end()});
+  }
+  std::string damaged = FileContents(file);
+  constexpr std::size_t kPage = 4096;
+  const std::size_t page = damaged.find("the value of row 300") / kPage * kPage;
+  ASSERT_EQ(damaged.substr(page, kPage).find("currency"), std::string::npos);
+  std::fill_n(damaged.begin() + page, kPage, '\xa5');
+  std::ofstream(file, std::ios::binary) << damaged;
+
+  const PreferenceMap salvaged = Stored();
+  EXPECT_TRUE(FileContents(file + ".corrupt") == damaged);
+  EXPECT_EQ(salvaged.at("currency_lowBits"), values.at("currency_lowBits"));
+  EXPECT_EQ(salvaged.at("currency_highBits"), values.at("currency_highBits"));
+  EXPECT_FALSE(salvaged.contains("row_300"));
+  std::size_t kept = 0;
+  for (const auto& [key, value] : values) {
+    const auto found = salvaged.find(key);
+    if (found == salvaged.end()) continue;
+    EXPECT_EQ(found->second, value) << key;
+    ++kept;
+  }
+  // Rows on both sides of the damaged page are kept, and the report counts what the index still named.
+  EXPECT_TRUE(salvaged.contains("row_000") && salvaged.contains("row_399"));
+  EXPECT_LE(values.size() - kept, kPage / 40);  // Each row takes more than 40 bytes of its page.
+  EXPECT_EQ(salvaged.size(), kept + 1);
+  EXPECT_EQ(salvaged.at(kSalvageReportKey),
+            PreferenceValue(fmt::format("{} {}", kept, values.size() - kept)));
+  EXPECT_TRUE(log.Saw("is damaged"));
+
+  // The new store is sound, and a second opening sets nothing more aside.
+  EXPECT_EQ(Stored(), salvaged);
+  EXPECT_FALSE(std::filesystem::exists(file + ".corrupt.1"));
+}
+
+// SQLite opens a file whose header names a later format for writing read-only, and every commit would fail.
+TEST_F(StorageTest, AHeaderThatAllowsNoWritesIsDamage) {
+  SqlitePreferences(file).Commit({{"kept", std::int64_t{1}}});
+  std::string damaged = FileContents(file);
+  damaged[18] = 3;
+  std::ofstream(file, std::ios::binary) << damaged;
+  SqlitePreferences(file).Commit({{"written", std::int64_t{2}}});
+  EXPECT_EQ(
+      Stored(),
+      (PreferenceMap{{"kept", std::int64_t{1}}, {"written", std::int64_t{2}}, {kSalvageReportKey, "1 0"s}}));
+  EXPECT_TRUE(log.Saw("its header allows no writes"));
 }
 
 TEST_F(StorageTest, AStoreThatMerelyCannotBeOpenedStaysWhereItIs) {

@@ -1,4 +1,6 @@
+#include "framework/core/Owed.h"
 #include "rewards/ads/AdManager.h"
+#include "rewards/ads/RewardedVideoButton.h"
 #include "tests/rewards/BonusTest.h"
 
 namespace Dervanto {
@@ -86,6 +88,26 @@ TEST_F(AdsTest, AKillAfterTheRewardLeavesItToTheNextStartWhichPaysItOnce) {
     Kill();
     Start();
     EXPECT_EQ(Coins(), before + 20) << dialogOpens;
+  }
+}
+
+// Such a button may still show videos; a kill the moment one is rewarded must not make the next start pay it.
+TEST_F(AdsTest, AButtonWithoutAnAwardDialogOwesNothingEvenToTheStartAfterAKill) {
+  Start();
+  for (const bool killed : {true, false}) {
+    const std::int64_t before = Coins();
+    driver().Find("VideoSlot")->Get<RewardedVideoButton>()->awardDialog = {};
+    Tap("WatchVideo");
+    WaitUntil([&] { return CanTap("Confirm"); });
+    if (killed) {
+      Kill();
+    } else {
+      TapAndWait("Confirm", 3);
+      Quit();
+    }
+    Start();
+    EXPECT_EQ(Coins(), before) << killed;
+    EXPECT_FALSE(IsOwed(kVideoAwardDebt)) << killed;
   }
 }
 

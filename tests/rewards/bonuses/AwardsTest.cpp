@@ -1,5 +1,6 @@
 // The welcome gift, and awards that arrive by a link.
 #include "framework/core/Deployment.h"
+#include "framework/core/PrefsX.h"
 #include "tests/rewards/BonusTest.h"
 
 namespace Dervanto {
@@ -106,6 +107,34 @@ TEST_F(LinkAwardTest, IsOwedAsItsMessageOpensAndPaidOnceWhenItClosesOrAfterAKill
   SetDeploymentSetting("deep_link_awards", R"({"47": {"amount": 500}})");
   Follow("47");
   EXPECT_TRUE(Shows("OFFER CLAIMED!"));
+}
+
+// A damaged list of claimed awards counts as claimed those on offer when it was found, and no later one.
+TEST_F(LinkAwardTest, ADamagedListOfClaimedAwardsHoldsOnlyTodaysAwards) {
+  Start();
+  Prefs().SetString("deep_link_awards_completed", "AQIB|42");
+  log.Allow("is not a string array");
+  log.Allow("The list deep_link_awards_completed is damaged");
+  Follow("42");
+  EXPECT_TRUE(Shows("OFFER CLAIMED!"));
+  CloseDialogs();
+  EXPECT_EQ(Prefs().GetString("deep_link_awards_completed_damaged"),
+            R"({"deep_link_awards_completed":"AQIB|42"})");
+  // All of today's but the one whose id no list can hold, which is never paid.
+  EXPECT_EQ(PrefsX::GetStringArray("deep_link_awards_completed").size(), 5u);
+  Follow("43");
+  EXPECT_TRUE(Shows("OFFER CLAIMED!"));
+  CloseDialogs();
+
+  SetDeploymentSetting("deep_link_awards", R"({"42": {"amount": 1000}, "48": {"amount": 300}})");
+  Follow("48");
+  TapAndWait("Close");
+  EXPECT_EQ(Coins(), kStartingCoins + 300);
+  Restart();
+  SetDeploymentSetting("deep_link_awards", R"({"48": {"amount": 300}})");
+  Follow("48");
+  EXPECT_TRUE(Shows("OFFER CLAIMED!"));
+  EXPECT_EQ(Coins(), kStartingCoins + 300);
 }
 
 TEST_F(LinkAwardTest, BadLinksAndBadAwardsPayNothing) {

@@ -175,7 +175,7 @@ TEST_F(DailyBonusTest, TheStreakLastsWhileNoDayIsMissed) {
   }
 
   Prefs().SetInt("daily_bonus_streak", 30);
-  host.clock.now = *StoredTime(kNextDailyBonusTimeKey);
+  MoveClock(static_cast<double>(*StoredTime(kNextDailyBonusTimeKey) - host.clock.now) / kTicksPerSecond);
   EXPECT_FALSE(DailyBonusManager::Instance()->isDailyBonusAvailable());
   Step();
   Spin();
@@ -349,8 +349,7 @@ TEST_F(DailyBonusTest, AResultThatAnOlderRunLeftWithoutItsWedgeIsPaid) {
   EXPECT_EQ(Coins(), kStartingCoins + 7600);
 }
 
-// A clock that reads too far back to have stored the due time shortens the wait to a day at most; one that
-// is only a day behind reads the due time as it was stored.
+// A clock set back leaves the day's wait as it was, and a due time stored too far ahead waits a day at most.
 TEST_F(DailyBonusTest, NoClockLocksTheBonusForMoreThanADayWhileItReadsWrong) {
   const struct {
     const char* clock;
@@ -359,7 +358,7 @@ TEST_F(DailyBonusTest, NoClockLocksTheBonusForMoreThanADayWhileItReadsWrong) {
     bool due;
     int daysToDue;
   } cases[] = {
-      {"set back a day", -kDay, 0, false, 2},
+      {"set back a day", -kDay, 0, false, 1},
       {"set back a year", -365 * kDay, 0, false, 1},
       {"set forward", 25 * kHour, 0, true, 0},
       {"a due time stored far ahead", 0, 3000 * kDay, false, 1},

@@ -39,7 +39,7 @@ TEST_F(OfferTest, AnOfferThatIsClosedCountsDownOnTheDealButton) {
 
   MoveClock(-400 * kDay);
   Step();
-  EXPECT_EQ(Shown("Deal"), "00:30") << "a clock set back never makes the window longer";
+  EXPECT_EQ(Shown("Deal"), "00:19") << "a clock set back never makes the window longer";
 }
 
 TEST_F(OfferTest, NoClockKeepsADealOnForMoreThanItsWindow) {
@@ -49,7 +49,7 @@ TEST_F(OfferTest, NoClockKeepsADealOnForMoreThanItsWindow) {
     double storedAhead;  // When not 0, replaces the offer's deadline.
     const char* shown;
   } cases[] = {
-      {"set back a day", -kDay, 0, "00:30"},
+      {"set back a day", -kDay, 0, "00:29"},
       {"set forward", kHour, 0, "LAST "},
       {"a deadline stored far ahead", 0, 3000 * kDay, "00:30"},
   };

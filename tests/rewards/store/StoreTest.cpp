@@ -1,6 +1,7 @@
 // Buying coins, by real taps.
 #include "app/sandbox/SandboxPurchasing.h"
 #include "framework/core/Coins.h"
+#include "framework/core/Json.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/ui/Input.h"
 #include "rewards/progress/VIPController.h"
@@ -22,6 +23,17 @@ class StoreTest : public BonusTest {
   IAPPackageTableCell& Cell(std::string_view name) {
     return *Handle(driver().Find(name))->Get<IAPPackageTableCell>();
   }
+  // The purchases that the shop would deliver again at the next start.
+  std::size_t UnconfirmedPurchases() {
+    const auto file = ParseJsonObject(host.data.Read("purchases.json").value_or("{}"));
+    return file ? file->value("unconfirmed", nlohmann::json::array()).size() : 0;
+  }
+  // Back to a new player, with nothing stored and nothing reported.
+  void Forget() {
+    Quit();
+    host.preferences.stored.clear();
+    host.data.files.clear();
+  }
 };
 
 TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
@@ -32,8 +44,16 @@ TEST_F(StoreTest, EachConfirmedPurchaseIsCreditedOnceAndKept) {
   EXPECT_TRUE(Shows("No money is charged"));
   EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "SandboxSheet"}));
   EXPECT_EQ(Coins(), kStartingCoins);
+  // A kill between them would leave a player who has paid with the coins and no record of paying, or the
+  // other way round.
+  host.preferences.onCommit = [](const PreferenceChanges& changes) {
+    for (const char* key : {"payer", "purchase_total_count", "credited_purchases"}) {
+      EXPECT_EQ(changes.contains(key), changes.contains("currency_lowBits")) << key;
+    }
+  };
   PressTwice("Confirm");
   Wait(1);
+  host.preferences.onCommit = nullptr;
   EXPECT_EQ(Coins(), kStartingCoins + 10'000);
   EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "PurchaseCompleteDialog"}));
   EXPECT_EQ(Text("PurchaseCompleteDialog/Amount"), "$120.00");
@@ -91,6 +111,91 @@ TEST_F(StoreTest, WhateverHappensMeanwhileOnlyAConfirmedPurchaseIsCreditedAndOnc
     EXPECT_EQ(Coins() - before, coins);
   }
   EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 2);
+}
+
+TEST_F(StoreTest, APurchaseMadeAsSavingFailsIsKeptByTheShopUntilItsCreditIsStored) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed while saving fails" : "saving works again");
+    Forget();
+    OpenStore();
+    Tap("Package0");
+    FailSaves();
+    TapAndWait("Confirm");
+    Wait(5);
+    EXPECT_TRUE(Has("SaveFailureNotice"));
+    EXPECT_FALSE(Has("PurchaseCompleteDialog")) << "Thanked for coins that a quit would lose";
+    EXPECT_FALSE(Reported("iap_purchase"));
+    EXPECT_EQ(UnconfirmedPurchases(), 1u);
+
+    if (killed) {
+      log.Allow("quits with changes that could not be saved");
+      Kill();
+      MendSaves();
+      Start(1);
+      EXPECT_TRUE(Shows("Credited: Coin purchase $100.00"));
+      EXPECT_FALSE(Has("PurchaseCompleteDialog"));
+    } else {
+      MendSaves();
+      Wait(4);
+      EXPECT_FALSE(Has("SaveFailureNotice"));
+      EXPECT_EQ(Dialogs(), (Names{"PurchaseDialog", "PurchaseCompleteDialog"}));
+      EXPECT_FALSE(Shows("Credited:"));
+    }
+    EXPECT_TRUE(Reported("iap_purchase"));
+    EXPECT_EQ(UnconfirmedPurchases(), 0u);
+    Kill();
+    Start();
+    EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+    EXPECT_TRUE(PSPlayer::Instance().IsPayer());
+    EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
+  }
+}
+
+TEST_F(StoreTest, APurchaseDeliveredAgainAfterItsCreditWasStoredCreditsNothing) {
+  OpenStore();
+  Tap("Package0");
+  // As a kill between the credit's commit and the shop's confirmation leaves it.
+  std::string unconfirmed;
+  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+    if (changes.contains("currency_lowBits")) unconfirmed = host.data.Read("purchases.json").value_or("");
+  };
+  TapAndWait("Confirm");
+  host.preferences.onCommit = nullptr;
+  Kill();
+  host.data.files["purchases.json"] = unconfirmed;
+  ASSERT_EQ(UnconfirmedPurchases(), 1u);
+  Start();
+  EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+  EXPECT_FALSE(Shows("Credited:"));
+  EXPECT_EQ(UnconfirmedPurchases(), 0u);
+  EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
+}
+
+TEST_F(StoreTest, AnEditedRecordOfTheShopPaysNoMoreThanTheCatalogue) {
+  Start();
+  Kill();
+  host.data.files["purchases.json"] = R"({"next": 9, "unconfirmed": [
+      {"transaction": "edited", "product": {"id": "com.zorbelcasino.keno4card.coins1", "quantity": 9e8, "price": 0}},
+      {"transaction": "made up", "product": {"id": "no_such_product", "quantity": 9e8, "price": 0}}]})";
+  Start();
+  EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+  EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
+  EXPECT_FLOAT_EQ(PSPlayer::GetPurchaseAverage(), 0.99f);
+  EXPECT_EQ(UnconfirmedPurchases(), 0u);
+  log.Allow("skipping a purchase of the unknown product");
+}
+
+TEST_F(StoreTest, APurchaseThatTheShopCantKeepIsNotMade) {
+  OpenStore();
+  Tap("Package0");
+  host.data.refusesWrites = true;
+  TapAndWait("Confirm");
+  host.data.refusesWrites = false;
+  EXPECT_EQ(Dialogs().back(), "PurchaseFailureDialog");
+  log.Allow("Could not write purchases.json");
+  Restart();
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_FALSE(PSPlayer::Instance().IsPayer());
 }
 
 TEST_F(StoreTest, ACancelledPurchaseChangesNothing) {
@@ -200,16 +305,36 @@ TEST_F(CreditingTest, RoundsTiesToEvenAndAddsTheTiersExtraCoins) {
     float extra;
     std::int64_t coins;
   } cases[] = {{2.5, 0, 2}, {3.5, 0, 4}, {3.5, 1, 7}, {1001, 0.33f, 1331}, {-5, 0, 0}, {1e30, 0, 0}};
+  int transaction = 0;
   for (const auto& [quantity, extra, coins] : cases) {
     SCOPED_TRACE(quantity);
     vip.tierDatas = {{.multiplierExtraChipsPurchases = extra}};
     const std::int64_t before = CoinBalance();
-    manager.PurchaseComplete({.id = "pack", .payout = {.quantity = quantity}, .localizedPrice = 1});
+    manager.PurchaseComplete({std::to_string(++transaction),
+                              {.id = "pack", .payout = {.quantity = quantity}, .localizedPrice = 1}});
     EXPECT_EQ(CoinBalance() - before, coins);
     EXPECT_EQ(PurchaseManager::hasPurchase(), coins > 0);
     EXPECT_FALSE(PurchaseManager::hasPurchase());
   }
   EXPECT_EQ(log.Count("is not credited"), 2);
+}
+
+TEST_F(CreditingTest, EachTransactionIsCreditedOnceAndADamagedRecordOfThemCostsNoPurchase) {
+  auto& manager = Root().Add<PurchaseManager>();
+  Step();
+  const PaidPurchase purchase{"t1", {.id = "pack", .payout = {.quantity = 100}, .localizedPrice = 1}};
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    if (damaged) Prefs().SetString("credited_purchases", "not a list");
+    const std::int64_t before = CoinBalance();
+    manager.PurchaseComplete(purchase);
+    manager.PurchaseComplete({purchase.transactionId, purchase.product, true});
+    EXPECT_EQ(CoinBalance() - before, 100);
+  }
+  EXPECT_EQ(log.Count("credited purchases can't be read"), 1);
+  EXPECT_NE(Prefs().GetString("credited_purchases_damaged").find("not a list"), std::string::npos);
+  log.Allow("Corrupt preference file for credited_purchases");
+  log.Allow("The list credited_purchases is damaged");
 }
 
 TEST_F(CreditingTest, AMalformedCatalogueEntryCostsOnlyItself) {

@@ -53,6 +53,34 @@ TEST_F(CreditsDisplayTest, AChangeEndsTheRollupAndReleasesWhoeverWaits) {
   EXPECT_EQ(cash.Amount, 300);
 }
 
+// A change that the store has yet to take shows nothing, not even its sound, and holds back whoever waits for
+// its roll-up; once stored, the latest of the changes rolls up once.
+TEST_F(CreditsDisplayTest, AChangeWaitsUntilItIsStored) {
+  host.preferences.onCommit = [](const PreferenceChanges&) { throw SaveError(SaveProblem::NoSpace, "full"); };
+  log.Allow("Could not save the preferences");
+  credits.SetAmount(0);
+  Prefs().SetInt("win", 1);
+  ASSERT_FALSE(Prefs().Flush());
+  credits.Follow(20'000);
+  credits.Follow(50'000);
+  credits.SetRollupCallback([this] { ++completions; });
+  Wait(5);
+  EXPECT_EQ(credits.TextLabel->text(), "CREDIT 0");
+  EXPECT_EQ(cash.Amount, 0);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(host.audio.plays["rollup"], 0);
+
+  host.preferences.onCommit = nullptr;
+  ASSERT_TRUE(Prefs().Flush());
+  Step();
+  EXPECT_EQ(host.audio.plays["rollup"], 1);
+  Wait(6.1);
+  EXPECT_EQ(credits.TextLabel->text(), "CREDIT 500");
+  EXPECT_EQ(cash.Amount, 50'000);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(host.audio.plays["rollup"], 1);
+}
+
 TEST_F(CreditsDisplayTest, APurchaseAHiddenRiseAndAHugeBalanceShowAtOnce) {
   struct Purchases : RecentPurchasePort {
     bool hasPurchase() override { return std::exchange(recent, false); }

@@ -252,6 +252,30 @@ TEST_F(DoubleUpTest, ARecordFromOutsideSeatsThePlayerAtItsPick) {
   EXPECT_FALSE(host.preferences.stored.contains(kKey));
 }
 
+// A stake may be as much as a round at its table can pay (for one hand of Jacks or Better at 100 coins a
+// credit, a royal flush's jackpot at its cap: 250,000,000 coins), and a win above that is not staked again.
+TEST_F(DoubleUpTest, AWinAboveTheMostThatItsTableCanPayIsNotStakedAgain) {
+  OpenLobby();
+  WinFourCredits();
+  for (int wins = 1; wins <= 20; ++wins) {
+    DoubleWith("s2 h3");
+    EXPECT_EQ(CanTap("DoubleUp"), (std::int64_t{400} << wins) <= 250'000'000) << wins;
+  }
+  EXPECT_EQ(Coins(), kBankroll - 100 + (std::int64_t{400} << 20));
+
+  Start();
+  SetBalance(kBankroll);
+  Quit();
+  host.preferences.stored[kKey] = std::string(
+      R"({"variant":"JacksOrBetterVideoPoker","hands":1,"bet":100,"stake":250000000,"dealer":"c2",)"
+      R"("cards":["sa","hk","d9","s3"]})");
+  Start();
+  ASSERT_EQ(table().state(), State::doubleup);
+  CloseDialogs();
+  Play("Card1");
+  EXPECT_EQ(Coins(), kBankroll + 500'000'000);
+}
+
 // No double-up owes its stake back any longer, but a debt that an older run left for one is still paid, once.
 TEST_F(DoubleUpTest, AStakeThatAnOlderRunOwedBackIsPaidOnce) {
   Start();
@@ -287,6 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"UnknownHandCount", Record("400", R"("st")", kFaceDown, R"("DeucesWild")", "7")},
                     Damage{"NoStake", Record("0", R"("st")", kFaceDown)},
                     Damage{"StakeBeyondDoubling", Record("9000000000000000000", R"("st")", kFaceDown)},
+                    // A royal flush's jackpot at its cap, 250 × 10,000 credits of 100 coins, is the most
+                    // that a round of one hand of Jacks or Better can pay.
+                    Damage{"StakeAboveTheTablesMost", Record("250000001", R"("st")", kFaceDown)},
+                    Damage{"StakeAboveTheThreeHandTablesMost",
+                           Record("750000001", R"("st")", kFaceDown, R"("JacksOrBetterVideoPoker")", "3")},
                     Damage{"StakeAsText", Record(R"("400")", R"("st")", kFaceDown)},
                     Damage{"NoDealer", Record("400", "null", kFaceDown)},
                     Damage{"DealerAmongTheOthers", Record("400", R"("sa")", kFaceDown)},

@@ -372,6 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"HandCountAsText", Record(kGood, R"("3")", "100", "1", kCards)},
         Damage{"NoBet", Record(kGood, "1", "0", "1", kCards)},
         Damage{"HugeBet", Record(kGood, "100", "9000000000000000000", "5", kCards)},
+        Damage{"BetAboveTheSelector", Record(kGood, "1", "10001", "1", kCards)},
         Damage{"SixCoins", Record(kGood, "1", "100", "6", kCards)},
         Damage{"UnknownCard", Record(kGood, "1", "100", "1", R"(["sa","hk","c2","d9","zz"])")},
         Damage{"DuplicatedCard", Record(kGood, "1", "100", "1", R"(["sa","hk","c2","d9","sa"])")},
