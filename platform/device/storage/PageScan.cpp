@@ -1,5 +1,6 @@
 #include "platform/device/storage/PageScan.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -73,20 +74,23 @@ bool IsTreePage(std::string_view page, std::uint32_t size) {
   return true;
 }
 
-// The page size that the header gives when it is sound, or else the one of the usual sizes under which
-// most pages read as pages of a tree.
+// The page size under which most pages read as pages of a tree, of the usual sizes. That of the header
+// is taken unless another reads better: damage to the header may name another power of two.
 std::uint32_t PageSizeOf(std::string_view file) {
-  if (HasHeader(file)) {
-    const std::uint32_t stated = Big(file, 16, 2) == 1 ? 65536 : Big(file, 16, 2);
-    if (IsPageSize(stated)) return stated;
-  }
-  std::uint32_t best = 4096;
-  std::size_t bestCount = 0;
-  for (std::uint32_t size = 512; size <= 65536; size *= 2) {
+  const auto score = [&](std::uint32_t size) {
     std::size_t count = 0;
     for (std::size_t at = size; at + size <= file.size(); at += size)
       count += IsTreePage(file.substr(at, size), size);
-    if (count > bestCount) best = size, bestCount = count;
+    return count;
+  };
+  std::uint32_t best = 4096;
+  if (HasHeader(file)) {
+    const std::uint32_t stated = Big(file, 16, 2) == 1 ? 65536 : Big(file, 16, 2);
+    if (IsPageSize(stated)) best = stated;
+  }
+  std::size_t bestScore = score(best);
+  for (std::uint32_t size = 512; size <= 65536; size *= 2) {
+    if (const std::size_t count = score(size); count > bestScore) best = size, bestScore = count;
   }
   return best;
 }
@@ -97,8 +101,8 @@ Pages Load(const std::string& path) {
   pages.log = Contents(path + "-wal");
   const std::string_view file = pages.file, log = pages.log;
   pages.size = PageSizeOf(file);
-  const std::uint32_t reserved = HasHeader(file) ? static_cast<unsigned char>(file[20]) : 0;
-  pages.usable = pages.size - (reserved < pages.size - 480 ? reserved : 0);
+  // The store reserves no bytes at the end of its pages, whatever a damaged header says.
+  pages.usable = pages.size;
   for (std::size_t at = 0; at + pages.size <= file.size(); at += pages.size)
     pages.byNumber[static_cast<std::uint32_t>(at / pages.size + 1)] = file.substr(at, pages.size);
 
@@ -152,16 +156,14 @@ std::set<std::uint32_t> ReachedLeaves(const Pages& pages, std::uint32_t root) {
     toVisit.pop_back();
     const std::string_view page = pages.At(number);
     if (page.empty() || !seen.insert(number).second) continue;
-    const std::size_t header = number == 1 ? 100 : 0;
-    const auto type = static_cast<unsigned char>(page[header]);
+    if (number == 1 || !IsTreePage(page, pages.size)) continue;
+    const auto type = static_cast<unsigned char>(page[0]);
     if (type == kTableLeaf) {
       leaves.insert(number);
     } else if (type == kTableInterior) {
-      const std::uint32_t cells = Big(page, header + 3, 2);
-      if (header + 12 + 2 * cells > pages.usable) continue;
-      toVisit.push_back(Big(page, header + 8, 4));
-      for (std::uint32_t cell = 0; cell < cells; ++cell) {
-        const std::uint32_t at = Big(page, header + 12 + 2 * cell, 2);
+      toVisit.push_back(Big(page, 8, 4));
+      for (std::uint32_t cell = 0; cell < Big(page, 3, 2); ++cell) {
+        const std::uint32_t at = Big(page, 12 + 2 * cell, 2);
         if (at + 4 <= pages.usable) toVisit.push_back(Big(page, at, 4));
       }
     }
@@ -274,8 +276,8 @@ std::vector<Row> RowsOn(const Pages& pages, std::uint32_t number, bool& unreadab
 // for gain.
 ScannedRows ScanPages(const std::string& file, std::uint32_t root) {
   const Pages pages = Load(file);
-  const auto free = FreePages(pages);
   const std::set<std::uint32_t> reached = ReachedLeaves(pages, root);
+  const auto free = FreePages(pages);
 
   // The values of each key: on leaves that the tree reaches, on other leaves off the freelist, and on
   // leaves that may be free.
@@ -284,14 +286,16 @@ ScannedRows ScanPages(const std::string& file, std::uint32_t root) {
   ScannedRows scanned;
   for (const auto& [number, page] : pages.byNumber) {
     if (number == 1 || static_cast<unsigned char>(page[0]) != kTableLeaf) continue;
-    if (free && free->contains(number)) {
+    const bool isFree = free && free->contains(number), isReached = reached.contains(number);
+    if (isFree && !isReached) {
       scanned.anyRow = scanned.anyRow || Big(page, 3, 2) > 0;
       continue;
     }
     bool unreadable = false;
     const std::vector<Row> rows = RowsOn(pages, number, unreadable);
     scanned.anyRow = scanned.anyRow || !rows.empty() || unreadable;
-    const int where = reached.contains(number) ? 0 : free ? 1 : 2;
+    // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
+    const int where = isFree ? 2 : isReached ? 0 : free ? 1 : 2;
     for (const Row& row : rows) found[row.key][where].emplace(row.stored, row.value);
   }
   for (const auto& [key, values] : found) {
