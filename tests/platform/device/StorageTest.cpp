@@ -258,6 +258,32 @@ TEST_F(StorageTest, DeletedRowsAreNotBroughtBack) {
   }
 }
 
+// The latest commits may be in the log alone, when a run ended before they were folded into the file; the
+// file's own copies of their pages are older.
+TEST_F(StorageTest, TheLogsCommitsAreReadOverTheFile) {
+  log.Allow("is damaged");
+  PreferenceChanges rows{{"currency_lowBits", std::int64_t{1'000'000}}};
+  for (int row = 0; row < 300; ++row)
+    rows[fmt::format("row_{:03}", row)] = fmt::format("the value of row {:03}, padded out", row);
+  SqlitePreferences(file).Commit(rows);
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = 7 WHERE key = 'currency_lowBits'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+  }
+  ASSERT_TRUE(std::filesystem::file_size(file + "-wal") > 0);
+  std::string damaged = FileContents(file);
+  Damage(damaged, 1);
+  std::ofstream(file, std::ios::binary) << damaged;
+  const PreferenceMap salvaged = Stored();
+  EXPECT_EQ(salvaged.at("currency_lowBits"), PreferenceValue(std::int64_t{7}));
+  EXPECT_EQ(salvaged.size(), 302u);
+}
+
 // SQLite opens a file whose header names a later format for writing read-only, and every commit would fail.
 TEST_F(StorageTest, AHeaderThatAllowsNoWritesIsDamage) {
   SqlitePreferences(file).Commit({{"kept", std::int64_t{1}}});
