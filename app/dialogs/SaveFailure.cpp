@@ -6,8 +6,9 @@
 namespace Dervanto {
 
 void BuildSaveFailureNotice(Object& notice, Object& watch) {
+  // In the units of the dialogs, like the frame within, so that the one message that stops play is never
+  // smaller than a dialog that it covers.
   Place(notice, Fill());
-  notice.Add<Stage>();
   // Darker than a dialog's dimming: nothing beneath may be played.
   Image& shade = notice.Add<Image>();
   shade.color = Color{0, 0, 0, 0.78f};

@@ -1,7 +1,7 @@
 #include "app/dialogs/Toast.h"
 
 #include "app/theme/Dialog.h"
-#include "framework/ui/ClearOfDialogs.h"
+#include "framework/ui/StaysClear.h"
 #include "framework/ui/Toasts.h"
 
 namespace Dervanto {
@@ -61,7 +61,7 @@ void BuildToastNotification(Object& root) {
   dialog.isModal = false;
   dialog.OpenStartScreenAnchor = dialog.OpenEndScreenAnchor = dialog.CloseEndScreenAnchor =
       UIScreenAnchor::None;
-  root.Add<ClearOfDialogs>(ToastPlace());
+  root.Add<StaysClear>(ToastPlace());
   DressToast(AddObject(root, "Card"), root.Add<ToastNotification>(), "Notice");
 }
 
@@ -78,7 +78,7 @@ void BuildToastPanel(Object& root) {
   panel.messageConfirmButton = theme::MainButton(message, "MessageConfirm", "OK", At(0, -96, 220, 60));
 
   Object& line = AddCard(root, "ToastGroup", Fill());
-  line.Add<ClearOfDialogs>(ToastLinePlace());
+  line.Add<StaysClear>(ToastLinePlace());
   panel.toastGroup = AddHiddenGroup(line);
   panel.toastText = theme::Paragraph(line, "ToastText", "", kToastTextSize, Fill(16, 8, 16, 8));
 }

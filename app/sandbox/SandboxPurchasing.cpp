@@ -146,6 +146,15 @@ void SandboxPurchasing::ReadUnconfirmed() {
       1, JsonIntegerIn(*file, "next", 1, std::numeric_limits<std::int64_t>::max() / 2).value_or(1));
   for (const json& entry : file->value("unconfirmed", json::array())) {
     if (auto purchase = ReadPurchase(entry)) {
+      // What a purchase pays is the catalogue's, as a shop's own records would say: the file only names
+      // the product, so that an edited one can't make a package pay more.
+      auto product = FindProduct(purchase->product.id);
+      if (!product) {
+        LogWarning("{}: skipping a purchase of the unknown product {}", kFile,
+                   Loggable(purchase->product.id));
+        continue;
+      }
+      purchase->product = std::move(*product);
       unconfirmed_.push_back(std::move(*purchase));
     } else {
       LogWarning("{}: skipping a damaged purchase {}", kFile, Loggable(WriteJson(entry)));

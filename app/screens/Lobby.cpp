@@ -71,6 +71,23 @@ Object& AddLobbyHud(const Scene& scene) {
   return hud.root;
 }
 
+// The lobby opens on the tab of the game last played, also when a restart went straight to a table that
+// waited and the lobby was never seen, so that GAMES leads back among that table's games.
+void FollowTheGames(Toggle& kenoTab, Toggle& pokerTab) {
+  const auto turnOn = [](Toggle& tab) {
+    return [tab = Handle<Toggle>(tab)](bool entered) {
+      if (entered && tab) tab->SetOn(true);
+    };
+  };
+  using Hub = EngineNotifications;
+  for (Event<void(bool)>* table :
+       {&Hub::VideoPokerState(), &Hub::TripleHandVideoPokerState(), &Hub::FiveHandVideoPokerState(),
+        &Hub::TenHandVideoPokerState(), &Hub::TwentyHandVideoPokerState(), &Hub::FiftyHandVideoPokerState(),
+        &Hub::OneHundredHandVideoPokerState()})
+    table->Subscribe(pokerTab, turnOn(pokerTab));
+  Hub::KenoState().Subscribe(kenoTab, turnOn(kenoTab));
+}
+
 void AddTabs(Object& screen) {
   auto& tabs = screen.Add<ToggleGroup>();
   Toggle& kenoTab =
@@ -93,6 +110,7 @@ void AddTabs(Object& screen) {
   kenoTab.SetOn(true);
   kenoTab.onValueChanged.Listen(keno, &Object::SetActive);
   pokerTab.onValueChanged.Listen(poker, &Object::SetActive);
+  FollowTheGames(kenoTab, pokerTab);
 }
 
 void AddBonusBar(Object& screen) {

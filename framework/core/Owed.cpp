@@ -13,6 +13,7 @@
 #include "framework/core/Coins.h"
 #include "framework/core/Json.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/core/StoredValues.h"
 #include "framework/core/WhenSaved.h"
 #include "framework/ui/Toasts.h"
 #include "platform/engine/Preferences.h"
@@ -32,6 +33,7 @@ struct Debt {
 struct Ledger {
   std::vector<Debt> debts;
   DebtId nextId = 1;
+  bool damaged = false;  // Something stored was dropped, and is set aside before the ledger is written over.
 };
 
 // Ids count up from 1, one for each debt ever owed, and none comes near this in a lifetime of play. It is far
@@ -95,6 +97,7 @@ Ledger Read() {
   const auto json = ParseJsonObject(Prefs().GetString(kKey));
   if (!json || !json->contains("debts") || !(*json)["debts"].is_array()) {
     LogError("Dropping the unreadable record of coins owed: {}", Loggable(Prefs().GetString(kKey)));
+    ledger.damaged = true;
     return ledger;
   }
   const auto next = JsonIntegerIn(*json, "next_id", 1, kLastId + 1);
@@ -114,6 +117,7 @@ Ledger Read() {
         AsNumber(entry.is_object() ? entry.value("id", nlohmann::json()) : nlohmann::json());
     if (!IsSound(debt) || std::ranges::find(seenIds, rawId) != seenIds.end()) {
       LogError("Dropping a damaged record of coins owed: {}", Loggable(WriteJson(entry)));
+      ledger.damaged = true;
       continue;
     }
     seenIds.push_back(rawId);
@@ -136,6 +140,7 @@ Ledger Read() {
 
 void Write(const Ledger& ledger) {
   Known().nextId = ledger.nextId;
+  if (ledger.damaged) SetAsideDamaged(kKey, {kKey});
   if (ledger.debts.empty()) {
     Prefs().DeleteKey(kKey);
   } else {

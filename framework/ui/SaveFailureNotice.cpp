@@ -28,10 +28,11 @@ std::string SaveFailureNotice::Explain() {
       engine::Describe(*problem), Remedy(*problem));
 }
 
-std::string SaveFailureNotice::StillNotSaved() {
+std::string SaveFailureNotice::StillNotSaved(int presses) {
   const auto problem = Prefs().Failure();
   if (!problem) return "";
-  return fmt::format("Still not saved: {}. {}, then press TRY AGAIN.", engine::Describe(*problem),
+  const std::string tries = presses > 1 ? fmt::format(" after {} tries", presses) : "";
+  return fmt::format("Still not saved{}: {}. {}, then press TRY AGAIN.", tries, engine::Describe(*problem),
                      Remedy(*problem));
 }
 
@@ -47,6 +48,7 @@ void SaveFailureNotice::Show(bool failing) {
     notice->SetActive(failing);
   }
   answerEnds_.reset();
+  failedPresses_ = 0;
   if (failing) {
     ShowText(reasonLabel, Explain());
     nextRetry_ = RealTime() + retrySeconds;
@@ -60,6 +62,7 @@ void SaveFailureNotice::Update() {
   if (!Prefs().Failure()) return;
   if (answerEnds_ && RealTime() >= *answerEnds_) {
     answerEnds_.reset();
+    failedPresses_ = 0;
     ShowText(reasonLabel, Explain());
   }
   if (RealTime() >= nextRetry_) Retry();
@@ -75,7 +78,7 @@ bool SaveFailureNotice::Retry() {
 void SaveFailureNotice::TryAgain() {
   if (Retry()) return;
   // A press that changed nothing would look as though the button were dead.
-  ShowText(reasonLabel, StillNotSaved());
+  ShowText(reasonLabel, StillNotSaved(++failedPresses_));
   answerEnds_ = RealTime() + answerSeconds;
 }
 

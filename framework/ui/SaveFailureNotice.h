@@ -22,9 +22,10 @@ class SaveFailureNotice : public Component {
   float retrySeconds = 3;   // In real time.
   float answerSeconds = 2;  // How long a press that did not save says so.
 
-  // What the notice says for the store's latest failure, and in answer to a press that did not mend it.
+  // What the notice says for the store's latest failure, and in answer to the presses that did not mend it,
+  // counted while the answer shows, so that each press changes what the notice says.
   static std::string Explain();
-  static std::string StillNotSaved();
+  static std::string StillNotSaved(int presses = 1);
   // True when everything is stored now.
   bool Retry();
   // The button's retry.
@@ -37,6 +38,7 @@ class SaveFailureNotice : public Component {
 
   double nextRetry_ = 0;
   std::optional<double> answerEnds_;
+  int failedPresses_ = 0;
   bool shown_ = false;
 };
 

@@ -4,6 +4,9 @@
 #include <ctime>
 #include <fstream>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 namespace device {
 namespace {
 
@@ -16,7 +19,11 @@ std::string ReadBootId() {
 
 }  // namespace
 
-SystemClock::SystemClock() : bootId_(ReadBootId()) {}
+// Where the kernel does not say which boot this is, each run counts as a boot of its own: a wait is then
+// measured by the boot clock for as long as the game runs, and by the wall clock's rule across a restart.
+SystemClock::SystemClock() : bootId_(ReadBootId()) {
+  if (bootId_.empty()) bootId_ = fmt::format("run {} {}", getpid(), Utc());
+}
 
 engine::Ticks SystemClock::Utc() const {
   using Span = std::chrono::duration<engine::Ticks, std::ratio<1, engine::kTicksPerSecond>>;

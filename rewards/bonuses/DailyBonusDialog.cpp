@@ -31,6 +31,13 @@ Tween CountUp(Label& label, std::int64_t to) {
 void DailyBonusDialog::Start() {
   SetButtonsInteractable(false);
   totalWindow->SetScale(0);
+  // The videos may load after the dialog opens, as they do when it opens at the start to show a result that
+  // waited: the offer follows them.
+  if (auto* ads = Service<services::Ads>()) {
+    ads->video.availabilityChanged.Listen(*this, [this](bool) {
+      if (resultWindow->activeSelf() && !paid_) OfferCollect();
+    });
+  }
   if (const auto waiting = StoredDailyResult()) {
     LogInfo("Showing the daily bonus still to collect, {}", waiting->Payout());
     spun = true;
@@ -84,13 +91,18 @@ void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
   ShowResult(result_);
 }
 
-void DailyBonusDialog::ShowResult(const DailyBonusResult& result) {
+void DailyBonusDialog::OfferCollect() {
   const AdManager* ads = AdManager::Instance();
-  const bool canDouble = !result.doubled && ads && ads->CanDoubleDailyBonus() &&
+  const bool canDouble = !doubled_ && ads && ads->CanDoubleDailyBonus() &&
                          ads->IsRewardedAdAvailable(AdManager::PlacementName::DOUBLE_DAILY_BONUS);
   ShowControl(collectButton, !canDouble);
   ShowControl(normalCollectButton, canDouble);
   ShowControl(doubleButton, canDouble);
+}
+
+void DailyBonusDialog::ShowResult(const DailyBonusResult& result) {
+  doubled_ = result.doubled;
+  OfferCollect();
   ShowObject(idleControls, false);
   ShowObject(spinControls, false);
   ShowObject(doubledMark, result.doubled);

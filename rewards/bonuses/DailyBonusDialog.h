@@ -49,6 +49,8 @@ class DailyBonusDialog : public DialogContent {
   void OnQuit() override;
   void SetButtonsInteractable(bool interactable);
   void ShowResult(const DailyBonusResult& result);
+  // COLLECT alone, or with DOUBLE IT while a video can double the result.
+  void OfferCollect();
   void PlayBreakdown(const DailyBonusResult& result);
   // What it paid; none when it had paid already, or found nothing to pay.
   std::optional<DailyBonusResult> PayAndClose(bool doubledByVideo);
@@ -57,6 +59,7 @@ class DailyBonusDialog : public DialogContent {
   std::int64_t resultTotal = 0;
   bool spun = false;
   bool paid_ = false;
+  bool doubled_ = false;  // The result shown has been doubled.
 };
 
 }  // namespace Dervanto

@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/PSPlayer.h"
+#include "framework/core/StoredValues.h"
 #include "platform/device/SdlImageCodec.h"
 #include "platform/device/SystemClock.h"
 #include "platform/device/storage/DataDirectory.h"
 #include "tests/support/DragAndDrop.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Process.h"
+#include "tests/support/WindowManager.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ class VirtualDisplay {
   }
 
   const std::string& variable() const { return variable_; }
+  std::string Name() const { return variable_.substr(variable_.find(':')); }
 
   void Click(Vec2 pixel) const {
     Process click({"env", variable_, "xdotool", "mousemove", std::to_string(int(pixel.x)),
@@ -130,10 +133,23 @@ class VirtualDisplay {
     EXPECT_EQ(click.Wait(), 0) << click.Errors();
   }
 
-  void DropOnGame(const char* type, const std::string& text) const {
+  // The game's window, or none.
+  std::optional<unsigned long> GameWindow() const {
     Process search({"env", variable_, "xdotool", "search", "--name", "Tarsivo"});
-    ASSERT_EQ(search.Wait(), 0) << search.Errors();
-    DropOnWindow(variable_.substr(variable_.find(':')), std::stoul(search.Output()), type, text);
+    if (search.Wait() != 0) return std::nullopt;
+    return std::stoul(search.Output());
+  }
+
+  void DropOnGame(const char* type, const std::string& text) const {
+    const auto window = GameWindow();
+    ASSERT_TRUE(window);
+    DropOnWindow(Name(), *window, type, text);
+  }
+
+  void CloseGame() const {
+    const auto window = GameWindow();
+    ASSERT_TRUE(window);
+    CloseWindow(Name(), *window);
   }
 
   // Allows for what is animated, and for the control under the pointer.
@@ -203,6 +219,62 @@ TEST_P(WindowTest, TakesClicksAndDroppedLinksWithNoSoundDeviceAndASignalQuits) {
   EXPECT_NE(game.Errors().find("plays in silence"), std::string::npos);
   EXPECT_EQ(device::SqlitePreferences(folder / "prefs.db").Load().at("game_music"),
             PreferenceValue(std::int64_t{0}));
+}
+
+// Closing the window ends the game at once, also on a desktop that sends no quit for the last window: a
+// draw that was being shown is left stored, as a kill leaves it, and the next start shows it at its table and
+// pays it there.
+TEST_F(GameTest, ClosingTheWindowInADrawLeavesItForTheNextStart) {
+  constexpr char kRound[] = "video_poker_waiting_round";
+  host.clock.now = device::SystemClock().Utc();
+  Start();
+  CloseDialogs();
+  Dervanto::PSPlayer::Instance().AddPurchase("first_time_offer");
+  Dervanto::StoreTimeFromNow(Dervanto::kNextHourlyBonusTimeKey, 86'400);
+  Tap("PokerTab");
+  Tap("HandCounts/10");
+  TapAndWait("JacksOrBetterVideoPoker");
+  Tap("DealButton");
+  Wait(4);
+  Quit();
+  ASSERT_TRUE(host.preferences.stored.contains(kRound));
+  const ScratchFolder folder;
+  const std::string data = folder / "";
+  const PreferenceMap& record = host.preferences.stored;
+  device::SqlitePreferences(data + "prefs.db").Commit({record.begin(), record.end()});
+  const auto stored = [&] { return device::SqlitePreferences(data + "prefs.db").Load(); };
+
+  const VirtualDisplay display;
+  Process game({"env", "-C", "/", display.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
+                "SDL_RENDER_DRIVER=software", "SDL_QUIT_ON_LAST_WINDOW_CLOSE=0",
+                "ASAN_OPTIONS=detect_leaks=0", BuiltProgram("tarsivo"), "--data-dir", data});
+  Start();
+  ASSERT_EQ(Screen(), "Poker10");
+  const Bitmap expected = driver().Paint();
+  ASSERT_TRUE(Eventually([&] { return display.Shows(expected); })) << game.Errors();
+  const std::int64_t charged = Coins();
+
+  // The first press of a window that has just been shown may come before it takes any.
+  usleep(500'000);
+  display.Click(CenterOf("DealButton"));
+  // Nine extra hands at 0.3 s a card take far longer to show than this takes.
+  ASSERT_TRUE(Eventually([&] {
+    const auto round = stored().at(kRound);
+    return std::get<std::string>(round).find("\"drawn\"") != std::string::npos;
+  })) << game.Errors();
+  display.CloseGame();
+  const bool closed = Eventually([&] { return !display.GameWindow(); });
+  EXPECT_TRUE(closed) << "the window stayed open";
+  if (!closed) game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  const PreferenceMap left = stored();
+  ASSERT_TRUE(left.contains(kRound)) << "the draw was played to its end before the game closed";
+  EXPECT_EQ(left.at("currency_lowBits"), PreferenceValue(charged));
+
+  host.preferences.stored = left;
+  Start();
+  EXPECT_EQ(Screen(), "Poker10");
+  EXPECT_FALSE(host.preferences.stored.contains(kRound)) << "the draw that came back was not paid";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest,

@@ -64,6 +64,8 @@ TEST_F(SaveFailureTest, TheNoticesButtonRetriesAtOnceAndSaysWhenThatFailedToo) {
   EXPECT_TRUE(Has("SaveFailureNotice"));
   EXPECT_TRUE(Shows("Still not saved")) << "the press must answer";
   EXPECT_TRUE(Shows("can't be written"));
+  Tap("Retry");
+  EXPECT_TRUE(Shows("Still not saved after 2 tries")) << "so must a second press while the answer shows";
   // The automatic retry that fails meanwhile leaves the answer up; then the notice says what it said.
   Wait(1.5);
   EXPECT_TRUE(Shows("Still not saved"));

@@ -249,6 +249,28 @@ TEST_F(GiftsTest, ADamagedListOfCollectedRequestsHoldsOnlyTheRequestsOnHand) {
   EXPECT_FALSE(GiftManager::Collect("9002_1000", 2000));
 }
 
+// The day between two sends to one friend is a day of the boot clock: setting the wall clock ahead, also
+// across a restart, frees no friend early. After a new boot the list's own times tell.
+TEST_F(GiftsTest, ADaysWaitForAFriendIsNoShorterForAClockSetAhead) {
+  Begin();
+  SentList("sent_gift_messages").Add("1003");
+  SetClock(2 * 86'400);
+  EXPECT_FALSE(GiftManager::EligibleToSendGift("1003"));
+  Restart();
+  EXPECT_FALSE(GiftManager::EligibleToSendGift("1003"));
+  MoveClock(86'400);
+  EXPECT_TRUE(GiftManager::EligibleToSendGift("1003"));
+
+  SentList("sent_gift_messages").Add("1004");
+  SetClock(-3 * 86'400);
+  EXPECT_FALSE(GiftManager::EligibleToSendGift("1004"));
+  host.clock.NewBoot();
+  Restart();
+  EXPECT_FALSE(GiftManager::EligibleToSendGift("1004")) << "the clock set back holds it longer, never less";
+  SetClock(4 * 86'400);  // A day after the send, by the wall clock that the new boot goes by.
+  EXPECT_TRUE(GiftManager::EligibleToSendGift("1004"));
+}
+
 // A damaged list of sends holds back, for a day, every friend listed when it is found.
 TEST_F(GiftsTest, ADamagedSentListHoldsBackTheFriendsListedForADay) {
   BeginLoggedIn();

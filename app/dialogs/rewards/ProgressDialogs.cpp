@@ -5,7 +5,7 @@
 #include "app/theme/Effects.h"
 #include "app/theme/Palette.h"
 #include "app/widgets/RewardArt.h"
-#include "framework/ui/ClearOfDialogs.h"
+#include "framework/ui/StaysClear.h"
 #include "rewards/progress/AchievementToasts.h"
 #include "rewards/progress/AchievementViews.h"
 #include "rewards/progress/LevelUpDialog.h"
@@ -85,7 +85,7 @@ void BuildAchievementToastDialog(Object& root) {
   dialog.openDuration = dialog.closeDuration = 0;
   dialog.CloseEndScreenAnchor = UIScreenAnchor::None;
   constexpr float kRoomToDip = 24;
-  root.Add<ClearOfDialogs>(ToastPlace(kRoomToDip));
+  root.Add<StaysClear>(ToastPlace(kRoomToDip));
   root.Add<Clip>();
 
   auto& toast = root.Add<AchievementToastDialog>();

@@ -3,6 +3,7 @@
 #include "app/screens/poker/CardArt.h"
 #include "app/screens/poker/TableLayout.h"
 #include "app/theme/Theme.h"
+#include "framework/ui/StaysClear.h"
 
 namespace Dervanto {
 namespace {
@@ -81,6 +82,7 @@ void ArrangeHands(Object& area, Vec2 cell) {
 CardView& AddCardView(Object& parent, const Placement& where, CardScale scale) {
   auto& view = theme::Picture(parent, "CardView", {}, where).object().Add<CardView>();
   view.scale = scale;
+  view.object().Add<KeptInView>();  // A toast must not hide the cards that the player is to hold.
   return view;
 }
 

@@ -57,4 +57,11 @@ std::string_view HandTypeName(PokerHandType type) {
   return kNames.at(static_cast<int>(type));
 }
 
+std::optional<PokerHandType> HandTypeNamed(std::string_view name) {
+  for (int type = 0; type < kPokerHandTypeCount; ++type) {
+    if (HandTypeName(static_cast<PokerHandType>(type)) == name) return static_cast<PokerHandType>(type);
+  }
+  return std::nullopt;
+}
+
 }  // namespace Dervanto

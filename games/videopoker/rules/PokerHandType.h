@@ -2,6 +2,7 @@
 // is up to the classification of the variant that uses it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace Dervanto {
@@ -59,5 +60,7 @@ inline constexpr int kPokerHandTypeCount = static_cast<int>(PokerHandType::SEQUE
 
 // The enumerator's own name, such as "FULL_HOUSE".
 std::string_view HandTypeName(PokerHandType type);
+// The type of that name; none for a name that no type has.
+std::optional<PokerHandType> HandTypeNamed(std::string_view name);
 
 }  // namespace Dervanto

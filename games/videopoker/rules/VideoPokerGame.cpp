@@ -47,10 +47,13 @@ void VideoPokerGame::ReadHand(std::span<const Card> hand) {
 
   PokerHandType type = GetHandType();
   if (type == ROYAL_FLUSH && sequentialRoyal && LiesTenToAce(hand)) type = SEQUENTIAL_ROYAL_FLUSH;
+  ShowResultOf(type);
+}
 
+void VideoPokerGame::ShowResultOf(PokerHandType type) {
   const PaytableItem* row = paytable.Find(type);
   const PaytableItem& result = row ? *row : kNoWin;
-  winResult = row ? type : HIGH_CARD;
+  winResult = row ? type : PokerHandType::HIGH_CARD;
   winString = result.name;
   winAmount = result.payout;
   winColor = result.color;

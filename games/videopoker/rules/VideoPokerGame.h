@@ -33,6 +33,8 @@ class VideoPokerGame : public Component, public PaytablePalette {
   // Reads five cards, in their order on the table, into the win result. It allocates nothing, and throws
   // for any other number of cards.
   void ReadHand(std::span<const Card> hand);
+  // Sets the win result as reading a hand of that type would.
+  void ShowResultOf(PokerHandType type);
   const HandCounters& counters() const { return counters_; }
 
   // The progressive jackpot is stored under the variant's title, so all of its tables share it. These

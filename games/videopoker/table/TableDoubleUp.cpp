@@ -40,7 +40,8 @@ WaitingDoubleUp VideoPokerScene::DoubleUpNow() const {
           .hands = HandsPlayed(),
           .betPerCredit = BetPerCredit(),
           .stake = lastWinTotal,
-          .cards = CardsOf(tableCards)};
+          .cards = CardsOf(tableCards),
+          .banner = videoPokerGame->winResult};
 }
 
 void VideoPokerScene::BeginDoubleUp() {
@@ -61,6 +62,7 @@ void VideoPokerScene::Resume(const WaitingDoubleUp& doubleUp) {
   stake_.betPerCredit = doubleUp.betPerCredit;
   PlayAtBet(doubleUp.betPerCredit);
   lastWinTotal = doubleUp.stake;
+  videoPokerGame->ShowResultOf(doubleUp.banner);
   LayOut(doubleUp.cards);
   BeginDoubleUp();
   ShowWhenSaved([this] { ShowDealerCard(); });
@@ -106,7 +108,9 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   if (!lost) ShowCreditsWon(paid / BetPerCredit());
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);
   if (lost && loseSound) loseSound->Play();
-  if (!won || lastWinTotal > MostDoubleUpStake()) OfferDoubleUp(false);
+  // A win may be doubled again, also after a restart, which brought the double-up back without its offer,
+  // unless it has grown beyond what its table can stake.
+  OfferDoubleUp(won && lastWinTotal <= MostDoubleUpStake());
   AfterRollup([this] { EnableUI(); });
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr std::array kDealTimes{0.18f, 0.1f, 0.05f, 0.f};  // By the stored speed.
 constexpr float kLeadIn = 1.3f;                            // The pause before the first card, in deal times.
 constexpr int kCrowdedTable = 25;  // From so many hands on, the extra ones draw twice as fast.
+// A repeating call at this interval runs once a frame.
+constexpr double kEveryFrame = 0.001;
 
 }  // namespace
 
@@ -135,7 +137,25 @@ void VideoPokerScene::DecideDeal() {
 void VideoPokerScene::RevealDeal(const Sequence& steps, bool first) {
   steps.AppendInterval(first ? dealTime : kLeadIn * dealTime);
   for (int slot = 0; slot < kHandSize; ++slot) AppendTurnUp(steps, slot, dealTime);
-  steps.AppendCallback([this] { ShowDealtResult(); });
+  steps.AppendCallback([this] { WhenDealtHandShows(); });
+}
+
+// DRAW takes no press before the player has seen the dealt hand: on frames that each take long, the whole
+// reveal can run in one, and the cards would be drawn over before one of them was shown face up. So it waits
+// until a frame has ended with every card face up and done turning, which the player has been shown.
+void VideoPokerScene::WhenDealtHandShows() {
+  const auto shows = [this] {
+    return std::ranges::all_of(tableCards, [](const Handle<CardView>& card) {
+      return card->IsVisible() && card->object().transform.scale == Vec2{1, 1};
+    });
+  };
+  auto waiting = std::make_shared<Timer>();
+  *waiting = InvokeRepeating(0, kEveryFrame, [this, waiting, shows, unloads = unloads_] {
+    if (unloads != unloads_) return waiting->Cancel();
+    if (!shows()) return;
+    waiting->Cancel();
+    ShowDealtResult();
+  });
 }
 
 // A dealt hand that would pay is announced, but nothing is paid before the draw.

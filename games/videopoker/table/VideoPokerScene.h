@@ -159,6 +159,7 @@ class VideoPokerScene : public PSScene {
   void TurnUp(int slot);
   void AppendTurnUp(const Sequence& steps, int slot, float interval);
   void RevealDeal(const Sequence& steps, bool first);
+  void WhenDealtHandShows();
   void ShowDealtResult();
   // Shows a decided draw, `interval` apart, and pays it.
   void Draw(const Sequence& steps, const DrawnCards& drawn, float interval);

@@ -38,6 +38,8 @@ std::optional<WaitingDoubleUp> Parse(std::string_view text) {
     if (!card) return std::nullopt;
     round.cards[slot] = *card;
   }
+  if (const auto banner = record->find("banner"); banner != record->end() && banner->is_string())
+    round.banner = HandTypeNamed(banner->get<std::string>()).value_or(PokerHandType::HIGH_CARD);
   return round;
 }
 
@@ -49,7 +51,8 @@ std::string Write(const WaitingDoubleUp& round) {
                                   {"bet", round.betPerCredit},
                                   {"stake", round.stake},
                                   {"dealer", StoredCardText(round.cards[0])},
-                                  {"cards", faceDown}});
+                                  {"cards", faceDown},
+                                  {"banner", HandTypeName(round.banner)}});
 }
 
 }  // namespace

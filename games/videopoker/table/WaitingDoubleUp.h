@@ -4,13 +4,15 @@
 // the same five cards, to pick. It is kept under "video_poker_double_up":
 //
 //   {"variant":"JacksOrBetterVideoPoker","hands":3,"bet":100,"stake":1200,"dealer":"sk",
-//    "cards":["ha","c2","d9","jr"]}
+//    "cards":["ha","c2","d9","jr"],"banner":"STRAIGHT"}
 //
 // "bet" is the coins per credit, "stake" the coins staked, "dealer" the face-up card and "cards" the four
 // face-down ones in slot order. A record that can't be read, that names an unknown variant, hand count, bet
 // or card, repeats a card or stakes more than its table can pay for a round, is logged and dropped without
 // paying. The table offers no double-up of more than that either, so a won double-up that goes beyond it
-// can't be staked again.
+// can't be staked again. "banner" is the hand whose pay-table row colours the table's banner, the last that
+// the rules read before the stake; it only colours, so one that is missing or unknown leaves the colour of no
+// win.
 #pragma once
 
 #include <array>
@@ -20,6 +22,7 @@
 #include "framework/core/StoredRecord.h"
 #include "framework/core/StoredValues.h"
 #include "games/videopoker/cards/Card.h"
+#include "games/videopoker/rules/PokerHandType.h"
 
 namespace Dervanto {
 
@@ -32,6 +35,7 @@ struct WaitingDoubleUp {
   std::int64_t betPerCredit = 1;
   std::int64_t stake = 0;
   FiveCards cards;  // The dealer's first; all as dealt, face down.
+  PokerHandType banner = PokerHandType::HIGH_CARD;
 };
 
 extern const StoredRecord<WaitingDoubleUp> kWaitingDoubleUp;

@@ -33,6 +33,11 @@ void OnWindowEvent(const SDL_WindowEvent& event, const Window& window, engine::E
       game.SetPaused(false);
       news.needsPainting = true;
       break;
+    case SDL_WINDOWEVENT_CLOSE:
+      // The window's own close ends the game at once, as SDL_QUIT does: a desktop may be set to send no quit
+      // for the last window, and a round left playing on would be played to its end and paid unseen.
+      news.closed = true;
+      break;
     case SDL_WINDOWEVENT_LEAVE:
       // A drag goes on outside the window.
       if (!(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) Input::Get().Cancel();
@@ -113,6 +118,8 @@ WindowNews PumpEvents(const Window& window, engine::Engine& game) {
         OnDrop(event.drop, game);
         break;
     }
+    // Nothing that came after the close is played.
+    if (news.closed) return news;
   }
 
   // This is what brings up an input method or a keyboard on the screen.

@@ -12,7 +12,7 @@ struct WindowNews {
 };
 
 // Deals with every event that is waiting: mouse, wheel, touch, typing, resizing, minimising and dropped
-// links.
+// links. A close of the window, or a quit, ends it: what waits behind that is left unhandled.
 WindowNews PumpEvents(const Window& window, engine::Engine& game);
 
 }  // namespace device

@@ -105,7 +105,7 @@ TEST_F(LayoutTest, EverySandboxSheetFitsAndHasAWayOut) {
 
 // Toasts come at any moment, so at any shape of window they must stay as large as ever and leave the largest
 // dialog, title plate and corner button included, in view wherever a whole toast fits beside it; where none
-// does, they still leave its controls in view. Where they already left it in view, they stay where they were.
+// does, they still leave its corner button in view.
 TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
   struct Shape {
     int width, height;
@@ -120,9 +120,12 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
     SCOPED_TRACE(toast);
     CloseDialogs();
     if (toast != "ToastGroup") Open(toast);
+    // The line of the panel keeps out of the way only while it shows.
     const auto bounds = [&] {
-      return toast == "ToastGroup" ? driver().Find("ToastGroup")->WorldBounds()
-                                   : tools::TopDialog()->WorldBounds();
+      if (toast != "ToastGroup") return tools::TopDialog()->WorldBounds();
+      ToastController::ShowToast("Your support ID has been copied");
+      Step(3);
+      return driver().Find("ToastGroup")->WorldBounds();
     };
     std::vector<Rect> alone;
     for (const Shape& shape : kShapes) {
@@ -141,20 +144,75 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
       EXPECT_EQ(here.Size(), alone[i].Size());
       const Rect seen = here.Intersection(Rect::Around({}, ScreenSize()));
       EXPECT_NEAR(seen.width * seen.height, here.width * here.height, 1) << "off the screen";
-      bool wasClear = true;
       for (const char* piece :
            {"PurchaseDialog/Panel", "PurchaseDialog/Panel/Plate", "PurchaseDialog/Panel/Close"}) {
         const Rect dialog = driver().Find(piece)->WorldBounds();
         if (shape.roomBeside || std::string_view(piece).ends_with("Close")) {
           EXPECT_TRUE(here.Intersection(dialog).IsEmpty()) << piece;
         }
-        wasClear = wasClear && alone[i].Intersection(dialog).IsEmpty();
-      }
-      if (wasClear) {
-        EXPECT_EQ(here, alone[i]);
       }
       ++i;
     }
+  }
+}
+
+// A toast comes at any moment, so it must hide nothing that the player reads or presses in what is open: a
+// dialog, or the screen and its HUD, cards and all, while none is. Where the window leaves no room of its
+// size for that, it still hides no control and no card, unless, as in the store, controls fill the window.
+TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
+  using Shape = std::pair<int, int>;
+  constexpr Shape kWide{1280, 720}, kSquarish{960, 720}, kSquare{720, 720}, kUpright{720, 1280};
+  const struct {
+    const char* what;  // A dialog, or a table's hand count.
+    std::vector<Shape> clear;
+    bool controlsFill = false;
+  } cases[] = {{"FirstTimeBuyerDialog", {kWide, kSquarish, kSquare, kUpright}},
+               {"PurchaseDialog", {kWide, kUpright}, true},
+               {"DailyBonusDialog", {kWide, kSquarish, kUpright}},
+               {"1", {kWide}},
+               {"10", {kWide, kSquarish}}};
+  Begin();
+  SetBalance(100'000'000);
+  for (const auto& [what, clear, controlsFill] : cases) {
+    SCOPED_TRACE(what);
+    CloseDialogs();
+    const bool table = std::isdigit(what[0]);
+    if (table) {
+      Tap("PokerTab");
+      Tap(what);
+      TapAndWait(AllVariants().front().templateName, 3);
+      CloseDialogs();
+      TapAndWait("DealButton", 3);
+    } else {
+      Open(what);
+    }
+    for (const Shape& shape : {kWide, kSquarish, kSquare, kUpright}) {
+      SCOPED_TRACE(fmt::format("{}x{}", shape.first, shape.second));
+      Resize(shape.first, shape.second);
+      Step(3);
+      ToastController::ShowToast("Your game is saved again");
+      Wait(0.6);
+      const Object& open = table ? *driver().Find("Game/Canvas") : *tools::TopDialog();
+      std::vector<std::string> hidden, pressed;
+      constexpr std::string_view kOver = " lies over ";
+      for (const std::string& fault : testing::CoverFaults(open, *driver().Find("ToastGroup"))) {
+        const std::string path = fault.substr(fault.find(kOver) + kOver.size());
+        if (path.starts_with("Game/Canvas/Overlay/ToastPanel/")) continue;
+        hidden.push_back(path);
+        const Object* piece = driver().Find(path);
+        if (piece && (piece->Get<Selectable>() || piece->Get<CardView>())) pressed.push_back(path);
+      }
+      if (std::ranges::find(clear, shape) != clear.end()) {
+        EXPECT_EQ(hidden, std::vector<std::string>{});
+      } else if (!controlsFill) {
+        EXPECT_EQ(pressed, std::vector<std::string>{});
+      }
+      Wait(3);
+    }
+    if (!table) continue;
+    TapAndWait("DealButton", 3);
+    WaitUntil([this] { return CanTap("MenuButton"); });
+    TapAndWait("MenuButton");
   }
 }
 
@@ -182,6 +240,42 @@ TEST_F(LayoutTest, BothFormsOfToastReadAtOneSizeBesideAnyDialog) {
       EXPECT_FLOAT_EQ(line, shownSize("ToastNotification/Card/Message"));
       EXPECT_GE(line, 25 * std::min(width, height) / 720.f - 0.01f);
     }
+  }
+}
+
+// The notice that stops play is read first: over any dialog, in every shape, it is at least as large as
+// that dialog, and its words are no smaller than the dialog's own.
+TEST_F(LayoutTest, TheNotSavedNoticeIsNoSmallerThanTheDialogsItCovers) {
+  const auto shownSize = [](const Object& object) {
+    return object.Get<Label>()->SettingFor(object.Size()).fontSize * object.WorldScale().y;
+  };
+  Begin();
+  for (const char* dialog : {"PurchaseDialog", "FirstTimeBuyerDialog"}) {
+    SCOPED_TRACE(dialog);
+    CloseDialogs();
+    Open(dialog);
+    FailSaves();
+    Prefs().SetInt("layout_probe", Prefs().GetInt("layout_probe") + 1);
+    Prefs().Flush();
+    Step();
+    ASSERT_TRUE(Has("SaveFailureNotice"));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {720, 720}, {720, 1280}}) {
+      SCOPED_TRACE(fmt::format("{}x{}", width, height));
+      Resize(width, height);
+      Step(3);
+      const Object& panel = *driver().Find(std::string(dialog) + "/Panel");
+      EXPECT_GE(driver().Find("SaveFailureNotice/Panel")->WorldScale().y, panel.WorldScale().y - 1e-4f);
+      // Its body text: what reads as a sentence, rather than a title, an amount or a price.
+      float body = 0;
+      for (const Label* label : panel.GetAllInChildren<Label>()) {
+        if (std::ranges::count(label->text(), ' ') >= 2) body = std::max(body, shownSize(label->object()));
+      }
+      ASSERT_GT(body, 0);
+      EXPECT_GE(shownSize(*driver().Find("SaveProblem")), body);
+    }
+    MendSaves();
+    Prefs().Flush();
+    Step();
   }
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/core/Coins.h"
+#include "framework/core/Json.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "platform/engine/Preferences.h"
@@ -129,6 +130,9 @@ TEST_F(OwedTest, ADamagedRecordIsDroppedWithoutPaying) {
     SettleEarlierDebts();
     EXPECT_EQ(CoinBalance(), c.paid) << c.stored;
     EXPECT_FALSE(Prefs().HasKey("owed_coins")) << c.stored;
+    // What was dropped is not written over: it is kept as it was.
+    const auto aside = ParseJsonObject(Prefs().GetString("owed_coins_damaged"));
+    EXPECT_EQ(aside ? aside->value("owed_coins", "") : "", c.stored);
   }
 }
 

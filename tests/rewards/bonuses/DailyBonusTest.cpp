@@ -215,6 +215,25 @@ TEST_F(DailyBonusTest, ADoublingOutlivesAKillInTheVideosDelay) {
   EXPECT_EQ(Coins(), kStartingCoins + 2 * total);
 }
 
+// A result that waited over a restart offers what it offered before: the videos that double it are loaded
+// only after the start that shows it.
+TEST_F(DailyBonusTest, AResultThatWaitedOffersItsDoublingAgain) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    Quit();
+    host.preferences.stored.clear();
+    Start();
+    const std::int64_t total = Spin();
+    ASSERT_TRUE(CanTap("Double"));
+    kill ? KillAndStart() : Restart();
+    ASSERT_EQ(Dialogs(), Names{"DailyBonusDialog"});
+    WaitUntil([&] { return CanTap("Collect"); });
+    EXPECT_TRUE(CanTap("Double"));
+    WatchVideo("Double");
+    EXPECT_EQ(Coins(), kStartingCoins + 2 * total);
+  }
+}
+
 TEST_F(DailyBonusTest, OffersNoDoublingWithoutAVideo) {
   host.data.files["services.json"] = R"({"ads":"silent"})";
   Start();

@@ -171,6 +171,20 @@ TEST_F(StoreTest, APurchaseDeliveredAgainAfterItsCreditWasStoredCreditsNothing) 
   EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
 }
 
+TEST_F(StoreTest, AnEditedRecordOfTheShopPaysNoMoreThanTheCatalogue) {
+  Start();
+  Kill();
+  host.data.files["purchases.json"] = R"({"next": 9, "unconfirmed": [
+      {"transaction": "edited", "product": {"id": "com.zorbelcasino.keno4card.coins1", "quantity": 9e8, "price": 0}},
+      {"transaction": "made up", "product": {"id": "no_such_product", "quantity": 9e8, "price": 0}}]})";
+  Start();
+  EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+  EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
+  EXPECT_FLOAT_EQ(PSPlayer::GetPurchaseAverage(), 0.99f);
+  EXPECT_EQ(UnconfirmedPurchases(), 0u);
+  log.Allow("skipping a purchase of the unknown product");
+}
+
 TEST_F(StoreTest, APurchaseThatTheShopCantKeepIsNotMade) {
   OpenStore();
   Tap("Package0");

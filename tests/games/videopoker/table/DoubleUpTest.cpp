@@ -108,6 +108,35 @@ TEST_F(DoubleUpTest, AGameThatEndsBeforeThePickComesBackToIt) {
   }
 }
 
+// A double-up that a restart brought back ends as an unbroken one does: its banner has the colour of the
+// hand that won the stake, and its win may be doubled again.
+TEST_F(DoubleUpTest, AResumedDoubleUpEndsAsAnUnbrokenOne) {
+  struct Seen {
+    Color picking, settled;
+    bool offered = false;
+  };
+  std::vector<Seen> seen;
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "restarted" : "unbroken");
+    OpenLobby();
+    WinFourCredits();
+    Tap("DoubleUp");
+    if (restarted) Restart();
+    ASSERT_EQ(table().state(), State::doubleup);
+    const Color picking = table().winBackground->color;
+    StackDoubleUp("s2 h3");
+    Play("Card1");
+    EXPECT_EQ(Text("WinTitleLabel"), "YOU WIN");
+    seen.push_back({picking, table().winBackground->color, CanTap("DoubleUp")});
+  }
+  EXPECT_TRUE(seen[0].offered);
+  EXPECT_TRUE(seen[1].offered) << "a resumed double-up's win is not offered to double again";
+  for (const Seen& each : seen) {
+    EXPECT_EQ(each.picking, seen[0].picking);
+    EXPECT_EQ(each.settled, seen[0].settled);
+  }
+}
+
 // The pick decides the stake in one flush, made before the picked card turns; nothing after it saves.
 TEST_F(DoubleUpTest, ThePickIsOneFlushAndOutlivesAKillDuringTheReveal) {
   OpenLobby();

@@ -327,6 +327,23 @@ TEST_F(WaitingRoundTest, PickingAGameFinishesTheWaitingRoundFirst) {
   EXPECT_EQ(Coins(), kBankroll);
 }
 
+// GAMES from a table that a restart brought back leads among that table's games, as it does without the
+// restart.
+TEST_F(WaitingRoundTest, GamesFromATableThatWaitedLeadsToItsGames) {
+  OpenLobby();
+  Prefs().SetInt("video_poker_deal_speed", 3);
+  SitDown(3);
+  Play();
+  Quit();
+  Start();
+  ASSERT_EQ(Screen(), "Poker3");
+  Play();
+  TapAndWait("MenuButton");
+  ASSERT_EQ(Screen(), "Lobby");
+  EXPECT_TRUE(CanTap(kJacksOrBetter));
+  EXPECT_FALSE(CanTap("keno"));
+}
+
 class DamagedRecord : public WaitingRoundTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedRecord, IsDroppedUnpaidAndTheGameStartsAsUsual) {

@@ -127,6 +127,28 @@ TEST_F(TableTest, NothingChangesTheBetOrLeavesDuringARound) {
   for (const std::string& name : controls) EXPECT_TRUE(CanTap(name)) << name;
 }
 
+// DRAW takes no press before the dealt hand has been shown face up, however long each frame takes: with
+// frames as long as the loop allows, a fast reveal runs whole within one.
+TEST_F(TableTest, DrawTakesNoPressBeforeTheDealtHandShows) {
+  OpenLobby();
+  SitDown(1);
+  for (const int speed : {0, 1, 2, 3}) {
+    SCOPED_TRACE(speed);
+    Prefs().SetInt("video_poker_deal_speed", speed);
+    Tap("DealButton");
+    for (int frame = 0; !CanTap("DealButton"); ++frame) {
+      ASSERT_LT(frame, 40);
+      driver().Step(1, 0.25);
+    }
+    ASSERT_EQ(table().state(), State::dealt);
+    for (const Handle<CardView>& card : table().tableCards) {
+      EXPECT_TRUE(card->IsVisible());
+      EXPECT_EQ(card->object().transform.scale, (Vec2{1, 1})) << "a card was still turning";
+    }
+    Play();
+  }
+}
+
 TEST_F(TableTest, AStakeThatIsNotCoveredDealsNothing) {
   OpenLobby();
   SitDown(3);

@@ -1,0 +1,52 @@
+// Keeps a toast from hiding what the player reads or presses, without ever making it smaller, so that a
+// notice reads the same in any window. What must stay in view is every text, every control and every piece
+// marked KeptInView of what is open: the dialogs, and the screen with its HUD while no modal dialog covers
+// them. The toast stands where its placement puts it whenever that hides none of these; otherwise it moves,
+// the least it can, to where it hides none of them, keeping clear of the dialogs' faces too where it can.
+// Where no such room is left, it hides no control where it can, and then the least text.
+// A toast never avoids another toast.
+#pragma once
+
+#include <vector>
+
+#include "framework/core/Dervanto.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Placement.h"
+
+namespace Dervanto {
+
+// Marks a piece that is neither text nor a control but that a toast must not hide, such as a card. It counts
+// as a control.
+class KeptInView : public Component {};
+
+class StaysClear : public Layout {
+ public:
+  explicit StaysClear(const Where& where) : where_(where) {}
+  void Arrange() override;
+
+  // What a dialog shows: its own pieces and theirs, so a title plate that stands out over the frame counts,
+  // but not the rows of a list that its frame clips. Empty when nothing shows.
+  static Rect Footprint(const Object& dialog);
+
+ private:
+  struct Obstacle {
+    Rect rect;
+    bool control = false;  // Or a marked piece; else a line of text.
+    bool operator==(const Obstacle&) const = default;
+  };
+  struct Scene {
+    Rect home;  // Where the placement puts it.
+    Rect screen;
+    std::vector<Rect> faces;  // Of the dialogs.
+    std::vector<Obstacle> obstacles;
+    bool operator==(const Scene&) const = default;
+  };
+
+  Vec2 BestCentre(const Scene& scene) const;
+
+  Where where_;
+  Scene last_;
+  Vec2 lastCentre_;
+};
+
+}  // namespace Dervanto
