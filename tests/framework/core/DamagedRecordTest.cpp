@@ -257,7 +257,7 @@ TEST_F(DamagedRecordTest, ASalvageThatKeptNothingIsNoNewPlayer) {
 
   log.Allow("is damaged");
   log.Allow("The stored player has no user id");
-  // The new user id of a test is the old one, which has an award on offer.
+  // A new user id of a test is the old one, which has an award on offer.
   host.data.files.erase("remote-config.json");
   greetsAtStart = true;
   Start();
@@ -274,6 +274,26 @@ TEST_F(DamagedRecordTest, ASalvageThatKeptNothingIsNoNewPlayer) {
   TapAndWait("Close");
   EXPECT_EQ(Dialogs(), Names{"FirstTimeBuyerDialog"});
   EXPECT_EQ(Coins(), AppSpecificConstants::AppStartingCurrency);
+}
+
+// A damaged file that never held a record is a new player's, who is welcomed once told.
+TEST_F(DamagedRecordTest, ADamagedFileThatHeldNoRecordIsANewPlayers) {
+  const std::string file = folder / "prefs.db";
+  disk.reset();
+  std::ofstream(file, std::ios::binary)
+      << "not a database at all, though long enough to have the header of one";
+  disk.emplace(file);
+  storage = &*disk;
+  log.Allow("is damaged");
+  host.data.files.erase("remote-config.json");
+  greetsAtStart = true;
+  Start();
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  EXPECT_TRUE(Shows("none of it could be read, so the game starts afresh."));
+  EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 1);
+  TapAndWait("Close");
+  EXPECT_EQ(Dialogs(), Names{"WelcomeDialog"});
+  Quit();  // Which pays the gift, while the store is still there.
 }
 
 }  // namespace
