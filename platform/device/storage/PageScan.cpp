@@ -61,17 +61,34 @@ bool HasHeader(std::string_view file) {
   return file.size() >= 100 && file.starts_with(kMagic);
 }
 
-// Whether the bytes read as a page of a tree of the given size: a known type, and cells that lie within it.
-bool IsTreePage(std::string_view page, std::uint32_t size) {
-  const auto type = static_cast<unsigned char>(page[0]);
-  if (type != kTableLeaf && type != kTableInterior && type != 0x0a && type != 0x02) return false;
-  const std::uint32_t header = type == kTableLeaf || type == 0x0a ? 8 : 12, cells = Big(page, 3, 2);
+constexpr unsigned char kIndexInterior = 0x02, kIndexLeaf = 0x0a;
+
+// Whether the cells that a page's header names all lie within it, for a header of the given size.
+bool HasSoundCells(std::string_view page, std::uint32_t size, std::uint32_t header) {
+  const std::uint32_t cells = Big(page, 3, 2);
   if (cells == 0 || header + 2 * cells > size) return false;
   for (std::uint32_t cell = 0; cell < cells; ++cell) {
     const std::uint32_t at = Big(page, header + 2 * cell, 2);
     if (at < header + 2 * cells || at >= size) return false;
   }
   return true;
+}
+
+// Whether the bytes read as a page of a tree of the given size: a known type, and cells that lie within it.
+bool IsTreePage(std::string_view page, std::uint32_t size) {
+  const auto type = static_cast<unsigned char>(page[0]);
+  if (type != kTableLeaf && type != kTableInterior && type != kIndexLeaf && type != kIndexInterior)
+    return false;
+  return HasSoundCells(page, size, type == kTableLeaf || type == kIndexLeaf ? 8 : 12);
+}
+
+// Whether the page may be a leaf of the table: it says so, or its type is damaged and its cells are sound.
+// Whatever its cells hold must still read as rows of the table.
+bool MayBeLeaf(std::string_view page, std::uint32_t size) {
+  const auto type = static_cast<unsigned char>(page[0]);
+  if (type == kTableLeaf) return true;
+  if (type == kTableInterior || type == kIndexLeaf || type == kIndexInterior) return false;
+  return HasSoundCells(page, size, 8);
 }
 
 // The page size under which most pages read as pages of a tree, of the usual sizes. That of the header
@@ -155,12 +172,11 @@ std::set<std::uint32_t> ReachedLeaves(const Pages& pages, std::uint32_t root) {
     const std::uint32_t number = toVisit.back();
     toVisit.pop_back();
     const std::string_view page = pages.At(number);
-    if (page.empty() || !seen.insert(number).second) continue;
-    if (number == 1 || !IsTreePage(page, pages.size)) continue;
+    if (number == 1 || page.empty() || !seen.insert(number).second) continue;
     const auto type = static_cast<unsigned char>(page[0]);
-    if (type == kTableLeaf) {
+    if (MayBeLeaf(page, pages.size) && HasSoundCells(page, pages.size, 8)) {
       leaves.insert(number);
-    } else if (type == kTableInterior) {
+    } else if (type == kTableInterior && IsTreePage(page, pages.size)) {
       toVisit.push_back(Big(page, 8, 4));
       for (std::uint32_t cell = 0; cell < Big(page, 3, 2); ++cell) {
         const std::uint32_t at = Big(page, 12 + 2 * cell, 2);
@@ -285,7 +301,7 @@ ScannedRows ScanPages(const std::string& file, std::uint32_t root) {
   std::map<std::string, std::array<Values, 3>, std::less<>> found;
   ScannedRows scanned;
   for (const auto& [number, page] : pages.byNumber) {
-    if (number == 1 || static_cast<unsigned char>(page[0]) != kTableLeaf) continue;
+    if (number == 1 || !MayBeLeaf(page, pages.size)) continue;
     const bool isFree = free && free->contains(number), isReached = reached.contains(number);
     if (isFree && !isReached) {
       scanned.anyRow = scanned.anyRow || Big(page, 3, 2) > 0;

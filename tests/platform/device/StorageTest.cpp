@@ -153,8 +153,9 @@ TEST_F(StorageTest, DamageAboveTheLeavesLosesNoRow) {
   for (int row = 0; row < 1300; ++row)
     large[fmt::format("long_{:04}", row)] = std::string(2000, 'a' + row % 26);
   large["longest"] = std::string(10'000, 'y');
-  constexpr std::size_t kInner = 0;        // The first inner page below the root.
-  constexpr std::size_t kRow = 1'000'000;  // The size of the cell of the row "row_010".
+  constexpr std::size_t kInner = 0;         // The first inner page below the root.
+  constexpr std::size_t kRow = 1'000'000;   // The size of the cell of the row "row_010".
+  constexpr std::size_t kType = 1'000'001;  // The byte that says what page 2 is.
   const struct {
     const char* what;
     PreferenceMap values;
@@ -162,6 +163,7 @@ TEST_F(StorageTest, DamageAboveTheLeavesLosesNoRow) {
   } cases[] = {
       {"page 1 of a young store", rows(32), {1}},
       {"a row on the root of a young store", rows(32), {kRow}},
+      {"the type of the root of a young store", rows(32), {kType}},
       {"page 1 of a larger store", rows(332), {1}},
       {"the inner root of a larger store", rows(332), {2}},
       {"page 1 of a store with inner pages below the root", large, {1}},
@@ -181,6 +183,8 @@ TEST_F(StorageTest, DamageAboveTheLeavesLosesNoRow) {
       if (page == kRow) {
         // Its size, the byte before its rowid and its record's header, says that it runs into the next.
         damaged[damaged.find("row_010") - 5] = '\x7f';
+      } else if (page == kType) {
+        damaged[kPage] = '\x0c';
       } else {
         Damage(damaged, page);
       }
