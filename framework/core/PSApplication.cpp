@@ -1,6 +1,7 @@
 #include "framework/core/PSApplication.h"
 
 #include <memory>
+#include <utility>
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
@@ -32,34 +33,31 @@ constexpr char kCoinsMigratedKey[] = "four_card_keno_coins_migrated";
 constexpr char kBalanceLostKey[] = "salvaged_store_balance_lost";
 
 // Tells the player that the saved game was damaged and what of it was kept, at every start until the
-// player closes the notice.
-void TellOfSalvage() {
+// player closes the notice. None when there is nothing to tell or the notice can't be shown.
+GenericDialog* TellOfSalvage() {
   const auto report = ReadSalvageReport(Prefs());
-  if (!report) return;
+  if (!report) return nullptr;
   std::string summary;
-  if (report->kept == 0) {
+  if (!HasMark(kBalanceLostKey) && report->kept == 0) {
+    // Nothing of a player's record was in it.
     summary = "Your saved game was damaged, and none of it could be read, so the game starts afresh.";
   } else {
     const std::string what =
-        report->lost == 0
-            ? "Your saved game was damaged, but everything in it could still be read and has been kept."
-            : fmt::format(
-                  "Your saved game was damaged. {} of its {} entries could still be read and have "
-                  "been kept.",
-                  report->kept, report->kept + report->lost);
+        report->kept == 0   ? "Your saved game was damaged, and none of it could be read."
+        : report->lost == 0 ? "Your saved game was damaged, but everything in it could still be read and has "
+                              "been kept."
+                            : fmt::format(
+                                  "Your saved game was damaged. {} of its {} entries could still be read and "
+                                  "have been kept.",
+                                  report->kept, report->kept + report->lost);
     const std::string balance =
-        HasMark(kBalanceLostKey) ? "Your balance could not be read."
+        HasMark(kBalanceLostKey) ? fmt::format("Your balance could not be read, so it starts again at {}.",
+                                               FormatDollars(AppSpecificConstants::AppStartingCurrency))
                                  : fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()));
     summary = what + " " + balance;
   }
   LogInfo("Telling the player of the damaged saved game: {}", summary);
-  GenericDialog* dialog = GenericDialog::Show("saved_game_damaged", "SAVED GAME DAMAGED", summary);
-  if (!dialog) return;
-  dialog->SetCloseDelegate([] {
-    Prefs().DeleteKey(kSalvageReportKey);
-    if (Prefs().HasKey(kBalanceLostKey)) Prefs().DeleteKey(kBalanceLostKey);
-    Prefs().Flush();
-  });
+  return GenericDialog::Show("saved_game_damaged", "SAVED GAME DAMAGED", summary);
 }
 
 void CheckSupportAwards() {
@@ -89,10 +87,16 @@ void PSApplication::OnCreate() {
     const Preferences::Batch batch(Prefs());
     const bool hasId = StoredText(Config::PreferenceUserIdName).has_value();
     // An id that is there but is no text is as good as none, but says as much as coins do that the record
-    // is a player's. So does any entry at all that was salvaged from a damaged store.
-    const bool salvaged = ReadSalvageReport(Prefs()) && Prefs().All().size() > 1;
-    if (ReadSalvageReport(Prefs()) && !PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+    // is a player's. So does a damaged store that held a record, even when none of it could be read.
+    const auto report = ReadSalvageReport(Prefs());
+    const bool salvaged = report && (report->players || Prefs().All().size() > 1);
+    // A mark of the migration that was lost with a damaged page would have the balance multiplied again.
+    if (salvaged) WriteMark(batch, kCoinsMigratedKey);
+    if (salvaged && !PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+      // A player with nothing can't play, and one who deleted the game's folder would start with as much:
+      // the balance starts again as a new player's, without what a first session gives.
       Prefs().SetInt(kBalanceLostKey, 1);
+      PrefsX::SetLong(Config::PreferenceCurrencyName, AppSpecificConstants::AppStartingCurrency);
     }
     const bool damaged = Prefs().HasKey(Config::PreferenceUserIdName) ||
                          PrefsX::HasKey(Config::PreferenceCurrencyName) || salvaged;
@@ -133,7 +137,16 @@ Routine PSApplication::InitializeGameElements() {
 
   LogInfo("InitializeGameElements");
   if (PSUIManager* ui = PSUIManager::Instance()) co_await ui->LoadPopupTemplates();
-  TellOfSalvage();
+  if (GenericDialog* notice = TellOfSalvage()) {
+    salvageNoticeOpen_ = true;
+    notice->SetCloseDelegate(Guard([this] {
+      Prefs().DeleteKey(kSalvageReportKey);
+      if (Prefs().HasKey(kBalanceLostKey)) Prefs().DeleteKey(kBalanceLostKey);
+      Prefs().Flush();
+      salvageNoticeOpen_ = false;
+      if (std::exchange(startupOfferWaiting_, false)) ShowStartupOffer();
+    }));
+  }
 
   if (auto* ads = Service<AdsPort>()) ads->InitializeAdNetworks();
   co_await NextFrame();
@@ -178,14 +191,20 @@ void PSApplication::ApplyRemoteConfig(services::ConfigOrigin origin) {
   }
 
   CheckSupportAwards();
-  if (auto* ads = Service<AdsPort>()) {
-    ads->CheckNotificationOpen(/*coldStartup=*/true);
-    ads->ShowStartupInterstitial();
+  if (auto* ads = Service<AdsPort>()) ads->CheckNotificationOpen(/*coldStartup=*/true);
+  if (salvageNoticeOpen_) {
+    startupOfferWaiting_ = true;
+  } else {
+    ShowStartupOffer();
   }
   if (auto* notifications = Service<NotificationsPort>()) {
     notifications->InitNotifications();
     notifications->ScheduleLocalNotifications();
   }
+}
+
+void PSApplication::ShowStartupOffer() {
+  if (auto* ads = Service<AdsPort>()) ads->ShowStartupInterstitial();
 }
 
 void PSApplication::HandleRemoteUpdate() {

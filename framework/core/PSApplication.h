@@ -47,6 +47,11 @@ class PSApplication : public Component {
 
   Routine InitializeGameElements();
   Routine InitialiseOnlineServices();
+  void ShowStartupOffer();
+
+  // The notice of a damaged saved game is the first thing the player sees: the start-up offer waits for it.
+  bool salvageNoticeOpen_ = false;
+  bool startupOfferWaiting_ = false;
 };
 
 // Older versions counted whole dollars. On its first frame this turns such a balance into cents, once.

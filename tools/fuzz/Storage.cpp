@@ -64,12 +64,21 @@ const std::string& SoundFile() {
   return sound;
 }
 
-// Whether the page only holds rows, of the table or of its key index, and none of the balance's.
-bool HoldsOtherRowsOnly(const std::string& file, std::size_t page) {
-  const std::string_view bytes = std::string_view(file).substr(page * kPage, kPage);
-  constexpr char kTableLeaf = 0x0d, kIndexLeaf = 0x0a;
-  return page > 0 && (bytes[0] == kTableLeaf || bytes[0] == kIndexLeaf) &&
-         bytes.find("currency") == bytes.npos;
+// The pages, counted from 0, from the table's root (page 2 of the file) down to the leaf that holds the
+// balance: the balance was written first, so it has the lowest rowids and lies on the leftmost leaf.
+std::vector<std::size_t> PathToTheBalance(const std::string& file) {
+  std::vector<std::size_t> path{1};
+  constexpr char kTableInterior = 0x05;
+  while (file[path.back() * kPage] == kTableInterior) {
+    const std::string_view page = std::string_view(file).substr(path.back() * kPage, kPage);
+    const auto big = [&](std::size_t at, int width) {
+      std::size_t value = 0;
+      for (int i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(page[at + i]);
+      return value;
+    };
+    path.push_back(big(big(12, 2), 4) - 1);  // The child of its first cell.
+  }
+  return path;
 }
 
 // Equal, counting a NaN (which a damaged row may hold, and which a NULL reads as) as equal to a NaN.
@@ -118,11 +127,21 @@ void DamagedStore(std::string_view input) {
   } else {
     Require(report == loaded.end(), "a store that was read whole reports no salvage");
   }
-  if (std::ranges::all_of(pages, [&](std::size_t page) { return HoldsOtherRowsOnly(sound, page); })) {
+  // The balance's own page is sound, and so is page 1 or the way down to the leaf from the root: with
+  // both damaged, that leaf might be one of deleted rows.
+  static const std::vector<std::size_t> path = PathToTheBalance(sound);
+  Require(sound.substr(path.back() * kPage, kPage).find("currency") != std::string::npos,
+          "the balance lies on the leftmost leaf");
+  const bool treeSound = std::ranges::none_of(path, [&](std::size_t page) { return pages.contains(page); });
+  if (!pages.contains(path.back()) && (!pages.contains(0) || treeSound)) {
     Require(loaded.contains("currency_lowBits") && loaded.contains("currency_highBits") &&
                 loaded.at("currency_lowBits") == PreferenceValue(kLow) &&
                 loaded.at("currency_highBits") == PreferenceValue(kHigh),
-            "damage to pages of other rows leaves the balance as it was");
+            "damage to pages other than the balance's leaves the balance as it was");
+  }
+  if (report != loaded.end()) {
+    // Every damaged file here held a record, which the game must not take for a new player's.
+    Require(std::get<std::string>(report->second).ends_with(" 1"), "a salvaged record is a player's");
   }
 
   // What took the damaged file's place is a sound store.

@@ -11,6 +11,7 @@
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/Owned.h"
+#include "platform/device/storage/PageScan.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SalvageReport.h"
 
@@ -100,18 +101,48 @@ std::string CopyAside(const std::string& file) {
 // Every row of a damaged store that can still be read. SQLite stops a scan at the first page that it can't
 // read, so the table is read from both ends towards the damage, and then each key that the key index still
 // names is looked up on its own: a damaged page of the table loses only the rows on it, and a damaged page
-// of the index loses nothing. A file that can't be opened at all yields nothing.
+// of the index loses nothing. Every read through SQL starts at page 1 and the table's root, so the rows
+// that those reads miss are then looked for on the pages themselves.
 struct Salvaged {
   engine::PreferenceMap rows;
   std::int64_t lost = 0;
+  bool players = false;
 };
+
+// What a store that was never written takes: its schema, and the roots of its empty table and index.
+constexpr std::uintmax_t kUnwrittenStore = 3 * 4096;
+
+void ReadThroughSql(const std::string& file, engine::PreferenceMap& rows, std::set<std::string>& missing);
 
 Salvaged Salvage(const std::string& file) {
   Salvaged salvaged;
+  std::set<std::string> missing;
+  ReadThroughSql(file, salvaged.rows, missing);
+  ScannedRows scanned = ScanPages(file);
+  for (auto& [key, value] : scanned.rows) {
+    if (salvaged.rows.try_emplace(key, std::move(value)).second) missing.erase(key);
+  }
+  for (const std::string& key : scanned.doubtful) {
+    if (!salvaged.rows.contains(key)) missing.insert(key);
+  }
+  salvaged.lost = static_cast<std::int64_t>(missing.size());
+  std::error_code unknown;
+  const auto size = [&](const std::string& path) {
+    const std::uintmax_t bytes = fs::file_size(path, unknown);
+    return unknown ? 0 : bytes;
+  };
+  salvaged.players = !salvaged.rows.empty() || !missing.empty() || scanned.anyRow ||
+                     size(file) > kUnwrittenStore || size(file + "-wal") > kUnwrittenStore;
+  return salvaged;
+}
+
+// The rows that SQLite can still read, and the keys that the index names of which it can't read the row.
+// A file that can't be opened at all yields nothing.
+void ReadThroughSql(const std::string& file, engine::PreferenceMap& rows, std::set<std::string>& missing) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
   const Owned<sqlite3, sqlite3_close> database(opened);
-  if (result != SQLITE_OK) return salvaged;
+  if (result != SQLITE_OK) return;
   const auto prepare = [&](const char* sql) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
@@ -120,7 +151,7 @@ Salvaged Salvage(const std::string& file) {
   // The key and the value are the first two columns, whatever a damaged schema calls them.
   const auto keep = [&](sqlite3_stmt* row) {
     if (sqlite3_column_count(row) >= 2 && sqlite3_column_type(row, 0) == SQLITE_TEXT)
-      salvaged.rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
+      rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
   };
 
   // The table, from its lowest rowid up and then from its highest down to where the first scan stopped.
@@ -150,7 +181,7 @@ Salvaged Salvage(const std::string& file) {
   }
   const Statement lookUp = prepare("SELECT key, value FROM prefs WHERE key = ?1");
   for (const std::string& key : named) {
-    if (salvaged.rows.contains(key)) continue;
+    if (rows.contains(key)) continue;
     if (lookUp) {
       sqlite3_reset(lookUp.get());
       sqlite3_bind_text64(lookUp.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -158,10 +189,9 @@ Salvaged Salvage(const std::string& file) {
     if (lookUp && sqlite3_step(lookUp.get()) == SQLITE_ROW) {
       keep(lookUp.get());
     } else {
-      ++salvaged.lost;
+      missing.insert(key);
     }
   }
-  return salvaged;
 }
 
 // A new store in one file, without a log, holding the rows and the report. Throws SqliteError.
@@ -252,7 +282,8 @@ SqlitePreferences::SqlitePreferences(const std::string& file) try {
     Salvaged salvaged = Salvage(aside);
     // A report of an earlier salvage that the player has not yet seen gives way to this one.
     salvaged.rows.erase(engine::kSalvageReportKey);
-    const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost};
+    const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost,
+                                       salvaged.players};
     engine::LogError(
         "{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
         "kept in a new one; {} could not be.",

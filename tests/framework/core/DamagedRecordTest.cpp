@@ -5,12 +5,15 @@
 #include <fstream>
 #include <limits>
 
+#include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Cash.h"
 #include "framework/core/Json.h"
+#include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/PrefsX.h"
 #include "platform/device/storage/SqlitePreferences.h"
 #include "platform/engine/Text.h"
+#include "rewards/bonuses/WelcomeDialog.h"
 #include "rewards/reviews/ReviewDialogs.h"
 #include "social/support/SupportManager.h"
 #include "tests/support/GameTest.h"
@@ -214,14 +217,83 @@ TEST_F(DamagedRecordTest, ASalvagedPlayerIsNeverNew) {
   Start();
   EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
   EXPECT_TRUE(Shows("Your saved game was damaged. 1 of its 41 entries could still be read"));
-  EXPECT_TRUE(Shows("Your balance could not be read."));
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(Shows("Your balance could not be read, so it starts again at"));
+  EXPECT_EQ(Coins(), AppSpecificConstants::AppStartingCurrency);
   EXPECT_GT(PSPlayer::Instance().GetSessionCount(), 1);
   TapAndWait("Close");
   EXPECT_EQ(Dialogs(), Names{});
+  SetBalance(70);
   Start();
   EXPECT_EQ(Dialogs(), Names{});
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Coins(), 70);
+}
+
+// The mark that an older version's balance was turned into cents may be lost while the balance is kept:
+// the balance is not multiplied again.
+TEST_F(DamagedRecordTest, ASalvagedBalanceIsNotMigratedAgain) {
+  Plant({{"four_card_keno_coins_migrated", std::nullopt}, {"salvaged_store", "20 1 1"s}});
+  Start();
+  EXPECT_TRUE(Shows(fmt::format("Your balance of {} is safe.", FormatDollars(kBalance))));
+  EXPECT_EQ(Coins(), kBalance);
+  TapAndWait("Close");
+  Start();
+  EXPECT_EQ(Coins(), kBalance);
+}
+
+// A damaged file of which nothing at all could be read was still a player's: the player is told, starts
+// again with a new player's balance but without the welcome, and sees the notice before any offer.
+TEST_F(DamagedRecordTest, ASalvageThatKeptNothingIsNoNewPlayer) {
+  engine::PreferenceChanges later;
+  for (int row = 0; row < 300; ++row)
+    later[fmt::format("filler_{:03}", row)] = fmt::format("a value to fill row {:03}", row);
+  Plant(later);
+  const std::string file = folder / "prefs.db";
+  disk.reset();
+  std::string damaged = testing::FileContents(file);
+  std::fill(damaged.begin() + 4096, damaged.end(), '\xa5');
+  std::ofstream(file, std::ios::binary) << damaged;
+  disk.emplace(file);
+  storage = &*disk;
+
+  log.Allow("is damaged");
+  log.Allow("The stored player has no user id");
+  // A new user id of a test is the old one, which has an award on offer.
+  host.data.files.erase("remote-config.json");
+  greetsAtStart = true;
+  Start();
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  EXPECT_TRUE(
+      Shows("Your saved game was damaged, and none of it could be read. Your balance could not be "
+            "read, so it starts again at"));
+  EXPECT_EQ(Coins(), AppSpecificConstants::AppStartingCurrency);
+  EXPECT_GT(PSPlayer::Instance().GetSessionCount(), 1);
+  EXPECT_FALSE(FindDebtOfThisRun(kWelcomeGiftDebt));
+  // The start-up offer waits for the notice.
+  Wait(5);
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  TapAndWait("Close");
+  EXPECT_EQ(Dialogs(), Names{"FirstTimeBuyerDialog"});
+  EXPECT_EQ(Coins(), AppSpecificConstants::AppStartingCurrency);
+}
+
+// A damaged file that never held a record is a new player's, who is welcomed once told.
+TEST_F(DamagedRecordTest, ADamagedFileThatHeldNoRecordIsANewPlayers) {
+  const std::string file = folder / "prefs.db";
+  disk.reset();
+  std::ofstream(file, std::ios::binary)
+      << "not a database at all, though long enough to have the header of one";
+  disk.emplace(file);
+  storage = &*disk;
+  log.Allow("is damaged");
+  host.data.files.erase("remote-config.json");
+  greetsAtStart = true;
+  Start();
+  EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+  EXPECT_TRUE(Shows("none of it could be read, so the game starts afresh."));
+  EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 1);
+  TapAndWait("Close");
+  EXPECT_EQ(Dialogs(), Names{"WelcomeDialog"});
+  Quit();  // Which pays the gift, while the store is still there.
 }
 
 }  // namespace

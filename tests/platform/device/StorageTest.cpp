@@ -70,20 +70,24 @@ TEST_F(StorageTest, ANullOrABlobIsLoadedAsAValue) {
 TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {
   SqlitePreferences(file).Commit({{"long", std::string(20000, 'x')}});
   const std::string sound = FileContents(file);
-  const std::pair<std::string, std::string> cases[] = {
-      {"not a database at all, though long enough to have the header of one", ".corrupt"},
-      {sound.substr(0, sound.size() / 2), ".corrupt.1"},
-      {sound.substr(0, 4096) + std::string(sound.size() - 4096, '?'), ".corrupt.2"},
+  // Nothing of it could be read, and the new store says so, and whether the file held a record.
+  const struct {
+    std::string damaged, suffix, report;
+  } cases[] = {
+      {"not a database at all, though long enough to have the header of one", ".corrupt", "0 0 0"},
+      {sound.substr(0, sound.size() / 2), ".corrupt.1", "0 0 1"},
+      {sound.substr(0, 4096) + std::string(sound.size() - 4096, '?'), ".corrupt.2", "0 0 1"},
   };
-  for (const auto& [damaged, suffix] : cases) {
+  for (const auto& [damaged, suffix, report] : cases) {
     std::ofstream(file, std::ios::binary) << damaged;
     SqlitePreferences(file).Commit({{"fresh", 1.0}});
-    // Nothing of it could be read, and the new store says so.
-    EXPECT_EQ(Stored(), (PreferenceMap{{"fresh", 1.0}, {kSalvageReportKey, "0 0"s}})) << suffix;
+    EXPECT_EQ(Stored(), (PreferenceMap{{"fresh", 1.0}, {kSalvageReportKey, report}})) << suffix;
     EXPECT_TRUE(FileContents(file + suffix) == damaged) << suffix;
   }
   EXPECT_EQ(log.Count("is damaged"), 3);
 }
+
+constexpr std::size_t kPage = 4096;
 
 // A page of the table that is damaged loses the rows on it, and only those.
 TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
@@ -95,7 +99,6 @@ TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
     store.Commit({values.begin(), values.end()});
   }
   std::string damaged = FileContents(file);
-  constexpr std::size_t kPage = 4096;
   const std::size_t page = damaged.find("the value of row 300") / kPage * kPage;
   ASSERT_EQ(damaged.substr(page, kPage).find("currency"), std::string::npos);
   std::fill_n(damaged.begin() + page, kPage, '\xa5');
@@ -118,12 +121,171 @@ TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
   EXPECT_LE(values.size() - kept, kPage / 40);  // Each row takes more than 40 bytes of its page.
   EXPECT_EQ(salvaged.size(), kept + 1);
   EXPECT_EQ(salvaged.at(kSalvageReportKey),
-            PreferenceValue(fmt::format("{} {}", kept, values.size() - kept)));
+            PreferenceValue(fmt::format("{} {} 1", kept, values.size() - kept)));
   EXPECT_TRUE(log.Saw("is damaged"));
 
   // The new store is sound, and a second opening sets nothing more aside.
   EXPECT_EQ(Stored(), salvaged);
   EXPECT_FALSE(std::filesystem::exists(file + ".corrupt.1"));
+}
+
+void Damage(std::string& file, std::size_t page) {
+  std::fill_n(file.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPage), kPage, '\xa5');
+}
+
+// Every read through SQL starts at the schema on page 1 and at the table's root, so damage to those, and to
+// the pages between the root and the leaves, must not lose the rows on sound leaves.
+TEST_F(StorageTest, DamageAboveTheLeavesLosesNoRow) {
+  log.Allow("is damaged");
+  const auto rows = [](int count) {
+    PreferenceMap values{{"currency_lowBits", std::int64_t{12'345}},
+                         {"currency_highBits", std::int64_t{3}},
+                         {"nothing", ""s},
+                         {"real", 2.5},
+                         {"null", std::numeric_limits<double>::quiet_NaN()}};
+    for (int row = 0; row < count; ++row)
+      values[fmt::format("row_{:03}", row)] = fmt::format("the value of row {:03}, padded out", row);
+    return values;
+  };
+  // A young store holds all its rows on its root, page 2; a larger one has an inner root, and one larger
+  // still has inner pages below its root, and here a row that overflows its leaf.
+  PreferenceMap large = rows(0);
+  for (int row = 0; row < 1300; ++row)
+    large[fmt::format("long_{:04}", row)] = std::string(2000, 'a' + row % 26);
+  large["longest"] = std::string(10'000, 'y');
+  constexpr std::size_t kInner = 0;         // The first inner page below the root.
+  constexpr std::size_t kRow = 1'000'000;   // The size of the cell of the row "row_010".
+  constexpr std::size_t kType = 1'000'001;  // The byte that says what page 2 is.
+  const struct {
+    const char* what;
+    PreferenceMap values;
+    std::vector<std::size_t> pages;
+  } cases[] = {
+      {"page 1 of a young store", rows(32), {1}},
+      {"a row on the root of a young store", rows(32), {kRow}},
+      {"the type of the root of a young store", rows(32), {kType}},
+      {"page 1 of a larger store", rows(332), {1}},
+      {"the inner root of a larger store", rows(332), {2}},
+      {"page 1 of a store with inner pages below the root", large, {1}},
+      {"an inner page below the root", large, {kInner}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+      std::filesystem::remove(entry.path());
+    SqlitePreferences(file).Commit({c.values.begin(), c.values.end()});
+    std::string damaged = FileContents(file);
+    for (std::size_t page : c.pages) {
+      if (page == kInner) {
+        for (page = 3; page * kPage <= damaged.size() && damaged[(page - 1) * kPage] != '\x05';) ++page;
+        ASSERT_LE(page * kPage, damaged.size());
+      }
+      if (page == kRow) {
+        // Its size, the byte before its rowid and its record's header, says that it runs into the next.
+        damaged[damaged.find("row_010") - 5] = '\x7f';
+      } else if (page == kType) {
+        damaged[kPage] = '\x0c';
+      } else {
+        Damage(damaged, page);
+      }
+    }
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    PreferenceMap salvaged = Stored();
+    if (c.pages == std::vector{kRow} && !salvaged.contains("row_010")) {
+      // That row may be lost, but none other.
+      EXPECT_EQ(salvaged.at(kSalvageReportKey), PreferenceValue(fmt::format("{} 1 1", c.values.size() - 1)));
+      salvaged["row_010"] = c.values.at("row_010");
+    } else {
+      EXPECT_EQ(salvaged.at(kSalvageReportKey), PreferenceValue(fmt::format("{} 0 1", c.values.size())));
+    }
+    salvaged.erase(kSalvageReportKey);
+    EXPECT_TRUE(std::isnan(std::get<double>(salvaged.at("null"))));
+    salvaged.erase("null");
+    PreferenceMap expected = c.values;
+    expected.erase("null");
+    EXPECT_TRUE(salvaged == expected);
+  }
+}
+
+// A page on the freelist may still hold the rows it held before they were deleted (SQLite may wipe it or
+// not). With page 1 sound the freelist names such pages; without it, the tree still says which leaves are
+// current, and rows found only elsewhere may be deleted ones.
+TEST_F(StorageTest, DeletedRowsAreNotBroughtBack) {
+  log.Allow("is damaged");
+  constexpr std::int64_t kOld = 0x7a11ed01, kNew = 5;
+  PreferenceChanges first{{"currency_lowBits", kOld}, {"currency_highBits", kOld}};
+  for (int row = 0; row < 300; ++row)
+    first[fmt::format("row_{:03}", row)] = fmt::format("the value of row {:03}, padded out", row);
+  // Then the balance and most rows are deleted, which frees their pages, and the balance written again.
+  PreferenceChanges then{{"currency_lowBits", kNew}, {"currency_highBits", std::int64_t{0}}};
+  for (int row = 0; row < 100; ++row) then[fmt::format("row_{:03}", row)] = std::nullopt;
+  SqlitePreferences(file).Commit(first);
+  const std::string before = FileContents(file);
+  {
+    SqlitePreferences store(file);
+    store.Commit({{"currency_lowBits", std::nullopt}, {"currency_highBits", std::nullopt}});
+    store.Commit(then);
+  }
+  std::string sound = FileContents(file);
+  const auto number = [](std::string_view bytes, std::size_t at) {
+    std::size_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  // The first page that the freelist names, as it was before: a leaf that held the old balance.
+  const std::size_t trunk = number(sound, 32);
+  ASSERT_GT(trunk, 2u);
+  ASSERT_GT(number(sound, (trunk - 1) * kPage + 4), 0u);
+  const std::size_t freed = number(sound, (trunk - 1) * kPage + 8);
+  const std::size_t old = before.find(std::string("\x7a\x11\xed\x01", 4), 2 * kPage) / kPage;
+  ASSERT_LT(old * kPage, before.size());
+  sound.replace((freed - 1) * kPage, kPage, before.substr(old * kPage, kPage));
+
+  for (const std::size_t page : {1, 2}) {
+    SCOPED_TRACE(page);
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+      std::filesystem::remove(entry.path());
+    std::string damaged = sound;
+    Damage(damaged, page);
+    std::ofstream(file, std::ios::binary) << damaged;
+    const PreferenceMap salvaged = Stored();
+    const auto value = [&](const char* key) {
+      const auto found = salvaged.find(key);
+      return found == salvaged.end() ? std::nullopt : std::optional(found->second);
+    };
+    EXPECT_EQ(value("currency_lowBits"), PreferenceValue(kNew));
+    EXPECT_EQ(value("currency_highBits"), PreferenceValue(std::int64_t{0}));
+    EXPECT_FALSE(salvaged.contains("row_000"));
+    EXPECT_TRUE(salvaged.contains("row_100") && salvaged.contains("row_299"));
+    EXPECT_EQ(salvaged.size(), 203u);
+  }
+}
+
+// The latest commits may be in the log alone, when a run ended before they were folded into the file; the
+// file's own copies of their pages are older.
+TEST_F(StorageTest, TheLogsCommitsAreReadOverTheFile) {
+  log.Allow("is damaged");
+  PreferenceChanges rows{{"currency_lowBits", std::int64_t{1'000'000}}};
+  for (int row = 0; row < 300; ++row)
+    rows[fmt::format("row_{:03}", row)] = fmt::format("the value of row {:03}, padded out", row);
+  SqlitePreferences(file).Commit(rows);
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = 7 WHERE key = 'currency_lowBits'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+  }
+  ASSERT_TRUE(std::filesystem::file_size(file + "-wal") > 0);
+  std::string damaged = FileContents(file);
+  Damage(damaged, 1);
+  std::ofstream(file, std::ios::binary) << damaged;
+  const PreferenceMap salvaged = Stored();
+  EXPECT_EQ(salvaged.at("currency_lowBits"), PreferenceValue(std::int64_t{7}));
+  EXPECT_EQ(salvaged.size(), 302u);
 }
 
 // SQLite opens a file whose header names a later format for writing read-only, and every commit would fail.
@@ -133,9 +295,9 @@ TEST_F(StorageTest, AHeaderThatAllowsNoWritesIsDamage) {
   damaged[18] = 3;
   std::ofstream(file, std::ios::binary) << damaged;
   SqlitePreferences(file).Commit({{"written", std::int64_t{2}}});
-  EXPECT_EQ(
-      Stored(),
-      (PreferenceMap{{"kept", std::int64_t{1}}, {"written", std::int64_t{2}}, {kSalvageReportKey, "1 0"s}}));
+  EXPECT_EQ(Stored(),
+            (PreferenceMap{
+                {"kept", std::int64_t{1}}, {"written", std::int64_t{2}}, {kSalvageReportKey, "1 0 1"s}}));
   EXPECT_TRUE(log.Saw("its header allows no writes"));
 }
 
