@@ -92,7 +92,9 @@ void PSApplication::OnCreate() {
     const bool salvaged = report && (report->players || Prefs().All().size() > 1);
     // A mark of the migration that was lost with a damaged page would have the balance multiplied again.
     if (salvaged) WriteMark(batch, kCoinsMigratedKey);
-    if (salvaged && !PrefsX::HasKey(Config::PreferenceCurrencyName)) {
+    // A balance of which not one half could be read is as lost as one that is gone.
+    if (salvaged && (!PrefsX::HasKey(Config::PreferenceCurrencyName) ||
+                     !PrefsX::TryGetLong(Config::PreferenceCurrencyName))) {
       // A player with nothing can't play, and one who deleted the game's folder would start with as much:
       // the balance starts again as a new player's, without what a first session gives.
       Prefs().SetInt(kBalanceLostKey, 1);

@@ -1,6 +1,7 @@
 // The target that damages the saved game's file itself. SQLite stops at the first page that it can't read,
 // so what the store salvages from a damaged file, and what it reports of it, is checked against the file.
 #include <unistd.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <cmath>
@@ -121,9 +122,12 @@ void DamagedStore(std::string_view input) {
   const auto report = loaded.find(kSalvageReportKey);
   if (fs::exists(file.string() + ".corrupt")) {
     Require(Contents(file.string() + ".corrupt") == damaged, "the damaged file is kept as it was");
-    Require(report != loaded.end() &&
-                std::get<std::string>(report->second).starts_with(std::to_string(loaded.size() - 1) + " "),
-            "the salvage reports the rows that it kept");
+    // Each row that it names is kept, with its value or, where that was lost, as a NULL.
+    long long kept = -1, lost = -1;
+    const auto* text = report == loaded.end() ? nullptr : std::get_if<std::string>(&report->second);
+    Require(text && std::sscanf(text->c_str(), "%lld %lld", &kept, &lost) == 2 &&
+                kept + lost == static_cast<long long>(loaded.size()) - 1,
+            "the salvage reports the rows that it kept and lost");
   } else {
     Require(report == loaded.end(), "a store that was read whole reports no salvage");
   }

@@ -106,6 +106,7 @@ std::string CopyAside(const std::string& file) {
 struct Salvaged {
   engine::PreferenceMap rows;
   std::int64_t lost = 0;
+  std::set<std::string> missing;  // The keys of the rows lost.
   bool players = false;
 };
 
@@ -126,6 +127,7 @@ Salvaged Salvage(const std::string& file) {
     if (!salvaged.rows.contains(key)) missing.insert(key);
   }
   salvaged.lost = static_cast<std::int64_t>(missing.size());
+  salvaged.missing = missing;
   std::error_code unknown;
   const auto size = [&](const std::string& path) {
     const std::uintmax_t bytes = fs::file_size(path, unknown);
@@ -284,6 +286,13 @@ SqlitePreferences::SqlitePreferences(const std::string& file) try {
     salvaged.rows.erase(engine::kSalvageReportKey);
     const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost,
                                        salvaged.players};
+    // A row that the damaged store still named but whose value is gone is kept as a NULL, which reads as a
+    // value that no reader takes for sound: so the game sees that it was there and is damaged, and each of
+    // its readers does what it does with damage (a mark still counts as done, a list of what was done is
+    // mended, a due time waits its whole interval), rather than take it for one that was never written.
+    for (const std::string& key : salvaged.missing) {
+      salvaged.rows.try_emplace(key, std::numeric_limits<double>::quiet_NaN());
+    }
     engine::LogError(
         "{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
         "kept in a new one; {} could not be.",

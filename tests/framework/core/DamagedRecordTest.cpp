@@ -10,6 +10,7 @@
 #include "framework/core/Json.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
+#include "framework/core/StoredValues.h"
 #include "framework/core/PrefsX.h"
 #include "platform/device/storage/SqlitePreferences.h"
 #include "platform/engine/Text.h"
@@ -193,7 +194,10 @@ TEST_F(DamagedRecordTest, ADamagedPageLosesOnlyItsRowsAndThePlayerIsTold) {
   EXPECT_TRUE(Shows("Your saved game was damaged."));
   EXPECT_TRUE(Shows(fmt::format("Your balance of {} is safe.", FormatDollars(kBalance))));
   EXPECT_EQ(PSPlayer::Instance().GetSessionCount(), 2);
-  EXPECT_FALSE(Prefs().HasKey("filler_150"));
+  // A row of the damaged page is there, but as damage, which no reader takes for a value.
+  EXPECT_TRUE(Prefs().HasKey("filler_150"));
+  EXPECT_FALSE(StoredText("filler_150"));
+  EXPECT_TRUE(log.Saw("Ignoring the bad stored value of filler_150"));
   EXPECT_TRUE(Prefs().HasKey("filler_000") && Prefs().HasKey("filler_299"));
   EXPECT_TRUE(testing::FileContents(file + ".corrupt") == damaged);
 

@@ -89,6 +89,22 @@ TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {
 
 constexpr std::size_t kPage = 4096;
 
+// A row that the damaged store still named, but whose value could not be read, is kept as a NULL.
+bool IsLost(const PreferenceMap& values, const std::string& key) {
+  const auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<double>(found->second) &&
+         std::isnan(std::get<double>(found->second));
+}
+
+// Equal, where a NULL equals a NULL.
+bool Same(const PreferenceMap& a, const PreferenceMap& b) {
+  return a.size() == b.size() && std::ranges::all_of(a, [&](const auto& entry) {
+           const auto other = b.find(entry.first);
+           return other != b.end() &&
+                  (entry.second == other->second || (IsLost(a, entry.first) && IsLost(b, entry.first)));
+         });
+}
+
 // A page of the table that is damaged loses the rows on it, and only those.
 TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
   PreferenceMap values{{"currency_lowBits", std::int64_t{12'345}}, {"currency_highBits", std::int64_t{3}}};
@@ -108,24 +124,24 @@ TEST_F(StorageTest, ADamagedPageLosesOnlyItsOwnRows) {
   EXPECT_TRUE(FileContents(file + ".corrupt") == damaged);
   EXPECT_EQ(salvaged.at("currency_lowBits"), values.at("currency_lowBits"));
   EXPECT_EQ(salvaged.at("currency_highBits"), values.at("currency_highBits"));
-  EXPECT_FALSE(salvaged.contains("row_300"));
+  EXPECT_TRUE(IsLost(salvaged, "row_300"));
   std::size_t kept = 0;
   for (const auto& [key, value] : values) {
     const auto found = salvaged.find(key);
-    if (found == salvaged.end()) continue;
+    if (found == salvaged.end() || IsLost(salvaged, key)) continue;
     EXPECT_EQ(found->second, value) << key;
     ++kept;
   }
   // Rows on both sides of the damaged page are kept, and the report counts what the index still named.
   EXPECT_TRUE(salvaged.contains("row_000") && salvaged.contains("row_399"));
   EXPECT_LE(values.size() - kept, kPage / 40);  // Each row takes more than 40 bytes of its page.
-  EXPECT_EQ(salvaged.size(), kept + 1);
+  EXPECT_EQ(salvaged.size(), values.size() + 1) << "every row that the index named is there, lost or not";
   EXPECT_EQ(salvaged.at(kSalvageReportKey),
             PreferenceValue(fmt::format("{} {} 1", kept, values.size() - kept)));
   EXPECT_TRUE(log.Saw("is damaged"));
 
   // The new store is sound, and a second opening sets nothing more aside.
-  EXPECT_EQ(Stored(), salvaged);
+  EXPECT_TRUE(Same(Stored(), salvaged));
   EXPECT_FALSE(std::filesystem::exists(file + ".corrupt.1"));
 }
 
@@ -192,7 +208,7 @@ TEST_F(StorageTest, DamageAboveTheLeavesLosesNoRow) {
     std::ofstream(file, std::ios::binary) << damaged;
 
     PreferenceMap salvaged = Stored();
-    if (c.pages == std::vector{kRow} && !salvaged.contains("row_010")) {
+    if (c.pages == std::vector{kRow} && IsLost(salvaged, "row_010")) {
       // That row may be lost, but none other.
       EXPECT_EQ(salvaged.at(kSalvageReportKey), PreferenceValue(fmt::format("{} 1 1", c.values.size() - 1)));
       salvaged["row_010"] = c.values.at("row_010");
@@ -256,9 +272,13 @@ TEST_F(StorageTest, DeletedRowsAreNotBroughtBack) {
     };
     EXPECT_EQ(value("currency_lowBits"), PreferenceValue(kNew));
     EXPECT_EQ(value("currency_highBits"), PreferenceValue(std::int64_t{0}));
-    EXPECT_FALSE(salvaged.contains("row_000"));
+    // A deleted row that the damage leaves in doubt is kept as lost, never with its old value.
+    for (int row = 0; row < 100; ++row) {
+      const std::string key = fmt::format("row_{:03}", row);
+      EXPECT_TRUE(!salvaged.contains(key) || IsLost(salvaged, key)) << key;
+    }
     EXPECT_TRUE(salvaged.contains("row_100") && salvaged.contains("row_299"));
-    EXPECT_EQ(salvaged.size(), 203u);
+    EXPECT_FALSE(IsLost(salvaged, "row_100") || IsLost(salvaged, "row_299"));
   }
 }
 
