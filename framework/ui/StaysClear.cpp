@@ -6,6 +6,7 @@
 
 #include "framework/core/PSGameState.h"
 #include "framework/ui/PSUIManager.h"
+#include "framework/ui/Toasts.h"
 #include "platform/engine/Host.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -85,6 +86,9 @@ void Gather(const Object& object, const Rect& clip, std::vector<Obstacle>& out) 
   }
 }
 
+// Apart, on the screen, from its smaller side: the places that a toast tries lie this far apart.
+float Step(const Rect& screen) { return std::max(std::min(screen.width, screen.height) / kSteps, 1.f); }
+
 float ClampCentre(float centre, float low, float high, float size) {
   return std::clamp(centre, low + size / 2, std::max(high - size / 2, low + size / 2));
 }
@@ -146,7 +150,7 @@ Vec2 StaysClear::BestCentre(const Scene& scene) const {
   const Rect& screen = scene.screen;
   const float gap = kGap * home.width / std::max(object().Size().x, 1.f);
   const Vec2 size = home.Size();
-  const float step = std::max(std::min(screen.width, screen.height) / kSteps, 1.f);
+  const float step = Step(screen);
   const float left = ClampCentre(screen.x, screen.x + gap, screen.Max().x - gap, size.x);
   const float right = ClampCentre(screen.Max().x, screen.x + gap, screen.Max().x - gap, size.x);
   const float bottom = ClampCentre(screen.y, screen.y + gap, screen.Max().y - gap, size.y);
@@ -178,6 +182,41 @@ Vec2 StaysClear::BestCentre(const Scene& scene) const {
     }
   }
   return best;
+}
+
+void LeavesRoomForToast::Arrange() {
+  Object& self = object();
+  const bool landscape = ScreenIsLandscape();
+  Apply(landscape ? where_.landscape : where_.portrait, self.transform);
+  const ToastController* toasts = ToastController::Instance();
+  const Vec2 screen = ScreenSize();
+  const bool here =
+      landscape ? in_.landscape && screen.x < in_.landscapeNarrowerThan * screen.y : in_.portrait;
+  if (!here || !self.parent() || !toasts || !toasts->toastGroup) return;
+
+  // A band of the toast's height, its gap on either side, and one step of the places that it tries, so that
+  // one of them falls wholly within the band.
+  const Object& toast = toasts->toastGroup->object();
+  const Rect toastBounds = toast.WorldBounds();
+  const float gap = kGap * toastBounds.width / std::max(toast.Size().x, 1.f);
+  const float band = toastBounds.height + 2 * gap + Step(Rect::Around({}, screen));
+
+  const Rect bounds = self.WorldBounds();
+  const bool bottom = edge_ == Edge::kBottom;
+  std::optional<float> room;  // Between the edge and the nearest piece beyond it.
+  for (const Handle<Object>& piece : beyond_) {
+    if (!piece || !piece->IsActiveInTree()) continue;
+    const Rect other = piece->WorldBounds();
+    const float apart = bottom ? bounds.y - other.Max().y : other.y - bounds.Max().y;
+    room = std::min(room.value_or(apart), apart);
+  }
+  if (!room || *room >= band) return;
+  // In the parent's units, as the position is; the size is in the piece's own, which its zoom scales.
+  Transform& transform = self.transform;
+  const float given =
+      std::min(band - *room, bounds.height / 2) / std::max(self.parent()->WorldScale().y, 1e-6f);
+  transform.sizeDelta.y -= given / std::max(transform.zoom, 1e-6f);
+  transform.anchoredPosition.y += bottom ? given * (1 - transform.pivot.y) : -given * transform.pivot.y;
 }
 
 }  // namespace Dervanto

@@ -7,6 +7,7 @@
 // A toast never avoids another toast.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "framework/core/Dervanto.h"
@@ -47,6 +48,31 @@ class StaysClear : public Layout {
   Where where_;
   Scene last_;
   Vec2 lastCentre_;
+};
+
+// Places a piece of a screen that is packed so close that a toast would find no room beside it, and gives up
+// as much of it, at one edge, as opens a band where a whole toast can stand between that edge and the nearest
+// of the pieces beyond it. The band follows the toast's own size, which is in other units than the screen's,
+// so that it opens in any shape of window and takes no more than a toast needs.
+class LeavesRoomForToast : public Layout {
+ public:
+  enum class Edge { kBottom, kTop };
+  struct Orientations {
+    bool landscape = true;
+    bool portrait = true;
+    // In landscape, only while the window's width over its height is less than this: a wider window may
+    // leave the room elsewhere.
+    float landscapeNarrowerThan = std::numeric_limits<float>::infinity();
+  };
+  LeavesRoomForToast(const Where& where, Edge edge, Orientations in, std::vector<Handle<Object>> beyond)
+      : where_(where), edge_(edge), in_(in), beyond_(std::move(beyond)) {}
+  void Arrange() override;
+
+ private:
+  Where where_;
+  Edge edge_;
+  Orientations in_;
+  std::vector<Handle<Object>> beyond_;
 };
 
 }  // namespace Dervanto
