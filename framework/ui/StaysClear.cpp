@@ -98,9 +98,18 @@ float ClampCentre(float centre, float low, float high, float size) {
 Rect StaysClear::Footprint(const Object& dialog) { return PiecesBelow(dialog, kDepth); }
 
 void StaysClear::Arrange() {
+  if (!Faded(object())) Place();
+}
+
+bool StaysClear::FindsRoom() {
+  Place();
+  return lastClear_ || last_.faces.empty();
+}
+
+void StaysClear::Place() {
   Object& toast = object();
   Apply(ScreenIsLandscape() ? where_.landscape : where_.portrait, toast.transform);
-  if (!toast.parent() || Faded(toast)) return;
+  if (!toast.parent()) return;
 
   Scene scene{.home = toast.WorldBounds(), .screen = Rect::Around({}, ScreenSize())};
   bool covered = false;  // By a modal dialog, which leaves nothing of the screen beneath to read or press.
@@ -124,6 +133,9 @@ void StaysClear::Arrange() {
   }
   if (!(scene == last_)) {
     lastCentre_ = BestCentre(scene);
+    const Rect place = Rect::Around(lastCentre_, scene.home.Size());
+    lastClear_ = std::ranges::none_of(
+        scene.obstacles, [&](const Obstacle& obstacle) { return Area(place, obstacle.rect) > 0; });
     last_ = std::move(scene);
   }
   const Vec2 here = last_.home.Center();

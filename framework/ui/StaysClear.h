@@ -23,7 +23,12 @@ class KeptInView : public Component {};
 class StaysClear : public Layout {
  public:
   explicit StaysClear(const Where& where) : where_(where) {}
+  // Moves it while it shows.
   void Arrange() override;
+  // Moves it, shown or not, and tells whether it then hides no text and no control, so that a toast that
+  // would can wait unseen for room. Only a dialog, which closes, can hold it back: a screen may stay as long
+  // as the player likes, so with none open it always finds its place, the one that hides the least.
+  bool FindsRoom();
 
   // What a dialog shows: its own pieces and theirs, so a title plate that stands out over the frame counts,
   // but not the rows of a list that its frame clips. Empty when nothing shows.
@@ -43,11 +48,13 @@ class StaysClear : public Layout {
     bool operator==(const Scene&) const = default;
   };
 
+  void Place();
   Vec2 BestCentre(const Scene& scene) const;
 
   Where where_;
   Scene last_;
   Vec2 lastCentre_;
+  bool lastClear_ = true;
 };
 
 // Places a piece of a screen that is packed so close that a toast would find no room beside it, and gives up

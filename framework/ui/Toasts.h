@@ -1,6 +1,8 @@
 // Short notices that go away by themselves, in two independent forms: a dialog, and a panel.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "framework/core/Event.h"
@@ -41,6 +43,9 @@ class ToastController : public Component {
   // The panel created last, or none; without one the other two do nothing.
   static ToastController* Instance();
   static void ShowMessage(const std::string& heading, const std::string& message, Callback onClose = {});
+  // A toast that would hide text or a control of what is open waits unseen, its time not running, until room
+  // appears, and then shows for its full time; toasts asked for meanwhile follow it in order. One showing
+  // when its room goes is set aside so, to show whole again.
   static void ShowToast(const std::string& message, Callback onBegan = {}, Callback onEnded = {});
 
   Handle<CanvasGroup> messageGroup;
@@ -54,14 +59,25 @@ class ToastController : public Component {
   float displayTime = 1.5f;
 
  private:
+  struct Toast {
+    std::string message;
+    Callback onBegan;  // Empty once it has begun.
+    Callback onEnded;
+  };
+
   void OnCreate() override;
   void Start() override;
+  void Update() override;
   void Confirm();
   void FadeMessage(bool in);
+  bool ToastFindsRoom();
+  void ShowNextToast();
 
   Callback messageCloseCallback;
   Tween messageTween;
   Tween toastTween;
+  std::deque<Toast> waitingToasts;
+  std::optional<Toast> shownToast;  // While its tween runs.
 };
 
 }  // namespace Dervanto
