@@ -24,11 +24,25 @@ void ToastNotification::SetTitle(const std::string& value) { ShowText(titleLabel
 void ToastNotification::SetMessage(const std::string& value) { ShowText(messageLabel, value); }
 
 void ToastNotification::Update() {
-  if (closing) return;
+  if (closing || WaitsUnseen()) return;
   displayTimer -= static_cast<float>(DeltaTime());
-  if (displayTimer > 0) return;
+  if (displayTimer <= 0) TimeIsUp();
+}
+
+void ToastNotification::TimeIsUp() {
   closing = true;
   CloseOwnDialog();
+}
+
+bool ToastNotification::WaitsUnseen() {
+  auto* place = object().Get<StaysClear>();
+  const bool waits = place && !place->FindsRoom();
+  if (waits) {
+    object().GetOrAdd<CanvasGroup>().alpha = 0;
+  } else if (auto* group = object().Get<CanvasGroup>()) {
+    group->alpha = 1;
+  }
+  return waits;
 }
 
 ToastNotificationManager* ToastNotificationManager::Instance() {

@@ -11,7 +11,8 @@
 
 namespace Dervanto {
 
-// The content of a dialog that closes itself when its time is up.
+// The content of a dialog that closes itself when its time is up. While an open dialog leaves it no room, it
+// waits unseen and its time stands still.
 class ToastNotification : public DialogContent {
  public:
   Handle<Label> titleLabel;
@@ -25,6 +26,9 @@ class ToastNotification : public DialogContent {
 
  protected:
   void Update() override;
+  virtual void TimeIsUp();
+  // Whether it waits, unseen, for room to show.
+  bool WaitsUnseen();
 };
 
 class ToastNotificationManager : public Component {

@@ -119,7 +119,12 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
   for (const std::string toast : {"ToastNotification", "AchievementToastDialog", "ToastGroup"}) {
     SCOPED_TRACE(toast);
     CloseDialogs();
-    if (toast != "ToastGroup") Open(toast);
+    // The time of a dialog toast stands still while it waits for room, so this lasts out both rounds.
+    const auto open = [&] {
+      Open(toast);
+      FindByType<ToastNotification>()->SetDisplayTime(5);
+    };
+    if (toast != "ToastGroup") open();
     // The line of the panel keeps out of the way only while it shows.
     const auto bounds = [&] {
       if (toast != "ToastGroup") return tools::TopDialog()->WorldBounds();
@@ -135,7 +140,7 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
     }
     Open("PurchaseDialog");
     Wait(0.5);
-    if (toast != "ToastGroup") Open(toast);
+    if (toast != "ToastGroup") open();
     for (int i = 0; const Shape& shape : kShapes) {
       SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
       Resize(shape.width, shape.height);
@@ -234,14 +239,19 @@ TEST_F(LayoutTest, AToastWithNoRoomWaitsUnseenAndKeepsItsOrder) {
   Open("PurchaseDialog");
   Wait(0.6);
   ToastController::ShowToast("two", note("("), note(")"));
+  ToastNotificationManager::Instance()->ShowToastNotification("Notice", "three", "");
   Wait(10);
   EXPECT_EQ(shown(), "");
   EXPECT_EQ(events, "[");
+  EXPECT_EQ(FindByType<ToastNotification>()->object().Get<CanvasGroup>()->alpha, 0);
 
   // Each shows whole, for the time it takes to fade in, stay and fade out, and then the next.
   Tap("Close");
   std::vector<std::pair<std::string, double>> seen;
+  double noticeSeen = 0;
   for (double time = 0; time < 8; time += 0.05) {
+    const Object* notice = driver().Find("ToastNotification");
+    if (notice && notice->Get<CanvasGroup>()->alpha > 0) noticeSeen += 0.05;
     if (const std::string now = shown(); !now.empty()) {
       if (seen.empty() || seen.back().first != now) seen.emplace_back(now, 0);
       seen.back().second += 0.05;
@@ -253,6 +263,9 @@ TEST_F(LayoutTest, AToastWithNoRoomWaitsUnseenAndKeepsItsOrder) {
     EXPECT_EQ(seen[i].first, text);
     EXPECT_NEAR(seen[i++].second, 2.5, 0.1);
   }
+  // The dialog form shows beside them for its own four seconds and its closing, and goes.
+  EXPECT_FALSE(Has("ToastNotification"));
+  EXPECT_NEAR(noticeSeen, 4, 0.5);
   EXPECT_EQ(events, "[]()");
 }
 
