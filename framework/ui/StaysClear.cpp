@@ -202,9 +202,10 @@ void LeavesRoomForToast::Arrange() {
   Apply(landscape ? where_.landscape : where_.portrait, self.transform);
   const ToastController* toasts = ToastController::Instance();
   const Vec2 screen = ScreenSize();
-  const bool here =
-      landscape ? in_.landscape && screen.x < in_.landscapeNarrowerThan * screen.y : in_.portrait;
-  if (!here || !self.parent() || !toasts || !toasts->toastGroup) return;
+  const Edge edge = !landscape                                           ? edges_.portrait
+                    : screen.x < edges_.landscapeNarrowerThan * screen.y ? edges_.landscape
+                                                                         : Edge::kNone;
+  if (edge == Edge::kNone || !self.parent() || !toasts || !toasts->toastGroup) return;
 
   // A band of the toast's height, its gap on either side, and one step of the places that it tries, so that
   // one of them falls wholly within the band.
@@ -214,11 +215,12 @@ void LeavesRoomForToast::Arrange() {
   const float band = toastBounds.height + 2 * gap + Step(Rect::Around({}, screen));
 
   const Rect bounds = self.WorldBounds();
-  const bool bottom = edge_ == Edge::kBottom;
+  const bool bottom = edge == Edge::kBottom;
   std::optional<float> room;  // Between the edge and the nearest piece beyond it.
   for (const Handle<Object>& piece : beyond_) {
     if (!piece || !piece->IsActiveInTree()) continue;
     const Rect other = piece->WorldBounds();
+    if (bottom ? other.Center().y >= bounds.y : other.Center().y <= bounds.Max().y) continue;
     const float apart = bottom ? bounds.y - other.Max().y : other.y - bounds.Max().y;
     room = std::min(room.value_or(apart), apart);
   }

@@ -63,22 +63,22 @@ class StaysClear : public Layout {
 // so that it opens in any shape of window and takes no more than a toast needs.
 class LeavesRoomForToast : public Layout {
  public:
-  enum class Edge { kBottom, kTop };
-  struct Orientations {
-    bool landscape = true;
-    bool portrait = true;
+  enum class Edge { kNone, kBottom, kTop };
+  struct Edges {
+    Edge landscape = Edge::kNone;
+    Edge portrait = Edge::kNone;
     // In landscape, only while the window's width over its height is less than this: a wider window may
     // leave the room elsewhere.
     float landscapeNarrowerThan = std::numeric_limits<float>::infinity();
   };
-  LeavesRoomForToast(const Where& where, Edge edge, Orientations in, std::vector<Handle<Object>> beyond)
-      : where_(where), edge_(edge), in_(in), beyond_(std::move(beyond)) {}
+  // Of `beyond`, only the pieces whose middles lie beyond the edge count.
+  LeavesRoomForToast(const Where& where, Edges edges, std::vector<Handle<Object>> beyond)
+      : where_(where), edges_(edges), beyond_(std::move(beyond)) {}
   void Arrange() override;
 
  private:
   Where where_;
-  Edge edge_;
-  Orientations in_;
+  Edges edges_;
   std::vector<Handle<Object>> beyond_;
 };
 

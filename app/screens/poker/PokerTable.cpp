@@ -54,24 +54,29 @@ void AddCelebration(Object& felt, Image& rays, const TableLayout& layout, VideoP
   table.celebration->pulse = {table.winTitleLabel->object().parent(), table.currentWinLabel->object()};
 }
 
-// The felt is packed close, so a band opens for a toast where the pay table meets what is below it: under the
-// grid of one hand, and above the extra hands when the window is upright and the paytables lie over them.
-// The bands stay clear of the cards and of every read-out. A landscape window as wide as the table is drawn
-// for, or wider, leaves a toast room in the grid's own blank middle.
+// The felt is packed close, so a band opens for a toast where the pay table meets what lies beside it: under
+// the grid of one hand; above the extra hands when the window is upright and the paytables lie over them; and
+// below a crowd of hands, which fills the felt above the paytables in a landscape window. The bands stay
+// clear of the cards and of every read-out. A landscape window as wide as the table is drawn for, or wider,
+// leaves a toast room in the grid's own blank middle.
 void LeaveRoomForToast(Object& felt, VideoPokerScene& table) {
   using Edge = LeavesRoomForToast::Edge;
-  const TableLayout& layout = TableLayout::For(table.HandsPlayed());
+  const int hands = table.HandsPlayed();
+  const TableLayout& layout = TableLayout::For(hands);
   const auto named = [&felt](std::string_view name) { return Handle<Object>(felt.FindChild(name)); };
-  if (table.HandsPlayed() == 1) {
-    Object& paytable = table.paytableView->object();
-    paytable.Add<LeavesRoomForToast>(layout.paytable, Edge::kBottom,
-                                     LeavesRoomForToast::Orientations{.landscapeNarrowerThan = 16 / 9.f},
-                                     std::vector{named("TableHand"), named("Advice"), named("StyleButton")});
+  if (hands == 1) {
+    table.paytableView->object().Add<LeavesRoomForToast>(
+        layout.paytable,
+        LeavesRoomForToast::Edges{
+            .landscape = Edge::kBottom, .portrait = Edge::kBottom, .landscapeNarrowerThan = 16 / 9.f},
+        std::vector{named("TableHand"), named("Advice"), named("StyleButton")});
   } else if (auto* view = dynamic_cast<MultihandPaytableView*>(table.paytableView.Get());
              view && table.handsObject) {
-    table.handsObject->Add<LeavesRoomForToast>(layout.extraHands, Edge::kTop,
-                                               LeavesRoomForToast::Orientations{.landscape = false},
-                                               std::vector{view->leftPaytable, view->rightPaytable});
+    const bool crowd = &layout != &TableLayout::For(2);
+    table.handsObject->Add<LeavesRoomForToast>(
+        layout.extraHands,
+        LeavesRoomForToast::Edges{.landscape = crowd ? Edge::kBottom : Edge::kNone, .portrait = Edge::kTop},
+        std::vector{view->leftPaytable, view->rightPaytable, named("TableHand"), named("Advice")});
   }
 }
 

@@ -174,7 +174,8 @@ TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
                {"PurchaseDialog", {kSquarish, kSquare}},
                {"DailyBonusDialog", {kSquare}},
                {"1", {}},
-               {"10", {}}};
+               {"10", {}},
+               {"100", {}}};
   Begin();
   SetBalance(100'000'000);
   for (const auto& [what, waits] : cases) {
