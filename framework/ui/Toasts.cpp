@@ -37,10 +37,11 @@ void ToastNotification::TimeIsUp() {
 bool ToastNotification::WaitsUnseen() {
   auto* place = object().Get<StaysClear>();
   const bool waits = place && !place->FindsRoom();
-  if (waits) {
-    object().GetOrAdd<CanvasGroup>().alpha = 0;
-  } else if (auto* group = object().Get<CanvasGroup>()) {
-    group->alpha = 1;
+  // Unseen, it takes no presses either, so that what it would lie over stays usable.
+  if (waits != std::exchange(unseen_, waits)) {
+    auto& group = object().GetOrAdd<CanvasGroup>();
+    group.alpha = waits ? 0 : 1;
+    group.blocksRaycasts = !waits;
   }
   return waits;
 }

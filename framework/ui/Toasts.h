@@ -29,6 +29,9 @@ class ToastNotification : public DialogContent {
   virtual void TimeIsUp();
   // Whether it waits, unseen, for room to show.
   bool WaitsUnseen();
+
+ private:
+  bool unseen_ = false;
 };
 
 class ToastNotificationManager : public Component {
