@@ -50,9 +50,9 @@ class ToastController : public Component {
   // The panel created last, or none; without one the other two do nothing.
   static ToastController* Instance();
   static void ShowMessage(const std::string& heading, const std::string& message, Callback onClose = {});
-  // A toast that would hide text or a control of what is open waits unseen, its time not running, until room
-  // appears, and then shows for its full time; toasts asked for meanwhile follow it in order. One showing
-  // when its room goes is set aside so, to show whole again.
+  // A toast that would hide text or a control of an open dialog waits unseen, its time not running, until
+  // room appears, and then shows for its full time; toasts asked for meanwhile follow it in order. One that
+  // is showing when its room goes waits in the same way, first in line, to show whole again.
   static void ShowToast(const std::string& message, Callback onBegan = {}, Callback onEnded = {});
 
   Handle<CanvasGroup> messageGroup;

@@ -163,7 +163,8 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
 
 // A toast comes at any moment, so it must hide nothing that the player reads or presses in what is open: a
 // dialog, or the screen and its HUD, cards and all, while none is. Where a dialog leaves no room of its size,
-// as the store does when its buttons fill a small window, the toast waits unseen; a screen always has room.
+// as the store does when its buttons fill a small window, the toast waits unseen; a table never holds it
+// back.
 TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
   using Shape = std::pair<int, int>;
   constexpr Shape kWide{1280, 720}, kSquarish{960, 720}, kSquare{720, 720}, kUpright{720, 1280};
