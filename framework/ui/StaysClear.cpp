@@ -6,6 +6,7 @@
 
 #include "framework/core/PSGameState.h"
 #include "framework/ui/PSUIManager.h"
+#include "framework/ui/Toasts.h"
 #include "platform/engine/Host.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -85,6 +86,9 @@ void Gather(const Object& object, const Rect& clip, std::vector<Obstacle>& out) 
   }
 }
 
+// Apart, on the screen, from its smaller side: the places that a toast tries lie this far apart.
+float Step(const Rect& screen) { return std::max(std::min(screen.width, screen.height) / kSteps, 1.f); }
+
 float ClampCentre(float centre, float low, float high, float size) {
   return std::clamp(centre, low + size / 2, std::max(high - size / 2, low + size / 2));
 }
@@ -94,9 +98,18 @@ float ClampCentre(float centre, float low, float high, float size) {
 Rect StaysClear::Footprint(const Object& dialog) { return PiecesBelow(dialog, kDepth); }
 
 void StaysClear::Arrange() {
+  if (!Faded(object())) Place();
+}
+
+bool StaysClear::FindsRoom() {
+  Place();
+  return lastClear_ || last_.faces.empty();
+}
+
+void StaysClear::Place() {
   Object& toast = object();
   Apply(ScreenIsLandscape() ? where_.landscape : where_.portrait, toast.transform);
-  if (!toast.parent() || Faded(toast)) return;
+  if (!toast.parent()) return;
 
   Scene scene{.home = toast.WorldBounds(), .screen = Rect::Around({}, ScreenSize())};
   bool covered = false;  // By a modal dialog, which leaves nothing of the screen beneath to read or press.
@@ -120,6 +133,9 @@ void StaysClear::Arrange() {
   }
   if (!(scene == last_)) {
     lastCentre_ = BestCentre(scene);
+    const Rect place = Rect::Around(lastCentre_, scene.home.Size());
+    lastClear_ = std::ranges::none_of(
+        scene.obstacles, [&](const Obstacle& obstacle) { return Area(place, obstacle.rect) > 0; });
     last_ = std::move(scene);
   }
   const Vec2 here = last_.home.Center();
@@ -146,7 +162,7 @@ Vec2 StaysClear::BestCentre(const Scene& scene) const {
   const Rect& screen = scene.screen;
   const float gap = kGap * home.width / std::max(object().Size().x, 1.f);
   const Vec2 size = home.Size();
-  const float step = std::max(std::min(screen.width, screen.height) / kSteps, 1.f);
+  const float step = Step(screen);
   const float left = ClampCentre(screen.x, screen.x + gap, screen.Max().x - gap, size.x);
   const float right = ClampCentre(screen.Max().x, screen.x + gap, screen.Max().x - gap, size.x);
   const float bottom = ClampCentre(screen.y, screen.y + gap, screen.Max().y - gap, size.y);
@@ -178,6 +194,43 @@ Vec2 StaysClear::BestCentre(const Scene& scene) const {
     }
   }
   return best;
+}
+
+void LeavesRoomForToast::Arrange() {
+  Object& self = object();
+  const bool landscape = ScreenIsLandscape();
+  Apply(landscape ? where_.landscape : where_.portrait, self.transform);
+  const ToastController* toasts = ToastController::Instance();
+  const Vec2 screen = ScreenSize();
+  const Edge edge = !landscape                                           ? edges_.portrait
+                    : screen.x < edges_.landscapeNarrowerThan * screen.y ? edges_.landscape
+                                                                         : Edge::kNone;
+  if (edge == Edge::kNone || !self.parent() || !toasts || !toasts->toastGroup) return;
+
+  // A band of the toast's height, its gap on either side, and one step of the places that it tries, so that
+  // one of them falls wholly within the band.
+  const Object& toast = toasts->toastGroup->object();
+  const Rect toastBounds = toast.WorldBounds();
+  const float gap = kGap * toastBounds.width / std::max(toast.Size().x, 1.f);
+  const float band = toastBounds.height + 2 * gap + Step(Rect::Around({}, screen));
+
+  const Rect bounds = self.WorldBounds();
+  const bool bottom = edge == Edge::kBottom;
+  std::optional<float> room;  // Between the edge and the nearest piece beyond it.
+  for (const Handle<Object>& piece : beyond_) {
+    if (!piece || !piece->IsActiveInTree()) continue;
+    const Rect other = piece->WorldBounds();
+    if (bottom ? other.Center().y >= bounds.y : other.Center().y <= bounds.Max().y) continue;
+    const float apart = bottom ? bounds.y - other.Max().y : other.y - bounds.Max().y;
+    room = std::min(room.value_or(apart), apart);
+  }
+  if (!room || *room >= band) return;
+  // In the parent's units, as the position is; the size is in the piece's own, which its zoom scales.
+  Transform& transform = self.transform;
+  const float given =
+      std::min(band - *room, bounds.height / 2) / std::max(self.parent()->WorldScale().y, 1e-6f);
+  transform.sizeDelta.y -= given / std::max(transform.zoom, 1e-6f);
+  transform.anchoredPosition.y += bottom ? given * (1 - transform.pivot.y) : -given * transform.pivot.y;
 }
 
 }  // namespace Dervanto

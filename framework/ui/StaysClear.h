@@ -7,6 +7,7 @@
 // A toast never avoids another toast.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "framework/core/Dervanto.h"
@@ -22,7 +23,12 @@ class KeptInView : public Component {};
 class StaysClear : public Layout {
  public:
   explicit StaysClear(const Where& where) : where_(where) {}
+  // Moves it while it shows.
   void Arrange() override;
+  // Moves it, shown or not, and tells whether it then hides no text and no control, so that a toast that
+  // would can wait unseen for room. Only a dialog, which closes, can hold it back: a screen may stay as long
+  // as the player likes, so with none open it always finds its place, the one that hides the least.
+  bool FindsRoom();
 
   // What a dialog shows: its own pieces and theirs, so a title plate that stands out over the frame counts,
   // but not the rows of a list that its frame clips. Empty when nothing shows.
@@ -42,11 +48,38 @@ class StaysClear : public Layout {
     bool operator==(const Scene&) const = default;
   };
 
+  void Place();
   Vec2 BestCentre(const Scene& scene) const;
 
   Where where_;
   Scene last_;
   Vec2 lastCentre_;
+  bool lastClear_ = true;
+};
+
+// Places a piece of a screen that is packed so close that a toast would find no room beside it, and gives up
+// as much of it, at one edge, as opens a band where a whole toast can stand between that edge and the nearest
+// of the pieces beyond it. The band follows the toast's own size, which is in other units than the screen's,
+// so that it opens in any shape of window and takes no more than a toast needs.
+class LeavesRoomForToast : public Layout {
+ public:
+  enum class Edge { kNone, kBottom, kTop };
+  struct Edges {
+    Edge landscape = Edge::kNone;
+    Edge portrait = Edge::kNone;
+    // In landscape, only while the window's width over its height is less than this: a wider window may
+    // leave the room elsewhere.
+    float landscapeNarrowerThan = std::numeric_limits<float>::infinity();
+  };
+  // Of `beyond`, only the pieces whose middles lie beyond the edge count.
+  LeavesRoomForToast(const Where& where, Edges edges, std::vector<Handle<Object>> beyond)
+      : where_(where), edges_(edges), beyond_(std::move(beyond)) {}
+  void Arrange() override;
+
+ private:
+  Where where_;
+  Edges edges_;
+  std::vector<Handle<Object>> beyond_;
 };
 
 }  // namespace Dervanto

@@ -3,6 +3,7 @@
 #include "framework/core/Single.h"
 #include "framework/ui/OptionalFields.h"
 #include "framework/ui/PSUIManager.h"
+#include "framework/ui/StaysClear.h"
 #include "platform/engine/Clock.h"
 
 namespace Dervanto {
@@ -23,11 +24,26 @@ void ToastNotification::SetTitle(const std::string& value) { ShowText(titleLabel
 void ToastNotification::SetMessage(const std::string& value) { ShowText(messageLabel, value); }
 
 void ToastNotification::Update() {
-  if (closing) return;
+  if (closing || WaitsUnseen()) return;
   displayTimer -= static_cast<float>(DeltaTime());
-  if (displayTimer > 0) return;
+  if (displayTimer <= 0) TimeIsUp();
+}
+
+void ToastNotification::TimeIsUp() {
   closing = true;
   CloseOwnDialog();
+}
+
+bool ToastNotification::WaitsUnseen() {
+  auto* place = object().Get<StaysClear>();
+  const bool waits = place && !place->FindsRoom();
+  // Unseen, it takes no presses either, so that what it would lie over stays usable.
+  if (waits != std::exchange(unseen_, waits)) {
+    auto& group = object().GetOrAdd<CanvasGroup>();
+    group.alpha = waits ? 0 : 1;
+    group.blocksRaycasts = !waits;
+  }
+  return waits;
 }
 
 ToastNotificationManager* ToastNotificationManager::Instance() {
@@ -91,18 +107,51 @@ void ToastController::FadeMessage(bool in) {
 void ToastController::ShowToast(const std::string& message, Callback onBegan, Callback onEnded) {
   ToastController* panel = Instance();
   if (!panel) return;
-  // The toast before is finished whole, so that its fade-out cannot cut this one short.
-  panel->toastTween.Complete();
-  ShowText(panel->toastText, message);
-  if (!panel->toastGroup) return;
+  panel->waitingToasts.push_back({message, std::move(onBegan), std::move(onEnded)});
+  // Toasts already waiting wait for room, which the next frame looks for.
+  if (panel->waitingToasts.size() == 1 && panel->ToastFindsRoom()) return panel->ShowNextToast();
+  // Unseen, the line holds the words that it waits to show, so that it is measured as it will be.
+  if (!panel->toastTween.IsActive()) ShowText(panel->toastText, panel->waitingToasts.front().message);
+}
 
-  CanvasGroup& group = *panel->toastGroup;
-  panel->toastTween = Sequence(group)
-                          .Append(tween::Fade(group, 1, panel->fadeInTime).SetEase(Ease::Linear))
-                          .AppendInterval(panel->displayTime)
-                          .Append(tween::Fade(group, 0, panel->fadeOutTime).SetEase(Ease::Linear));
-  if (onBegan) panel->toastTween.OnStart(std::move(onBegan));
-  if (onEnded) panel->toastTween.OnComplete(std::move(onEnded));
+void ToastController::Update() {
+  if (!toastTween.IsActive()) {
+    if (!waitingToasts.empty() && ToastFindsRoom()) ShowNextToast();
+  } else if (!ToastFindsRoom() && shownToast) {
+    toastTween.Kill();
+    SetGroup(toastGroup, 0, false);
+    waitingToasts.push_front(*std::exchange(shownToast, std::nullopt));
+  }
+}
+
+bool ToastController::ToastFindsRoom() {
+  StaysClear* place = toastGroup ? toastGroup->object().Get<StaysClear>() : nullptr;
+  return !place || place->FindsRoom();
+}
+
+void ToastController::ShowNextToast() {
+  // The toast before is finished whole, so that its fade-out cannot cut this one short.
+  toastTween.Complete();
+  Toast toast = std::move(waitingToasts.front());
+  waitingToasts.pop_front();
+  ShowText(toastText, toast.message);
+  if (!toastGroup) return;
+
+  CanvasGroup& group = *toastGroup;
+  toastTween = Sequence(group)
+                   .Append(tween::Fade(group, 1, fadeInTime).SetEase(Ease::Linear))
+                   .AppendInterval(displayTime)
+                   .Append(tween::Fade(group, 0, fadeOutTime).SetEase(Ease::Linear));
+  toastTween.OnStart(Guard([this] {
+    if (shownToast) {
+      if (const Callback began = std::exchange(shownToast->onBegan, {})) began();
+    }
+  }));
+  toastTween.OnComplete(Guard([this] {
+    if (const std::optional<Toast> ended = std::exchange(shownToast, std::nullopt); ended && ended->onEnded)
+      ended->onEnded();
+  }));
+  shownToast = std::move(toast);
 }
 
 }  // namespace Dervanto

@@ -1,6 +1,8 @@
 // Short notices that go away by themselves, in two independent forms: a dialog, and a panel.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "framework/core/Event.h"
@@ -9,7 +11,8 @@
 
 namespace Dervanto {
 
-// The content of a dialog that closes itself when its time is up.
+// The content of a dialog that closes itself when its time is up. While an open dialog leaves it no room, it
+// waits unseen and its time stands still.
 class ToastNotification : public DialogContent {
  public:
   Handle<Label> titleLabel;
@@ -23,6 +26,12 @@ class ToastNotification : public DialogContent {
 
  protected:
   void Update() override;
+  virtual void TimeIsUp();
+  // Whether it waits, unseen, for room to show.
+  bool WaitsUnseen();
+
+ private:
+  bool unseen_ = false;
 };
 
 class ToastNotificationManager : public Component {
@@ -41,6 +50,9 @@ class ToastController : public Component {
   // The panel created last, or none; without one the other two do nothing.
   static ToastController* Instance();
   static void ShowMessage(const std::string& heading, const std::string& message, Callback onClose = {});
+  // A toast that would hide text or a control of an open dialog waits unseen, its time not running, until
+  // room appears, and then shows for its full time; toasts asked for meanwhile follow it in order. One that
+  // is showing when its room goes waits in the same way, first in line, to show whole again.
   static void ShowToast(const std::string& message, Callback onBegan = {}, Callback onEnded = {});
 
   Handle<CanvasGroup> messageGroup;
@@ -54,14 +66,25 @@ class ToastController : public Component {
   float displayTime = 1.5f;
 
  private:
+  struct Toast {
+    std::string message;
+    Callback onBegan;  // Empty once it has begun.
+    Callback onEnded;
+  };
+
   void OnCreate() override;
   void Start() override;
+  void Update() override;
   void Confirm();
   void FadeMessage(bool in);
+  bool ToastFindsRoom();
+  void ShowNextToast();
 
   Callback messageCloseCallback;
   Tween messageTween;
   Tween toastTween;
+  std::deque<Toast> waitingToasts;
+  std::optional<Toast> shownToast;  // While its tween runs.
 };
 
 }  // namespace Dervanto

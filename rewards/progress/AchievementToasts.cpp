@@ -27,11 +27,6 @@ void AchievementToastDialog::SlideTo(float y, double secondsToDip, double second
                .Append(tween::MoveAnchored(content, {x, y}, secondsFromDip));
 }
 
-void AchievementToastDialog::SetDisplayTime(float time) {
-  scheduledClose_.Cancel();
-  scheduledClose_ = Invoke(time, [this] { Close(); });
-}
-
 void AchievementToastDialog::Close() {
   if (!contentTransform || std::exchange(closing, true)) return;
   SlideTo(defaultAnchorPosition.y, kShortSlide, kLongSlide);
@@ -45,7 +40,6 @@ void AchievementToastDialog::SetBadge(const Sprite& badge) {
 void AchievementToastDialog::OnClick() {
   const Callback action = std::exchange(onClick, {});
   if (!action) return;
-  scheduledClose_.Cancel();
   action();
   Close();
 }

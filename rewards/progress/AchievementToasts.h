@@ -17,7 +17,6 @@ class AchievementToastDialog : public ToastNotification {
   Vec2 defaultAnchorPosition{0, 96};  // Out of sight.
   Callback onClick;
 
-  void SetDisplayTime(float time) override;
   // Slides out, and then closes the dialog.
   virtual void Close();
   virtual void SetCallback(Callback callback) { onClick = std::move(callback); }
@@ -27,12 +26,11 @@ class AchievementToastDialog : public ToastNotification {
 
  protected:
   void Start() override;
-  void Update() override {}  // A scheduled Close takes the place of the countdown.
+  void TimeIsUp() override { Close(); }
 
  private:
   void SlideTo(float y, double secondsToDip, double secondsFromDip);
 
-  Timer scheduledClose_;
   Sequence slide_;
 };
 

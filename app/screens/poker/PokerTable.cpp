@@ -9,6 +9,8 @@
 #include "app/widgets/Celebration.h"
 #include "app/widgets/GameControls.h"
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/ui/StaysClear.h"
+#include "games/videopoker/views/MultihandPaytableView.h"
 
 namespace Dervanto {
 namespace {
@@ -52,6 +54,32 @@ void AddCelebration(Object& felt, Image& rays, const TableLayout& layout, VideoP
   table.celebration->pulse = {table.winTitleLabel->object().parent(), table.currentWinLabel->object()};
 }
 
+// The felt is packed close, so a band opens for a toast where the pay table meets what lies beside it: under
+// the grid of one hand; above the extra hands when the window is upright and the paytables lie over them; and
+// below a crowd of hands, which fills the felt above the paytables in a landscape window. The bands stay
+// clear of the cards and of every read-out. A landscape window as wide as the table is drawn for, or wider,
+// leaves a toast room in the grid's own blank middle.
+void LeaveRoomForToast(Object& felt, VideoPokerScene& table) {
+  using Edge = LeavesRoomForToast::Edge;
+  const int hands = table.HandsPlayed();
+  const TableLayout& layout = TableLayout::For(hands);
+  const auto named = [&felt](std::string_view name) { return Handle<Object>(felt.FindChild(name)); };
+  if (hands == 1) {
+    table.paytableView->object().Add<LeavesRoomForToast>(
+        layout.paytable,
+        LeavesRoomForToast::Edges{
+            .landscape = Edge::kBottom, .portrait = Edge::kBottom, .landscapeNarrowerThan = 16 / 9.f},
+        std::vector{named("TableHand"), named("Advice"), named("StyleButton")});
+  } else if (auto* view = dynamic_cast<MultihandPaytableView*>(table.paytableView.Get());
+             view && table.handsObject) {
+    const bool crowd = &layout != &TableLayout::For(2);
+    table.handsObject->Add<LeavesRoomForToast>(
+        layout.extraHands,
+        LeavesRoomForToast::Edges{.landscape = crowd ? Edge::kBottom : Edge::kNone, .portrait = Edge::kTop},
+        std::vector{view->leftPaytable, view->rightPaytable, named("TableHand"), named("Advice")});
+  }
+}
+
 void AddFelt(Object& canvas, const HudParts& hud, const TableLayout& layout, VideoPokerScene& table) {
   Object& felt = AddObject(canvas, "Felt",
                            {Fill(0, theme::kTopBarHeight, 0, layout.barHeight.x),
@@ -77,6 +105,7 @@ void AddFelt(Object& canvas, const HudParts& hud, const TableLayout& layout, Vid
   addStyle(hud.bar, At(184, 1, 108, 46).From(kLeft), true);
   addStyle(felt, layout.portraitStyle, false);
   AddCelebration(felt, rays, layout, table);
+  LeaveRoomForToast(felt, table);
 }
 
 // One row in landscape. In portrait the bet controls are a row above the two large buttons.

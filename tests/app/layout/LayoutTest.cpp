@@ -119,7 +119,12 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
   for (const std::string toast : {"ToastNotification", "AchievementToastDialog", "ToastGroup"}) {
     SCOPED_TRACE(toast);
     CloseDialogs();
-    if (toast != "ToastGroup") Open(toast);
+    // The time of a dialog toast stands still while it waits for room, so this lasts out both rounds.
+    const auto open = [&] {
+      Open(toast);
+      FindByType<ToastNotification>()->SetDisplayTime(5);
+    };
+    if (toast != "ToastGroup") open();
     // The line of the panel keeps out of the way only while it shows.
     const auto bounds = [&] {
       if (toast != "ToastGroup") return tools::TopDialog()->WorldBounds();
@@ -135,7 +140,7 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
     }
     Open("PurchaseDialog");
     Wait(0.5);
-    if (toast != "ToastGroup") Open(toast);
+    if (toast != "ToastGroup") open();
     for (int i = 0; const Shape& shape : kShapes) {
       SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
       Resize(shape.width, shape.height);
@@ -157,23 +162,24 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
 }
 
 // A toast comes at any moment, so it must hide nothing that the player reads or presses in what is open: a
-// dialog, or the screen and its HUD, cards and all, while none is. Where the window leaves no room of its
-// size for that, it still hides no control and no card, unless, as in the store, controls fill the window.
+// dialog, or the screen and its HUD, cards and all, while none is. Where a dialog leaves no room of its size,
+// as the store does when its buttons fill a small window, the toast waits unseen; a table never holds it
+// back.
 TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
   using Shape = std::pair<int, int>;
   constexpr Shape kWide{1280, 720}, kSquarish{960, 720}, kSquare{720, 720}, kUpright{720, 1280};
   const struct {
     const char* what;  // A dialog, or a table's hand count.
-    std::vector<Shape> clear;
-    bool controlsFill = false;
-  } cases[] = {{"FirstTimeBuyerDialog", {kWide, kSquarish, kSquare, kUpright}},
-               {"PurchaseDialog", {kWide, kUpright}, true},
-               {"DailyBonusDialog", {kWide, kSquarish, kUpright}},
-               {"1", {kWide}},
-               {"10", {kWide, kSquarish}}};
+    std::vector<Shape> waits;
+  } cases[] = {{"FirstTimeBuyerDialog", {}},
+               {"PurchaseDialog", {kSquarish, kSquare}},
+               {"DailyBonusDialog", {kSquare}},
+               {"1", {}},
+               {"10", {}},
+               {"100", {}}};
   Begin();
   SetBalance(100'000'000);
-  for (const auto& [what, clear, controlsFill] : cases) {
+  for (const auto& [what, waits] : cases) {
     SCOPED_TRACE(what);
     CloseDialogs();
     const bool table = std::isdigit(what[0]);
@@ -192,20 +198,18 @@ TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
       Step(3);
       ToastController::ShowToast("Your game is saved again");
       Wait(0.6);
+      const Object& toast = *driver().Find("ToastGroup");
+      const bool shows = toast.Get<CanvasGroup>()->alpha > 0;
+      EXPECT_EQ(shows, std::ranges::find(waits, shape) == waits.end());
       const Object& open = table ? *driver().Find("Game/Canvas") : *tools::TopDialog();
-      std::vector<std::string> hidden, pressed;
+      std::vector<std::string> hidden;
       constexpr std::string_view kOver = " lies over ";
-      for (const std::string& fault : testing::CoverFaults(open, *driver().Find("ToastGroup"))) {
+      for (const std::string& fault : testing::CoverFaults(open, toast)) {
         const std::string path = fault.substr(fault.find(kOver) + kOver.size());
-        if (path.starts_with("Game/Canvas/Overlay/ToastPanel/")) continue;
-        hidden.push_back(path);
-        const Object* piece = driver().Find(path);
-        if (piece && (piece->Get<Selectable>() || piece->Get<CardView>())) pressed.push_back(path);
+        if (!path.starts_with("Game/Canvas/Overlay/ToastPanel/")) hidden.push_back(path);
       }
-      if (std::ranges::find(clear, shape) != clear.end()) {
+      if (shows) {
         EXPECT_EQ(hidden, std::vector<std::string>{});
-      } else if (!controlsFill) {
-        EXPECT_EQ(pressed, std::vector<std::string>{});
       }
       Wait(3);
     }
@@ -214,6 +218,57 @@ TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
     WaitUntil([this] { return CanTap("MenuButton"); });
     TapAndWait("MenuButton");
   }
+}
+
+// A toast that finds no room is not lost and does not run out unseen: it waits, and so do those asked for
+// after it, until what leaves no room closes; then each shows in turn for its full time. One that is showing
+// when such a dialog opens goes too, and comes back whole.
+TEST_F(LayoutTest, AToastWithNoRoomWaitsUnseenAndKeepsItsOrder) {
+  Begin();
+  Resize(720, 720);
+  Step(3);
+  std::string events;
+  const auto note = [&events](std::string event) { return [&events, event] { events += event; }; };
+  const Object& toast = *driver().Find("ToastGroup");
+  const auto shown = [&]() -> std::string {
+    if (toast.Get<CanvasGroup>()->alpha <= 0) return "";
+    return driver().Find("ToastGroup/ToastText")->Get<Label>()->text();
+  };
+
+  ToastController::ShowToast("one", note("["), note("]"));
+  Wait(1);
+  ASSERT_EQ(shown(), "one");
+  Open("PurchaseDialog");
+  Wait(0.6);
+  ToastController::ShowToast("two", note("("), note(")"));
+  ToastNotificationManager::Instance()->ShowToastNotification("Notice", "three", "");
+  Wait(10);
+  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(events, "[");
+  EXPECT_EQ(FindByType<ToastNotification>()->object().Get<CanvasGroup>()->alpha, 0);
+
+  // Each shows whole, for the time it takes to fade in, stay and fade out, and then the next.
+  Tap("Close");
+  std::vector<std::pair<std::string, double>> seen;
+  double noticeSeen = 0;
+  for (double time = 0; time < 8; time += 0.05) {
+    const Object* notice = driver().Find("ToastNotification");
+    if (notice && notice->Get<CanvasGroup>()->alpha > 0) noticeSeen += 0.05;
+    if (const std::string now = shown(); !now.empty()) {
+      if (seen.empty() || seen.back().first != now) seen.emplace_back(now, 0);
+      seen.back().second += 0.05;
+    }
+    Wait(0.05);
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  for (int i = 0; const char* text : {"one", "two"}) {
+    EXPECT_EQ(seen[i].first, text);
+    EXPECT_NEAR(seen[i++].second, 2.5, 0.1);
+  }
+  // The dialog form shows beside them for its own four seconds and its closing, and goes.
+  EXPECT_FALSE(Has("ToastNotification"));
+  EXPECT_NEAR(noticeSeen, 4, 0.5);
+  EXPECT_EQ(events, "[]()");
 }
 
 // A notice must be read, not guessed at: both forms of toast show their text at one size in a window, beside
