@@ -10,8 +10,8 @@
 #include "framework/core/Json.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
-#include "framework/core/StoredValues.h"
 #include "framework/core/PrefsX.h"
+#include "framework/core/StoredValues.h"
 #include "platform/device/storage/SqlitePreferences.h"
 #include "platform/engine/Text.h"
 #include "rewards/bonuses/WelcomeDialog.h"
@@ -46,6 +46,23 @@ class DamagedRecordTest : public testing::GameTest {
   }
 
   void Plant(const engine::PreferenceChanges& changes) { disk->Commit(changes); }
+  // The store's file, with rows written after the player's own, which lie on later pages.
+  std::string FileWithFiller() {
+    engine::PreferenceChanges later;
+    for (int row = 0; row < 300; ++row)
+      later[fmt::format("filler_{:03}", row)] = fmt::format("a value to fill row {:03}", row);
+    Plant(later);
+    disk.reset();
+    return testing::FileContents(StoreFile());
+  }
+  // Puts this in place of the store's file, which the next start opens.
+  void ReplaceStoreFile(const std::string& contents) {
+    disk.reset();
+    std::ofstream(StoreFile(), std::ios::binary) << contents;
+    disk.emplace(StoreFile());
+    storage = &*disk;
+  }
+  std::string StoreFile() const { return folder / "prefs.db"; }
   std::string Aside() { return Prefs().GetString("currency_damaged"); }
   // A check at any time shows no award that might have been shown.
   void CheckAwards() {
@@ -171,21 +188,13 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
 // A page of the file that SQLite can't read loses the rows on it, and nothing else: the player goes on with
 // the balance, is told, and is no new player.
 TEST_F(DamagedRecordTest, ADamagedPageLosesOnlyItsRowsAndThePlayerIsTold) {
-  // Rows written after the player's own lie on later pages.
-  engine::PreferenceChanges later;
-  for (int row = 0; row < 300; ++row)
-    later[fmt::format("filler_{:03}", row)] = fmt::format("a value to fill row {:03}", row);
-  Plant(later);
-  const std::string file = folder / "prefs.db";
-  disk.reset();
-  std::string damaged = testing::FileContents(file);
+  const std::string file = StoreFile();
+  std::string damaged = FileWithFiller();
   constexpr std::size_t kPage = 4096;
   const std::size_t page = damaged.find("a value to fill row 150") / kPage * kPage;
   ASSERT_EQ(damaged.substr(page, kPage).find("currency"), std::string::npos);
   std::fill_n(damaged.begin() + page, kPage, '\xa5');
-  std::ofstream(file, std::ios::binary) << damaged;
-  disk.emplace(file);
-  storage = &*disk;
+  ReplaceStoreFile(damaged);
 
   log.Allow("is damaged");
   Start();
@@ -247,17 +256,9 @@ TEST_F(DamagedRecordTest, ASalvagedBalanceIsNotMigratedAgain) {
 // A damaged file of which nothing at all could be read was still a player's: the player is told, starts
 // again with a new player's balance but without the welcome, and sees the notice before any offer.
 TEST_F(DamagedRecordTest, ASalvageThatKeptNothingIsNoNewPlayer) {
-  engine::PreferenceChanges later;
-  for (int row = 0; row < 300; ++row)
-    later[fmt::format("filler_{:03}", row)] = fmt::format("a value to fill row {:03}", row);
-  Plant(later);
-  const std::string file = folder / "prefs.db";
-  disk.reset();
-  std::string damaged = testing::FileContents(file);
+  std::string damaged = FileWithFiller();
   std::fill(damaged.begin() + 4096, damaged.end(), '\xa5');
-  std::ofstream(file, std::ios::binary) << damaged;
-  disk.emplace(file);
-  storage = &*disk;
+  ReplaceStoreFile(damaged);
 
   log.Allow("is damaged");
   log.Allow("The stored player has no user id");
@@ -282,12 +283,7 @@ TEST_F(DamagedRecordTest, ASalvageThatKeptNothingIsNoNewPlayer) {
 
 // A damaged file that never held a record is a new player's, who is welcomed once told.
 TEST_F(DamagedRecordTest, ADamagedFileThatHeldNoRecordIsANewPlayers) {
-  const std::string file = folder / "prefs.db";
-  disk.reset();
-  std::ofstream(file, std::ios::binary)
-      << "not a database at all, though long enough to have the header of one";
-  disk.emplace(file);
-  storage = &*disk;
+  ReplaceStoreFile("not a database at all, though long enough to have the header of one");
   log.Allow("is damaged");
   host.data.files.erase("remote-config.json");
   greetsAtStart = true;

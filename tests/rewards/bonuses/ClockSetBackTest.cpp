@@ -37,6 +37,15 @@ class ClockSetBackTest : public BonusTest {
       }
     };
     Start();
+    CollectTheDailyAndHourlyBonuses();
+    Open("FirstTimeBuyerDialog");
+    Step();
+    TapAndWait("Close");
+    host.preferences.onCommit = nullptr;
+  }
+
+  // The daily bonus, the hourly one, its speed-up and the hourly one again.
+  void CollectTheDailyAndHourlyBonuses() {
     TapAndWait("DailyBonus");
     Tap("Spin");
     WaitUntil([&] { return CanTap("Collect"); });
@@ -44,10 +53,6 @@ class ClockSetBackTest : public BonusTest {
     TapAndWait("HourlyBonus", 3);
     WatchVideo("HourlyBonus");
     TapAndWait("HourlyBonus", 3);
-    Open("FirstTimeBuyerDialog");
-    Step();
-    TapAndWait("Close");
-    host.preferences.onCommit = nullptr;
   }
 };
 
@@ -150,14 +155,8 @@ TEST_F(ClockSetBackTest, ChangesNoDueTimeForGood) {
     Quit();
     host.preferences.stored = {{"app_rating", std::int64_t{4}}};
     Start();
-    // At noon: the daily bonus, the hourly one, its speed-up and the hourly one again.
-    TapAndWait("DailyBonus");
-    Tap("Spin");
-    WaitUntil([&] { return CanTap("Collect"); });
-    TapAndWait("Collect");
-    TapAndWait("HourlyBonus", 3);
-    WatchVideo("HourlyBonus");
-    TapAndWait("HourlyBonus", 3);
+    // At noon.
+    CollectTheDailyAndHourlyBonuses();
     // At three, with the hourly bonus due again, an offer opens.
     MoveClock(3 * kHour);
     Open("FirstTimeBuyerDialog");
