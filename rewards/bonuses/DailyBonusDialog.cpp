@@ -93,7 +93,10 @@ void DailyBonusDialog::SpinComplete(std::int64_t spinResult) {
 
 void DailyBonusDialog::OfferCollect() {
   const AdManager* ads = AdManager::Instance();
-  const bool canDouble = !doubled_ && ads && ads->CanDoubleDailyBonus() &&
+  // A video's reward marks the stored result doubled before the video ends: it is not offered again.
+  const auto stored = StoredDailyResult();
+  const bool doubled = doubled_ || (stored && stored->doubled);
+  const bool canDouble = !doubled && ads && ads->CanDoubleDailyBonus() &&
                          ads->IsRewardedAdAvailable(AdManager::PlacementName::DOUBLE_DAILY_BONUS);
   ShowControl(collectButton, !canDouble);
   ShowControl(normalCollectButton, canDouble);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/widgets/Wheel.h"
+#include "platform/services/Ads.h"
 #include "rewards/bonuses/BonusTimers.h"
 #include "rewards/bonuses/BonusWheels.h"
 #include "rewards/bonuses/DailyBonusResult.h"
@@ -205,6 +206,9 @@ TEST_F(DailyBonusTest, ADoublingOutlivesAKillInTheVideosDelay) {
   Tap("Double");
   WaitUntil([&] { return CanTap("Confirm"); });
   Tap("Confirm");
+  // The next video may load in that delay: a result already doubled is not offered for doubling again.
+  Service<services::Ads>()->video.availabilityChanged.Emit(true);
+  EXPECT_FALSE(CanTap("Double"));
   KillAndStart();
   EXPECT_EQ(Coins(), kStartingCoins);
   ASSERT_EQ(Dialogs(), Names{"DailyBonusDialog"});
