@@ -129,6 +129,12 @@ void SandboxPurchasing::Confirm(const std::string& transactionId) {
     LogWarning("Could not write {}: purchase {} stays unconfirmed", kFile, transactionId);
 }
 
+std::vector<std::string> SandboxPurchasing::Unconfirmed() const {
+  std::vector<std::string> ids;
+  for (const PaidPurchase& purchase : unconfirmed_) ids.push_back(purchase.transactionId);
+  return ids;
+}
+
 void SandboxPurchasing::DeliverUnconfirmed() {
   if (!running_ || unconfirmed_.empty()) return;
   Post([this] {

@@ -23,6 +23,7 @@ class SandboxPurchasing : public services::Purchasing {
   void Purchase(const std::string& id) override;
   void Confirm(const std::string& transactionId) override;
   void DeliverUnconfirmed() override;
+  std::vector<std::string> Unconfirmed() const override;
 
  private:
   void Connect();

@@ -65,6 +65,8 @@ class Purchasing {
   // Delivers again, through `completed` and on a later frame, each paid purchase not yet confirmed. The shop
   // does so by itself when it starts; the game asks once saving works again.
   virtual void DeliverUnconfirmed() = 0;
+  // The transaction ids of the paid purchases not yet confirmed.
+  virtual std::vector<std::string> Unconfirmed() const = 0;
 
   engine::Signal<const PaidPurchase&> completed;
   // The product is none when the shop does not know it.

@@ -40,9 +40,16 @@ constexpr std::size_t kCreditedKept = 50;
 
 std::vector<std::string> CreditedTransactions() {
   constexpr StoredList credited(kCreditedKey);
-  // A paid purchase is never left uncredited: a damaged record may credit again one whose confirmation a
-  // kill cut short, rather than refuse one that was never credited. The damaged text is kept aside.
-  if (credited.Mend({})) LogError("The record of credited purchases can't be read; it starts again");
+  // A damaged record could have held any purchase that the shop still delivers, since one whose credit was
+  // stored stays unconfirmed until the game has told the shop: those count as credited, so that damage
+  // never pays one twice, and whatever the shop sells from now on is credited as it comes. The damaged text
+  // is kept aside.
+  if (credited.IsDamaged()) {
+    const auto* shop = Service<services::Purchasing>();
+    credited.Mend(shop ? shop->Unconfirmed() : std::vector<std::string>());
+    LogError(
+        "The record of credited purchases can't be read; the purchases still unconfirmed count as credited");
+  }
   return credited.All();
 }
 

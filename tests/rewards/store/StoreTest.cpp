@@ -151,24 +151,40 @@ TEST_F(StoreTest, APurchaseMadeAsSavingFailsIsKeptByTheShopUntilItsCreditIsStore
   }
 }
 
+// Also when the record of what was credited is damaged meanwhile: it could have held what the shop still
+// delivers, and whatever is bought afterwards is credited as ever.
 TEST_F(StoreTest, APurchaseDeliveredAgainAfterItsCreditWasStoredCreditsNothing) {
-  OpenStore();
-  Tap("Package0");
-  // As a kill between the credit's commit and the shop's confirmation leaves it.
-  std::string unconfirmed;
-  host.preferences.onCommit = [&](const PreferenceChanges& changes) {
-    if (changes.contains("currency_lowBits")) unconfirmed = host.data.Read("purchases.json").value_or("");
-  };
-  TapAndWait("Confirm");
-  host.preferences.onCommit = nullptr;
-  Kill();
-  host.data.files["purchases.json"] = unconfirmed;
-  ASSERT_EQ(UnconfirmedPurchases(), 1u);
-  Start();
-  EXPECT_EQ(Coins(), kStartingCoins + 10'000);
-  EXPECT_FALSE(Shows("Credited:"));
-  EXPECT_EQ(UnconfirmedPurchases(), 0u);
-  EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    Forget();
+    OpenStore();
+    Tap("Package0");
+    // As a kill between the credit's commit and the shop's confirmation leaves it.
+    std::string unconfirmed;
+    host.preferences.onCommit = [&](const PreferenceChanges& changes) {
+      if (changes.contains("currency_lowBits")) unconfirmed = host.data.Read("purchases.json").value_or("");
+    };
+    TapAndWait("Confirm");
+    host.preferences.onCommit = nullptr;
+    Kill();
+    host.data.files["purchases.json"] = unconfirmed;
+    if (damaged) host.preferences.stored["credited_purchases"] = std::string("not a list");
+    ASSERT_EQ(UnconfirmedPurchases(), 1u);
+    Start();
+    EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+    EXPECT_FALSE(Shows("Credited:"));
+    EXPECT_EQ(UnconfirmedPurchases(), 0u);
+    EXPECT_EQ(PSPlayer::GetPurchaseTotalCount(), 1);
+
+    CloseDialogs();
+    TapAndWait("BuyCoins");
+    Tap("Package0");
+    TapAndWait("Confirm");
+    EXPECT_EQ(Coins(), kStartingCoins + 20'000);
+  }
+  log.Allow("Corrupt preference file for credited_purchases");
+  log.Allow("The list credited_purchases is damaged");
+  log.Allow("credited purchases can't be read");
 }
 
 TEST_F(StoreTest, AnEditedRecordOfTheShopPaysNoMoreThanTheCatalogue) {
@@ -319,22 +335,17 @@ TEST_F(CreditingTest, RoundsTiesToEvenAndAddsTheTiersExtraCoins) {
   EXPECT_EQ(log.Count("is not credited"), 2);
 }
 
-TEST_F(CreditingTest, EachTransactionIsCreditedOnceAndADamagedRecordOfThemCostsNoPurchase) {
+// However often it is delivered. A damaged record of them is in StoreTest, with the shop that says what it
+// still delivers.
+TEST_F(CreditingTest, EachTransactionIsCreditedOnce) {
   auto& manager = Root().Add<PurchaseManager>();
   Step();
   const PaidPurchase purchase{"t1", {.id = "pack", .payout = {.quantity = 100}, .localizedPrice = 1}};
-  for (const bool damaged : {false, true}) {
-    SCOPED_TRACE(damaged ? "damaged" : "sound");
-    if (damaged) Prefs().SetString("credited_purchases", "not a list");
-    const std::int64_t before = CoinBalance();
-    manager.PurchaseComplete(purchase);
-    manager.PurchaseComplete({purchase.transactionId, purchase.product, true});
-    EXPECT_EQ(CoinBalance() - before, 100);
-  }
-  EXPECT_EQ(log.Count("credited purchases can't be read"), 1);
-  EXPECT_NE(Prefs().GetString("credited_purchases_damaged").find("not a list"), std::string::npos);
-  log.Allow("Corrupt preference file for credited_purchases");
-  log.Allow("The list credited_purchases is damaged");
+  const std::int64_t before = CoinBalance();
+  manager.PurchaseComplete(purchase);
+  manager.PurchaseComplete({purchase.transactionId, purchase.product, true});
+  manager.PurchaseComplete({"t2", purchase.product, false});
+  EXPECT_EQ(CoinBalance() - before, 200);
 }
 
 TEST_F(CreditingTest, AMalformedCatalogueEntryCostsOnlyItself) {
