@@ -25,6 +25,7 @@ struct Action {
   std::uint64_t seed = 1;
   // For a reward given once: what the player tries after the restart to be paid again.
   void (KillEveryCommit::*again)() = nullptr;
+  bool againDrawsAnew = false;
 };
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
@@ -179,6 +180,21 @@ class KillEveryCommit : public KillEveryCommitTest, public WithParamInterface<Ac
     TapAndWait("Double", kVideoSeconds);
     TapAndWait("Confirm", 3);
   }
+  // The wheel turns again only once a day; a result that waited was collected on the restart.
+  void CollectDailyBonusAgain() {
+    if (DailyWheelTurnsAgain()) CollectDailyBonus();
+  }
+  void DoubleDailyBonusAgain() {
+    if (DailyWheelTurnsAgain()) DoubleDailyBonus();
+  }
+  bool DailyWheelTurnsAgain() {
+    CloseDialogs();
+    if (!CanTap("DailyBonus")) return false;
+    TapAndWait("DailyBonus");
+    const bool turns = CanTap("Spin");
+    CloseDialogs();
+    return turns;
+  }
   void CollectWelcomeGift() { TapAndWait("Collect", 3); }
   void Buy() {
     TapAndWait("BuyCoins");
@@ -224,7 +240,8 @@ TEST_P(KillEveryCommit, KeepsEveryCoinAndEveryOutcomeShown) {
                             [&] {
                               if (action.resume) (this->*action.resume)();
                             },
-                        .again = again});
+                        .again = again,
+                        .againDrawsAnew = action.againDrawsAnew});
 }
 
 using K = KillEveryCommit;
@@ -242,8 +259,10 @@ const Action kActions[] = {
      &K::CollectFromReminderAgain},
     {"HourlyDoubledByVideo", &K::HourlyReminder, &K::DoubleFromReminder, &K::CollectWhatWaits, false, 1,
      &K::DoubleFromReminderAgain},
-    {"DailyWheel", &K::InTheLobby, &K::CollectDailyBonus, &K::CollectWhatWaits, false, 2},
-    {"DailyWheelDoubledByVideo", &K::InTheLobby, &K::DoubleDailyBonus, &K::CollectWhatWaits, false, 2},
+    {"DailyWheel", &K::InTheLobby, &K::CollectDailyBonus, &K::CollectWhatWaits, false, 2,
+     &K::CollectDailyBonusAgain, true},
+    {"DailyWheelDoubledByVideo", &K::InTheLobby, &K::DoubleDailyBonus, &K::CollectWhatWaits, false, 2,
+     &K::DoubleDailyBonusAgain, true},
     {"WelcomeGift", &K::Greeted, &K::CollectWelcomeGift, &K::CollectWhatWaits, true},
     {"Purchase", &K::InTheLobby, &K::Buy, &K::ExpectNoPurchaseUnconfirmed},
     {"PurchaseAsTheDiskFills", &K::ChoosingAPackage, &K::BuyAsTheDiskFills, &K::ExpectNoPurchaseUnconfirmed},

@@ -114,8 +114,12 @@ void KillEveryCommitTest::KillAfterEveryCommit(const PlayerAction& action) {
         << "The restart comes to " << restarted << "; " << path;
     if (restarted == worth.front()) {
       // Nothing of the reward survived the kill, so nothing may mark it as given either.
-      EXPECT_TRUE(ends != worth.front() && std::find(worth.begin() + 1, worth.end(), ends) != worth.end())
-          << "Tried again after the restart, the reward ends at " << ends << " rather than paid; " << path;
+      const bool paid =
+          action.againDrawsAnew
+              ? ends > worth.front()
+              : ends != worth.front() && std::find(worth.begin() + 1, worth.end(), ends) != worth.end();
+      EXPECT_TRUE(paid) << "Tried again after the restart, the reward ends at " << ends
+                        << " rather than paid; " << path;
     } else {
       EXPECT_EQ(ends, restarted) << "Tried again after the restart, the reward is paid a second time; "
                                  << path;

@@ -39,6 +39,9 @@ struct PlayerAction {
   // After `resume`, for an action that pays a reward once: the player tries it again, as far as the game
   // still offers it. Without it, the restart is not played on.
   std::function<void()> again;
+  // The reward is drawn when it is given, as the daily wheel's wedge is: tried again after a kill that left
+  // nothing of it stored, it may pay another amount, never shown before.
+  bool againDrawsAnew = false;
   // Commits the action must make at least; an action that saves nothing tests nothing.
   int leastCommits = 1;
 };
