@@ -12,6 +12,7 @@
 #include "app/widgets/StoreButtons.h"
 #include "framework/ui/Buttons.h"
 #include "framework/ui/Hud.h"
+#include "framework/ui/StaysClear.h"
 #include "games/videopoker/lobby/VideoPokerLobby.h"
 #include "games/videopoker/lobby/VideoPokerStates.h"
 
@@ -39,6 +40,8 @@ constexpr BarPlaces kWithoutVideo{
 };
 
 // In the top bar in landscape, and in a row of their own below it in portrait.
+constexpr Where kKenoPagePlace{Fill(24, 152, 24, 118), Fill(16, 272, 16, 222)};
+constexpr Where kPokerPagePlace{Fill(24, 152, 24, 118), Fill(16, 210, 16, 222)};
 constexpr Where kProfilePlace{At(236, -34, 236, 56).From(kTopLeft), At(134, -106, 236, 56).From(kTopLeft)};
 constexpr Where kPromoPlace{At(456, -34, 152, 52).From(kTopLeft), At(296, -108, 52, 52).From(kTopLeft)};
 constexpr Where kGiftsPlace{At(-412, -34, 52, 52).From(kTopRight), At(-44, -106, 56, 56).From(kTopRight)};
@@ -88,7 +91,12 @@ void FollowTheGames(Toggle& kenoTab, Toggle& pokerTab) {
   Hub::KenoState().Subscribe(kenoTab, turnOn(kenoTab));
 }
 
-void AddTabs(Object& screen) {
+struct Pages {
+  Object& keno;
+  Object& poker;
+};
+
+Pages AddTabs(Object& screen) {
   auto& tabs = screen.Add<ToggleGroup>();
   Toggle& kenoTab =
       theme::Tab(screen, "KenoTab", "KENO", tabs,
@@ -98,12 +106,12 @@ void AddTabs(Object& screen) {
                  {At(346, -113, 220, 54).From(kTopLeft), Across(At(175, -170, 338, 56).From(kTop), 720)});
 
   Object& keno = AddObject(screen, "Keno");
-  Object& kenoPage = AddObject(keno, "KenoPage", {Fill(24, 152, 24, 118), Fill(16, 272, 16, 222)});
+  Object& kenoPage = AddObject(keno, "KenoPage", kKenoPagePlace);
   Object& kenoToolbar = AddObject(keno, "KenoToolbar",
                                   {At(-224, -113, 400, 54).From(kTopRight), At(0, -236, 400, 54).From(kTop)});
   BuildKenoTab(kenoPage, kenoToolbar);
 
-  Object& poker = AddObject(screen, "PokerPage", {Fill(24, 152, 24, 118), Fill(16, 210, 16, 222)});
+  Object& poker = AddObject(screen, "PokerPage", kPokerPagePlace);
   BuildPokerTab(poker);
   poker.SetActive(false);
 
@@ -111,9 +119,10 @@ void AddTabs(Object& screen) {
   kenoTab.onValueChanged.Listen(keno, &Object::SetActive);
   pokerTab.onValueChanged.Listen(poker, &Object::SetActive);
   FollowTheGames(kenoTab, pokerTab);
+  return {kenoPage, poker};
 }
 
-void AddBonusBar(Object& screen) {
+std::vector<Handle<Object>> AddBonusBar(Object& screen) {
   Object& bar = theme::BottomBar(screen);
   // Placed by the bar alone, which knows whether the video button shows.
   constexpr Placement kUnplaced = At(0, 0);
@@ -132,6 +141,17 @@ void AddBonusBar(Object& screen) {
       if (object) Place(*object, landscape ? where.landscape : where.portrait);
     }
   });
+  return {bet, daily, hourly, video, deal};
+}
+
+// The tiles fill the page down to the bonus bar, so each page gives up a band above the bar where a toast
+// can stand without hiding a tile or a bonus, in every shape of window. The tiles' text keeps its size: only
+// the tiles grow shorter.
+void LeaveRoomForToast(const Pages& pages, const std::vector<Handle<Object>>& bar) {
+  using Edge = LeavesRoomForToast::Edge;
+  constexpr LeavesRoomForToast::Edges kAboveTheBar{.landscape = Edge::kBottom, .portrait = Edge::kBottom};
+  pages.keno.Add<LeavesRoomForToast>(kKenoPagePlace, kAboveTheBar, bar);
+  pages.poker.Add<LeavesRoomForToast>(kPokerPagePlace, kAboveTheBar, bar);
 }
 
 }  // namespace
@@ -140,8 +160,8 @@ void InstallLobby(const Scene& scene) {
   Object& screen = scene.AddScreen("Lobby");
   screen.Add<VideoPokerMenuScene>().selectSound = screen.Add<AudioSource>("select");
   theme::Backdrop(screen);
-  AddTabs(screen);
-  AddBonusBar(screen);
+  const Pages pages = AddTabs(screen);
+  LeaveRoomForToast(pages, AddBonusBar(screen));
 
   Object& hud = AddLobbyHud(scene);
   Object& credits = theme::Well(screen, "CreditsBox", kCreditsPlace);

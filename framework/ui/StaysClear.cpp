@@ -97,8 +97,13 @@ float ClampCentre(float centre, float low, float high, float size) {
 
 Rect StaysClear::Footprint(const Object& dialog) { return PiecesBelow(dialog, kDepth); }
 
+// Unseen, it still takes its placement's size, which a band kept open for it goes by.
 void StaysClear::Arrange() {
-  if (!Faded(object())) Place();
+  if (!Faded(object())) {
+    Place();
+  } else {
+    Apply(ScreenIsLandscape() ? where_.landscape : where_.portrait, object().transform);
+  }
 }
 
 bool StaysClear::FindsRoom() {

@@ -168,27 +168,35 @@ TEST_F(LayoutTest, AToastLeavesTheLargestDialogInView) {
 TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
   using Shape = std::pair<int, int>;
   constexpr Shape kWide{1280, 720}, kSquarish{960, 720}, kSquare{720, 720}, kUpright{720, 1280};
-  const struct {
-    const char* what;  // A dialog, or a table's hand count.
+  struct Case {
+    std::string what;  // A dialog, a lobby tab, Home, or a table's hand count.
     std::vector<Shape> waits;
-  } cases[] = {{"FirstTimeBuyerDialog", {}},
-               {"PurchaseDialog", {kSquarish, kSquare}},
-               {"DailyBonusDialog", {kSquare}},
-               {"1", {}},
-               {"10", {}},
-               {"100", {}}};
+  };
+  std::vector<Case> cases{{"FirstTimeBuyerDialog", {}},
+                          {"PurchaseDialog", {kSquarish, kSquare}},
+                          {"DailyBonusDialog", {kSquare}},
+                          {"KenoTab", {}},
+                          {"PokerTab", {}},
+                          {"Home", {}}};
+  for (const char* hands : {"1", "10", "100"}) cases.push_back({hands, {}});
   Begin();
   SetBalance(100'000'000);
   for (const auto& [what, waits] : cases) {
     SCOPED_TRACE(what);
     CloseDialogs();
     const bool table = std::isdigit(what[0]);
+    const bool screen = table || what == "Home" || what.ends_with("Tab");
     if (table) {
       Tap("PokerTab");
       Tap(what);
       TapAndWait(AllVariants().front().templateName, 3);
       CloseDialogs();
       TapAndWait("DealButton", 3);
+    } else if (what == "Home") {
+      TapAndWait("HomeButton", 3);
+      CloseDialogs();
+    } else if (screen) {
+      TapAndWait(what);
     } else {
       Open(what);
     }
@@ -201,7 +209,7 @@ TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
       const Object& toast = *driver().Find("ToastGroup");
       const bool shows = toast.Get<CanvasGroup>()->alpha > 0;
       EXPECT_EQ(shows, std::ranges::find(waits, shape) == waits.end());
-      const Object& open = table ? *driver().Find("Game/Canvas") : *tools::TopDialog();
+      const Object& open = screen ? *driver().Find("Game/Canvas") : *tools::TopDialog();
       std::vector<std::string> hidden;
       constexpr std::string_view kOver = " lies over ";
       for (const std::string& fault : testing::CoverFaults(open, toast)) {
@@ -213,10 +221,13 @@ TEST_F(LayoutTest, AToastHidesNothingOfWhatIsOpen) {
       }
       Wait(3);
     }
-    if (!table) continue;
-    TapAndWait("DealButton", 3);
-    WaitUntil([this] { return CanTap("MenuButton"); });
-    TapAndWait("MenuButton");
+    if (what == "Home") {
+      TapAndWait("CardRoomButton", 3);
+    } else if (table) {
+      TapAndWait("DealButton", 3);
+      WaitUntil([this] { return CanTap("MenuButton"); });
+      TapAndWait("MenuButton");
+    }
   }
 }
 
