@@ -210,7 +210,9 @@ void LeavesRoomForToast::Arrange() {
   const Edge edge = !landscape                                           ? edges_.portrait
                     : screen.x < edges_.landscapeNarrowerThan * screen.y ? edges_.landscape
                                                                          : Edge::kNone;
-  if (edge == Edge::kNone || !self.parent() || !toasts || !toasts->toastGroup) return;
+  // The band opens only while a toast needs it, so that the screen keeps its whole layout the rest of the
+  // time: what lies beyond the edge makes way for the toast, as it comes, and takes the room back after.
+  if (edge == Edge::kNone || !self.parent() || !toasts || !toasts->toastGroup || !toasts->HasToast()) return;
 
   // A band of the toast's height, its gap on either side, and one step of the places that it tries, so that
   // one of them falls wholly within the band.

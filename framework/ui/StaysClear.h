@@ -60,7 +60,8 @@ class StaysClear : public Layout {
 // Places a piece of a screen that is packed so close that a toast would find no room beside it, and gives up
 // as much of it, at one edge, as opens a band where a whole toast can stand between that edge and the nearest
 // of the pieces beyond it. The band follows the toast's own size, which is in other units than the screen's,
-// so that it opens in any shape of window and takes no more than a toast needs.
+// so that it opens in any shape of window and takes no more than a toast needs. It is open only while a
+// toast shows or waits; the rest of the time the piece has its whole place.
 class LeavesRoomForToast : public Layout {
  public:
   enum class Edge { kNone, kBottom, kTop };

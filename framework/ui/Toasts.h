@@ -54,6 +54,8 @@ class ToastController : public Component {
   // room appears, and then shows for its full time; toasts asked for meanwhile follow it in order. One that
   // is showing when its room goes waits in the same way, first in line, to show whole again.
   static void ShowToast(const std::string& message, Callback onBegan = {}, Callback onEnded = {});
+  // Whether a toast shows, fading in or out, or waits to.
+  bool HasToast() const { return toastTween.IsActive() || !waitingToasts.empty(); }
 
   Handle<CanvasGroup> messageGroup;
   Handle<Label> messageHeadingText;
