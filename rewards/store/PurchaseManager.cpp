@@ -38,17 +38,19 @@ PurchaseState& State() { return PerGame<PurchaseState>(); }
 constexpr char kCreditedKey[] = "credited_purchases";
 constexpr std::size_t kCreditedKept = 50;
 
-std::vector<std::string> CreditedTransactions() {
+std::vector<std::string> CreditedTransactions(const PaidPurchase& delivered) {
   constexpr StoredList credited(kCreditedKey);
-  // A damaged record could have held any purchase that the shop still delivers, since one whose credit was
-  // stored stays unconfirmed until the game has told the shop: those count as credited, so that damage
-  // never pays one twice, and whatever the shop sells from now on is credited as it comes. The damaged text
-  // is kept aside.
+  // A damaged record could have held any purchase that the shop delivers again, since one whose credit was
+  // stored stays unconfirmed until the game has told the shop: those count as credited, so that damage never
+  // pays one twice. A purchase delivered for the first time was never credited, and is. So is whatever the
+  // shop sells from now on. The damaged text is kept aside.
   if (credited.IsDamaged()) {
     const auto* shop = Service<services::Purchasing>();
-    credited.Mend(shop ? shop->Unconfirmed() : std::vector<std::string>());
+    std::vector<std::string> couldHold = shop ? shop->Unconfirmed() : std::vector<std::string>();
+    if (!delivered.redelivered) std::erase(couldHold, delivered.transactionId);
+    credited.Mend(couldHold);
     LogError(
-        "The record of credited purchases can't be read; the purchases still unconfirmed count as credited");
+        "The record of credited purchases can't be read; the purchases delivered again count as credited");
   }
   return credited.All();
 }
@@ -99,7 +101,7 @@ void PurchaseManager::PurchaseComplete(const PaidPurchase& purchase) {
   const std::string& transaction = purchase.transactionId;
   const bool earlierRun = purchase.redelivered && !State().deliveredThisRun.contains(transaction);
   State().deliveredThisRun.insert(transaction);
-  std::vector<std::string> credited = CreditedTransactions();
+  std::vector<std::string> credited = CreditedTransactions(purchase);
   if (std::ranges::count(credited, transaction)) {
     LogInfo("Purchase {} of {} is credited already", transaction, product.id);
     // The shop hears of it again only once the credit is stored, which a failing store may still delay.

@@ -187,6 +187,21 @@ TEST_F(StoreTest, APurchaseDeliveredAgainAfterItsCreditWasStoredCreditsNothing) 
   log.Allow("credited purchases can't be read");
 }
 
+// A purchase that the shop delivers for the first time was never credited, whatever the record of credited
+// ones says.
+TEST_F(StoreTest, ANewPurchaseIsCreditedOverADamagedRecordOfCreditedOnes) {
+  host.preferences.stored["credited_purchases"] = std::string("not a list");
+  OpenStore();
+  Tap("Package0");
+  TapAndWait("Confirm");
+  EXPECT_EQ(Coins(), kStartingCoins + 10'000);
+  EXPECT_EQ(Dialogs().back(), "PurchaseCompleteDialog");
+  EXPECT_EQ(UnconfirmedPurchases(), 0u);
+  log.Allow("Corrupt preference file for credited_purchases");
+  log.Allow("The list credited_purchases is damaged");
+  log.Allow("credited purchases can't be read");
+}
+
 TEST_F(StoreTest, AnEditedRecordOfTheShopPaysNoMoreThanTheCatalogue) {
   Start();
   Kill();
