@@ -92,9 +92,10 @@ void PSApplication::OnCreate() {
     const bool salvaged = report && (report->players || Prefs().All().size() > 1);
     // A mark of the migration that was lost with a damaged page would have the balance multiplied again.
     if (salvaged) WriteMark(batch, kCoinsMigratedKey);
-    // A balance of which not one half could be read is as lost as one that is gone.
-    if (salvaged && (!PrefsX::HasKey(Config::PreferenceCurrencyName) ||
-                     !PrefsX::TryGetLong(Config::PreferenceCurrencyName))) {
+    // A balance whose low half was not kept is lost, since the high half alone is almost always 0.
+    const auto low = Prefs().All().find(fmt::format("{}_lowBits", Config::PreferenceCurrencyName));
+    const bool lowKept = low != Prefs().All().end() && std::holds_alternative<std::int64_t>(low->second);
+    if (salvaged && !lowKept) {
       // A player with nothing can't play, and one who deleted the game's folder would start with as much:
       // the balance starts again as a new player's, without what a first session gives.
       Prefs().SetInt(kBalanceLostKey, 1);

@@ -241,6 +241,17 @@ TEST_F(DamagedRecordTest, ASalvagedPlayerIsNeverNew) {
   EXPECT_EQ(Coins(), 70);
 }
 
+// A balance whose low half is lost is lost, though its high half, almost always 0, was kept.
+TEST_F(DamagedRecordTest, ASalvagedBalanceWithoutItsLowHalfStartsAgain) {
+  Plant({{"currency_lowBits", std::numeric_limits<double>::quiet_NaN()},
+         {"currency_highBits", std::int64_t{0}},
+         {"salvaged_store", "40 1 1"s}});
+  Start();
+  EXPECT_TRUE(Shows("Your balance could not be read, so it starts again at"));
+  EXPECT_EQ(Coins(), AppSpecificConstants::AppStartingCurrency);
+  EXPECT_GT(PSPlayer::Instance().GetSessionCount(), 1);
+}
+
 // The mark that an older version's balance was turned into cents may be lost while the balance is kept:
 // the balance is not multiplied again.
 TEST_F(DamagedRecordTest, ASalvagedBalanceIsNotMigratedAgain) {
