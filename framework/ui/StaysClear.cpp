@@ -7,6 +7,7 @@
 #include "framework/core/PSGameState.h"
 #include "framework/ui/PSUIManager.h"
 #include "framework/ui/Toasts.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Host.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -28,6 +29,8 @@ constexpr float kFaceWeight = 0.01f;
 constexpr float kInkHeight = 0.8f;
 // The places that it tries, across the smaller side of the screen.
 constexpr float kSteps = 64;
+// How long a band takes to open or close, in real seconds: quicker than a toast fades in.
+constexpr float kBandSeconds = 0.3f;
 
 Rect Union(const Rect& a, const Rect& b) {
   if (a.IsEmpty()) return b;
@@ -211,8 +214,10 @@ void LeavesRoomForToast::Arrange() {
                     : screen.x < edges_.landscapeNarrowerThan * screen.y ? edges_.landscape
                                                                          : Edge::kNone;
   // The band opens only while a toast needs it, so that the screen keeps its whole layout the rest of the
-  // time: what lies beyond the edge makes way for the toast, as it comes, and takes the room back after.
-  if (edge == Edge::kNone || !self.parent() || !toasts || !toasts->toastGroup || !toasts->HasToast()) return;
+  // time: what lies beyond the edge makes way for the toast as it fades in, and takes the room back after.
+  const float step = static_cast<float>(RealDeltaTime()) / kBandSeconds;
+  open_ = std::clamp(open_ + (toasts && toasts->HasToast() ? step : -step), 0.f, 1.f);
+  if (edge == Edge::kNone || !self.parent() || !toasts || !toasts->toastGroup || open_ <= 0) return;
 
   // A band of the toast's height, its gap on either side, and one step of the places that it tries, so that
   // one of them falls wholly within the band.
@@ -234,8 +239,9 @@ void LeavesRoomForToast::Arrange() {
   if (!room || *room >= band) return;
   // In the parent's units, as the position is; the size is in the piece's own, which its zoom scales.
   Transform& transform = self.transform;
+  const float eased = open_ * (2 - open_);
   const float given =
-      std::min(band - *room, bounds.height / 2) / std::max(self.parent()->WorldScale().y, 1e-6f);
+      eased * std::min(band - *room, bounds.height / 2) / std::max(self.parent()->WorldScale().y, 1e-6f);
   transform.sizeDelta.y -= given / std::max(transform.zoom, 1e-6f);
   transform.anchoredPosition.y += bottom ? given * (1 - transform.pivot.y) : -given * transform.pivot.y;
 }

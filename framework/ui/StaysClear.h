@@ -61,7 +61,8 @@ class StaysClear : public Layout {
 // as much of it, at one edge, as opens a band where a whole toast can stand between that edge and the nearest
 // of the pieces beyond it. The band follows the toast's own size, which is in other units than the screen's,
 // so that it opens in any shape of window and takes no more than a toast needs. It is open only while a
-// toast shows or waits; the rest of the time the piece has its whole place.
+// toast shows or waits, and opens and closes smoothly, so that the rest of the time the piece has its whole
+// place and nothing jumps when a toast comes.
 class LeavesRoomForToast : public Layout {
  public:
   enum class Edge { kNone, kBottom, kTop };
@@ -81,6 +82,7 @@ class LeavesRoomForToast : public Layout {
   Where where_;
   Edges edges_;
   std::vector<Handle<Object>> beyond_;
+  float open_ = 0;  // How far the band is open, from 0 to 1.
 };
 
 }  // namespace Dervanto
