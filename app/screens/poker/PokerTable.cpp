@@ -57,8 +57,7 @@ void AddCelebration(Object& felt, Image& rays, const TableLayout& layout, VideoP
 // The felt is packed close, so a band opens for a toast where the pay table meets what lies beside it: under
 // the grid of one hand; above the extra hands when the window is upright and the paytables lie over them; and
 // below a crowd of hands, which fills the felt above the paytables in a landscape window. The bands stay
-// clear of the cards and of every read-out. A landscape window as wide as the table is drawn for, or wider,
-// leaves a toast room in the grid's own blank middle.
+// clear of the cards and of every read-out.
 void LeaveRoomForToast(Object& felt, VideoPokerScene& table) {
   using Edge = LeavesRoomForToast::Edge;
   const int hands = table.HandsPlayed();
@@ -66,9 +65,7 @@ void LeaveRoomForToast(Object& felt, VideoPokerScene& table) {
   const auto named = [&felt](std::string_view name) { return Handle<Object>(felt.FindChild(name)); };
   if (hands == 1) {
     table.paytableView->object().Add<LeavesRoomForToast>(
-        layout.paytable,
-        LeavesRoomForToast::Edges{
-            .landscape = Edge::kBottom, .portrait = Edge::kBottom, .landscapeNarrowerThan = 16 / 9.f},
+        layout.paytable, LeavesRoomForToast::Edges{.landscape = Edge::kBottom, .portrait = Edge::kBottom},
         std::vector{named("TableHand"), named("Advice"), named("StyleButton")});
   } else if (auto* view = dynamic_cast<MultihandPaytableView*>(table.paytableView.Get());
              view && table.handsObject) {
