@@ -11,7 +11,8 @@
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/Owned.h"
-#include "platform/device/storage/PageScan.h"
+#include "platform/device/storage/Salvage.h"
+#include "platform/device/storage/SqliteRows.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SalvageReport.h"
 
@@ -19,8 +20,6 @@ namespace device {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
 struct SqliteError : std::runtime_error {
   SqliteError(int code, const std::string& text) : std::runtime_error(text), code(code) {}
@@ -31,28 +30,6 @@ struct SqliteError : std::runtime_error {
   }
   int code;
 };
-
-std::string TextAt(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
-}
-
-// A stored value of whatever type: a BLOB reads as the text of its bytes and a NULL as a NaN.
-engine::PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
-  switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER:
-      return std::int64_t{sqlite3_column_int64(row, column)};
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(row, column);
-    case SQLITE_NULL:
-      // The game writes no NULL (SQLite stores a NaN as one, which is how it reads back). A key that holds
-      // one is damaged, not absent: a mark whose presence says that something was done must still say so.
-      return std::numeric_limits<double>::quiet_NaN();
-    default:
-      // The game writes no blobs; one written by something else is read as the text of its bytes.
-      return TextAt(row, column);
-  }
-}
 
 int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
   return sqlite3_bind_int64(statement, index, value);
@@ -96,104 +73,6 @@ std::string CopyAside(const std::string& file) {
     if (fs::exists(file + suffix)) fs::copy_file(file + suffix, aside + suffix);
   }
   return aside;
-}
-
-// Every row of a damaged store that can still be read. SQLite stops a scan at the first page that it can't
-// read, so the table is read from both ends towards the damage, and then each key that the key index still
-// names is looked up on its own: a damaged page of the table loses only the rows on it, and a damaged page
-// of the index loses nothing. Every read through SQL starts at page 1 and the table's root, so the rows
-// that those reads miss are then looked for on the pages themselves.
-struct Salvaged {
-  engine::PreferenceMap rows;
-  std::int64_t lost = 0;
-  std::set<std::string> missing;  // The keys of the rows lost.
-  bool players = false;
-};
-
-// What a store that was never written takes: its schema, and the roots of its empty table and index.
-constexpr std::uintmax_t kUnwrittenStore = 3 * 4096;
-
-void ReadThroughSql(const std::string& file, engine::PreferenceMap& rows, std::set<std::string>& missing);
-
-Salvaged Salvage(const std::string& file) {
-  Salvaged salvaged;
-  std::set<std::string> missing;
-  ReadThroughSql(file, salvaged.rows, missing);
-  ScannedRows scanned = ScanPages(file);
-  for (auto& [key, value] : scanned.rows) {
-    if (salvaged.rows.try_emplace(key, std::move(value)).second) missing.erase(key);
-  }
-  for (const std::string& key : scanned.doubtful) {
-    if (!salvaged.rows.contains(key)) missing.insert(key);
-  }
-  salvaged.lost = static_cast<std::int64_t>(missing.size());
-  salvaged.missing = missing;
-  std::error_code unknown;
-  const auto size = [&](const std::string& path) {
-    const std::uintmax_t bytes = fs::file_size(path, unknown);
-    return unknown ? 0 : bytes;
-  };
-  salvaged.players = !salvaged.rows.empty() || !missing.empty() || scanned.anyRow ||
-                     size(file) > kUnwrittenStore || size(file + "-wal") > kUnwrittenStore;
-  return salvaged;
-}
-
-// The rows that SQLite can still read, and the keys that the index names of which it can't read the row.
-// A file that can't be opened at all yields nothing.
-void ReadThroughSql(const std::string& file, engine::PreferenceMap& rows, std::set<std::string>& missing) {
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const Owned<sqlite3, sqlite3_close> database(opened);
-  if (result != SQLITE_OK) return;
-  const auto prepare = [&](const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
-    return Statement(statement);
-  };
-  // The key and the value are the first two columns, whatever a damaged schema calls them.
-  const auto keep = [&](sqlite3_stmt* row) {
-    if (sqlite3_column_count(row) >= 2 && sqlite3_column_type(row, 0) == SQLITE_TEXT)
-      rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
-  };
-
-  // The table, from its lowest rowid up and then from its highest down to where the first scan stopped.
-  sqlite3_int64 reached = std::numeric_limits<sqlite3_int64>::min();
-  if (const Statement up = prepare("SELECT *, rowid FROM prefs ORDER BY rowid")) {
-    while (sqlite3_step(up.get()) == SQLITE_ROW) {
-      reached = sqlite3_column_int64(up.get(), sqlite3_column_count(up.get()) - 1);
-      keep(up.get());
-    }
-  }
-  if (const Statement down = prepare("SELECT * FROM prefs WHERE rowid > ?1 ORDER BY rowid DESC")) {
-    sqlite3_bind_int64(down.get(), 1, reached);
-    while (sqlite3_step(down.get()) == SQLITE_ROW) keep(down.get());
-  }
-
-  // The keys that the index names, in the same way, and the value of each that the scans missed.
-  std::set<std::string> named;
-  std::optional<std::string> last;
-  constexpr char kIndex[] = "FROM prefs INDEXED BY sqlite_autoindex_prefs_1";
-  if (const Statement up = prepare(fmt::format("SELECT key {} ORDER BY key", kIndex).c_str())) {
-    while (sqlite3_step(up.get()) == SQLITE_ROW) named.insert(*(last = TextAt(up.get(), 0)));
-  }
-  if (const Statement down = prepare(
-          fmt::format("SELECT key {} WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC", kIndex).c_str())) {
-    if (last) sqlite3_bind_text64(down.get(), 1, last->data(), last->size(), SQLITE_STATIC, SQLITE_UTF8);
-    while (sqlite3_step(down.get()) == SQLITE_ROW) named.insert(TextAt(down.get(), 0));
-  }
-  const Statement lookUp = prepare("SELECT key, value FROM prefs WHERE key = ?1");
-  for (const std::string& key : named) {
-    if (rows.contains(key)) continue;
-    if (lookUp) {
-      sqlite3_reset(lookUp.get());
-      sqlite3_bind_text64(lookUp.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    if (lookUp && sqlite3_step(lookUp.get()) == SQLITE_ROW) {
-      keep(lookUp.get());
-    } else {
-      missing.insert(key);
-    }
-  }
 }
 
 // A new store in one file, without a log, holding the rows and the report. Throws SqliteError.
