@@ -23,6 +23,9 @@ struct Tally {
   std::map<std::string_view, int> paymentsByErrand;
   int killsInCommitThatLasted = 0;
   int killsInCommitThatDidNot = 0;
+  // Lives that began on a store damaged where nothing is lost, and the kills that fell while it was mended.
+  int mendings = 0;
+  int killsInMending = 0;
 };
 
 class Ledger {

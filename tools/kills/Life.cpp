@@ -7,6 +7,7 @@
 
 #include "platform/device/storage/DataDirectory.h"
 #include "platform/engine/MemoryHost.h"
+#include "platform/engine/SalvageReport.h"
 #include "platform/engine/Text.h"
 #include "tools/kills/Errands.h"
 #include "tools/stress/Outcomes.h"
@@ -189,11 +190,16 @@ void Run(const Errand& errand, Driver& driver, WatchedStore& store, Journal& jou
 }  // namespace
 
 void Life::Live(Journal& journal) const {
-  if (doom && !doom->aimed) KillAfter(doom->delay);
-
   Dice dice(seed);
   const device::DiskFolder assets = device::FindAssets();
+  if (doom && !doom->aimed) KillAfter(doom->delay);
+  // Opening the store mends it, if it is damaged: a kill may fall in the middle of that too.
+  journal.Add("opening");
+  const auto opening = std::chrono::steady_clock::now();
   device::DataDirectory data(folder);
+  journal.Add(fmt::format("opened {}", std::chrono::duration_cast<std::chrono::microseconds>(
+                                           std::chrono::steady_clock::now() - opening)
+                                           .count()));
   WatchedStore store(data.preferences(), journal);
   ManualClock clock(start);
   clock.bootId = bootId;
@@ -249,6 +255,8 @@ void Life::Live(Journal& journal) const {
 std::size_t Digest(const PreferenceMap& stored) {
   std::string text;
   for (const auto& entry : stored) {
+    // What a mending adds beside the record, until the player has read it, is no part of the record.
+    if (entry.first == kSalvageReportKey) continue;
     std::visit([&](const auto& value) { text += fmt::format("{}={}\n", entry.first, value); }, entry.second);
   }
   return std::hash<std::string>()(text);

@@ -1,6 +1,8 @@
 // One life of the game on a real data folder, in a process that may be killed. It keeps a journal of these
 // lines:
 //
+//   opening                the store is being opened, and mended if it is damaged
+//   opened MICROSECONDS    it is open, after so long
 //   errand NAME            what the player does from now on
 //   tap NAME               the control that the errand presses next
 //   clock SECONDS          the errand moves the wall clock
@@ -25,7 +27,8 @@
 
 namespace tools {
 
-// SIGKILL comes `delay` after the life's start or, when aimed, after the start of a commit of a new balance.
+// SIGKILL comes `delay` after the life begins to open the store or, when aimed, after the start of a commit
+// of a new balance.
 struct Doom {
   bool aimed;
   std::chrono::microseconds delay;
@@ -45,7 +48,8 @@ struct Life {
   void Live(Journal& journal) const;
 };
 
-// Tells one state of the store from another.
+// Tells one state of the store from another. The report of a mending, which the game deletes once the
+// player has read it, is left out: a mending that kept everything leaves the record as it was.
 std::size_t Digest(const engine::PreferenceMap& stored);
 
 }  // namespace tools

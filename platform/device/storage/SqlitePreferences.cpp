@@ -11,7 +11,7 @@
 
 #include "platform/device/DeviceError.h"
 #include "platform/device/Owned.h"
-#include "platform/device/storage/Salvage.h"
+#include "platform/device/storage/Mending.h"
 #include "platform/device/storage/SqliteRows.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SalvageReport.h"
@@ -30,16 +30,6 @@ struct SqliteError : std::runtime_error {
   }
   int code;
 };
-
-int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
-  return sqlite3_bind_int64(statement, index, value);
-}
-int Bind(sqlite3_stmt* statement, int index, double value) {
-  return sqlite3_bind_double(statement, index, value);
-}
-int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
-  return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
 
 // What the player can do about a failed commit.
 engine::SaveProblem ProblemOf(int code) {
@@ -63,45 +53,6 @@ bool AllowsWrites(const std::string& file) {
   std::ifstream(file, std::ios::binary).read(header.data(), header.size());
   const char writeVersion = header[18];
   return writeVersion == 0 || writeVersion == 1 || writeVersion == 2;
-}
-
-// A copy of the file as it is, with its log, which may hold the latest commits.
-std::string CopyAside(const std::string& file) {
-  std::string aside = file + ".corrupt";
-  for (int number = 1; fs::exists(aside); ++number) aside = fmt::format("{}.corrupt.{}", file, number);
-  for (const char* suffix : {"", "-wal"}) {
-    if (fs::exists(file + suffix)) fs::copy_file(file + suffix, aside + suffix);
-  }
-  return aside;
-}
-
-// A new store in one file, without a log, holding the rows and the report. Throws SqliteError.
-void WriteStore(const std::string& file, const engine::PreferenceMap& rows,
-                const engine::SalvageReport& report) {
-  fs::remove(file);
-  fs::remove(file + "-journal");
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
-  const Owned<sqlite3, sqlite3_close> database(opened);
-  const auto check = [&](int code) {
-    if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(database.get()));
-  };
-  check(result);
-  check(sqlite3_exec(database.get(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN", nullptr,
-                     nullptr, nullptr));
-  sqlite3_stmt* prepared = nullptr;
-  check(sqlite3_prepare_v2(database.get(), "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1, &prepared,
-                           nullptr));
-  const Statement put(prepared);
-  const auto insert = [&](const std::string& key, const engine::PreferenceValue& value) {
-    check(Bind(put.get(), 1, key));
-    check(std::visit([&](const auto& held) { return Bind(put.get(), 2, held); }, value));
-    if (const int code = sqlite3_step(put.get()); code != SQLITE_DONE) check(code);
-    check(sqlite3_reset(put.get()));
-  };
-  for (const auto& [key, value] : rows) insert(key, value);
-  insert(engine::kSalvageReportKey, engine::WriteSalvageReport(report));
-  check(sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr));
 }
 
 }  // namespace
@@ -152,37 +103,19 @@ struct SqlitePreferences::Connection {
   Statement begin, commit, put, erase;
 };
 
-SqlitePreferences::SqlitePreferences(const std::string& file) try {
-  try {
-    connection_ = std::make_unique<Connection>(file);
-  } catch (const SqliteError& error) {
-    if (!error.BlamesTheFile()) throw;
-    // Until the new file is whole, the damaged one stays where it is, so that a failure or a kill on the
-    // way leaves it to be salvaged at the next start rather than a store that would pass for a new player's.
-    const std::string aside = CopyAside(file);
-    Salvaged salvaged = Salvage(aside);
-    // A report of an earlier salvage that the player has not yet seen gives way to this one.
-    salvaged.rows.erase(engine::kSalvageReportKey);
-    const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost,
-                                       salvaged.players};
-    // A row that the damaged store still named but whose value is gone is kept as a NULL, which reads as a
-    // value that no reader takes for sound: so the game sees that it was there and is damaged, and each of
-    // its readers does what it does with damage (a mark still counts as done, a list of what was done is
-    // mended, a due time waits its whole interval), rather than take it for one that was never written.
-    for (const std::string& key : salvaged.missing) {
-      salvaged.rows.try_emplace(key, std::numeric_limits<double>::quiet_NaN());
+SqlitePreferences::SqlitePreferences(const std::string& file, const FileSteps& steps) try {
+  FinishMending(file, steps);
+  if (IsEmptyBesideItsLog(file)) {
+    MendDamagedStore(file, "it is empty, and its log holds its commits", steps);
+  } else {
+    try {
+      connection_ = std::make_unique<Connection>(file);
+    } catch (const SqliteError& error) {
+      if (!error.BlamesTheFile()) throw;
+      MendDamagedStore(file, error.what(), steps);
     }
-    engine::LogError(
-        "{} is damaged ({}). It is kept as {}, and the {} entries that could still be read are "
-        "kept in a new one; {} could not be.",
-        file, error.what(), aside, report.kept, report.lost);
-    const std::string rebuilt = file + ".salvaged";
-    WriteStore(rebuilt, salvaged.rows, report);
-    // The log goes with its database: it must not be applied to the new file.
-    for (const char* suffix : {"-wal", "-shm"}) fs::remove(file + suffix);
-    fs::rename(rebuilt, file);
-    connection_ = std::make_unique<Connection>(file);
   }
+  if (!connection_) connection_ = std::make_unique<Connection>(file);
 } catch (const std::runtime_error& error) {
   throw DeviceError(fmt::format(
       "{} can't be opened ({}). Check its permissions and the free space on its disk.", file, error.what()));

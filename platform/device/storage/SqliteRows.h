@@ -36,4 +36,14 @@ inline engine::PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
   }
 }
 
+inline int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
+  return sqlite3_bind_int64(statement, index, value);
+}
+inline int Bind(sqlite3_stmt* statement, int index, double value) {
+  return sqlite3_bind_double(statement, index, value);
+}
+inline int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 }  // namespace device
