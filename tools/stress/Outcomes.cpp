@@ -70,13 +70,13 @@ void AddDailyWheel(Outcomes& shown) {
 }
 
 // Each kind of outcome, by the start of its place, and the keys of the rounds that it belongs to. A double-up
-// is played on the table's own hand: the extra hands show what the round before it drew.
+// is played on the table's own hand, and its record also holds what the round before it left on the extra
+// hands, which stay on show until the pick.
 struct Family {
   std::string_view name;
   std::vector<std::string_view> keys;
 };
-const Family kFamilies[] = {{"poker hand 0 ", {"video_poker_waiting_round", "video_poker_double_up"}},
-                            {"poker", {"video_poker_waiting_round"}},
+const Family kFamilies[] = {{"poker", {"video_poker_waiting_round", "video_poker_double_up"}},
                             {"keno", {"keno_waiting_round"}},
                             {"daily", {"daily_bonus_result"}}};
 

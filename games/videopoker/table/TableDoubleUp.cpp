@@ -41,7 +41,9 @@ WaitingDoubleUp VideoPokerScene::DoubleUpNow() const {
           .betPerCredit = BetPerCredit(),
           .stake = lastWinTotal,
           .cards = CardsOf(tableCards),
-          .banner = videoPokerGame->winResult};
+          .banner = videoPokerGame->winResult,
+          .coins = stake_.coins,
+          .played = playedHands_};
 }
 
 void VideoPokerScene::BeginDoubleUp() {
@@ -59,13 +61,31 @@ void VideoPokerScene::ShowDealerCard() {
 
 void VideoPokerScene::Resume(const WaitingDoubleUp& doubleUp) {
   LogInfo("Back to the double-up that waited for its pick: {} hands of {}", HandsPlayed(), variantName_);
-  stake_.betPerCredit = doubleUp.betPerCredit;
-  PlayAtBet(doubleUp.betPerCredit);
+  stake_ = {.betPerCredit = doubleUp.betPerCredit,
+            .coins = doubleUp.coins.value_or(paytableView->GetBetMultiple()),
+            .hands = doubleUp.hands};
+  PlayAtBet(stake_.betPerCredit);
+  paytableView->SetBetMultiple(stake_.coins);
   lastWinTotal = doubleUp.stake;
+  ShowPlayedHands(doubleUp.played);
   videoPokerGame->ShowResultOf(doubleUp.banner);
   LayOut(doubleUp.cards);
+  // The offer that was taken stays in sight, disabled, as it does in a pick that no restart broke.
+  OfferDoubleUp(true);
   BeginDoubleUp();
   ShowWhenSaved([this] { ShowDealerCard(); });
+}
+
+void VideoPokerScene::ShowPlayedHands(const std::vector<FiveCards>& played) {
+  if (played.size() != hands_.size() + 1) return;
+  playedHands_ = played;
+  videoPokerGame->ReadHand(played.front());
+  HighlightLastRead();
+  for (std::size_t index = 0; index < hands_.size(); ++index) {
+    hands_[index]->ShowCards(played[index + 1]);
+    hands_[index]->EvaluateHand();
+    HighlightLastRead();
+  }
 }
 
 void VideoPokerScene::PickDoubleUpCard(int slot) {
@@ -108,8 +128,7 @@ void VideoPokerScene::SettleDoubleUp(Card::Rank dealer, Card::Rank player) {
   if (!lost) ShowCreditsWon(paid / BetPerCredit());
   if (won && celebration) celebration->Play(WinCelebration::Size::Small);
   if (lost && loseSound) loseSound->Play();
-  // A win may be doubled again, also after a restart, which brought the double-up back without its offer,
-  // unless it has grown beyond what its table can stake.
+  // A win may be doubled again, unless it has grown beyond what its table can stake.
   OfferDoubleUp(won && lastWinTotal <= MostDoubleUpStake());
   AfterRollup([this] { EnableUI(); });
 }

@@ -210,10 +210,14 @@ void VideoPokerScene::Draw(const Sequence& steps, const DrawnCards& drawn, float
 HandPay VideoPokerScene::SettleHand() {
   const VideoPokerGame& game = *videoPokerGame;
   const HandPay pay = stake_.PayFor(game);
-  if (game.winningHand) paytableView->HighlightWin(game.winResult);
+  HighlightLastRead();
   VideoPokerStats::AddHandPlayed(stake_.InCoins(pay.credits), game.gameName, stake_.coins, game.winResult,
                                  pay.jackpot);
   return pay;
+}
+
+void VideoPokerScene::HighlightLastRead() {
+  if (videoPokerGame->winningHand) paytableView->HighlightWin(videoPokerGame->winResult);
 }
 
 void VideoPokerScene::Pay() {
@@ -230,9 +234,11 @@ void VideoPokerScene::Pay() {
   game.ReadHand(CardsOf(tableCards));
   game.winningHand ? ShowTitle(game.winString, game.winColor) : ShowTitle("GAME OVER", std::nullopt);
   HandPay total = SettleHand();
+  playedHands_ = {CardsOf(tableCards)};
   bool extraHandJackpot = false;
   for (const auto& hand : hands_) {
     hand->EvaluateHand();
+    playedHands_.push_back(CardsOf(hand->tableCards));
     const HandPay pay = SettleHand();
     total.credits += pay.credits;
     extraHandJackpot |= pay.jackpot;

@@ -116,6 +116,7 @@ void VideoPokerScene::UnloadVideoPokerGame() {
   ++unloads_;
   dealing_ = false;
   lastWinTotal = 0;
+  playedHands_.clear();
   state_ = GameState::uninitialized;
 
   for (const auto& card : tableCards) card->Clear();

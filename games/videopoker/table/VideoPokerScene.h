@@ -165,6 +165,8 @@ class VideoPokerScene : public PSScene {
   void Draw(const Sequence& steps, const DrawnCards& drawn, float interval);
   void Pay();
   HandPay SettleHand();
+  // Marks the pay-table row of the hand that the rules read last, if it wins.
+  void HighlightLastRead();
   void AfterRollup(std::function<void()> step);
 
   // TableWaiting.cpp
@@ -192,6 +194,9 @@ class VideoPokerScene : public PSScene {
   void BeginDoubleUp();
   void ShowDealerCard();
   void Resume(const WaitingDoubleUp& doubleUp);
+  // Shows the hands of the round that won the stake as the round ended: the extra hands face up with their
+  // wins, and each hand's win on the pay table. The table's own hand has made way for the double-up's cards.
+  void ShowPlayedHands(const std::vector<FiveCards>& played);
   void PickDoubleUpCard(int slot);
   void RevealPick(int slot, Card::Rank dealer, Card::Rank player);
   void SettleDoubleUp(Card::Rank dealer, Card::Rank player);
@@ -212,6 +217,9 @@ class VideoPokerScene : public PSScene {
   bool dealing_ = false;
   bool uiEnabled = true;
   double flashMessageTimer_ = 0;
+  // Every hand's cards as the last round ended, the table's first, which its double-ups leave on show and
+  // store; none when they are not known, as after a resumed double-up whose record lacked them.
+  std::vector<FiveCards> playedHands_;
 
   // A card toggles at most once in one press-and-sweep.
   std::array<bool, kHandSize> canToggle{};

@@ -1,5 +1,7 @@
 #include "games/videopoker/table/WaitingDoubleUp.h"
 
+#include <algorithm>
+
 #include "framework/core/Json.h"
 #include "framework/core/Owed.h"
 #include "games/videopoker/table/PokerWaitingRound.h"
@@ -10,6 +12,21 @@ namespace Dervanto {
 namespace {
 
 constexpr int kFaceDown = kHandSize - 1;
+
+// Each hand's cards come from a deck of its own, as an extra hand draws from its own copy; none for a list
+// that is not one hand after another, five cards each.
+std::vector<FiveCards> ReadPlayed(const nlohmann::json& record, const StoredTable& table) {
+  const auto played = record.find("played");
+  if (played == record.end() || !played->is_array() || std::ssize(*played) != table.hands) return {};
+  std::vector<FiveCards> hands;
+  for (const nlohmann::json& run : *played) {
+    StoredCardReader deck(*table.variant);
+    const auto cards = run.is_string() ? deck.TakeRun(run.get<std::string>(), kHandSize) : std::nullopt;
+    if (!cards) return {};
+    std::ranges::copy(*cards, hands.emplace_back().begin());
+  }
+  return hands;
+}
 
 std::optional<WaitingDoubleUp> Parse(std::string_view text) {
   const auto record = ParseJsonObject(text);
@@ -40,19 +57,29 @@ std::optional<WaitingDoubleUp> Parse(std::string_view text) {
   }
   if (const auto banner = record->find("banner"); banner != record->end() && banner->is_string())
     round.banner = HandTypeNamed(banner->get<std::string>()).value_or(PokerHandType::HIGH_CARD);
+  if (const auto coins = JsonIntegerIn(*record, "coins", 1, kMaxCoins))
+    round.coins = static_cast<int>(*coins);
+  round.played = ReadPlayed(*record, *table);
   return round;
 }
 
 std::string Write(const WaitingDoubleUp& round) {
   nlohmann::json faceDown = nlohmann::json::array();
   for (int slot = 1; slot < kHandSize; ++slot) faceDown.push_back(StoredCardText(round.cards[slot]));
-  return WriteJson(nlohmann::json{{"variant", round.variant},
-                                  {"hands", round.hands},
-                                  {"bet", round.betPerCredit},
-                                  {"stake", round.stake},
-                                  {"dealer", StoredCardText(round.cards[0])},
-                                  {"cards", faceDown},
-                                  {"banner", HandTypeName(round.banner)}});
+  nlohmann::json record{{"variant", round.variant},
+                        {"hands", round.hands},
+                        {"bet", round.betPerCredit},
+                        {"stake", round.stake},
+                        {"dealer", StoredCardText(round.cards[0])},
+                        {"cards", faceDown},
+                        {"banner", HandTypeName(round.banner)}};
+  if (round.coins) record["coins"] = *round.coins;
+  if (!round.played.empty()) {
+    nlohmann::json played = nlohmann::json::array();
+    for (const FiveCards& hand : round.played) played.push_back(StoredCardRun(hand));
+    record["played"] = std::move(played);
+  }
+  return WriteJson(record);
 }
 
 }  // namespace

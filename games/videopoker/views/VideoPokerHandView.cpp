@@ -34,6 +34,10 @@ void VideoPokerHandView::ShowIn(int slot, const Card& card) {
   tableCards[slot]->Show();
 }
 
+void VideoPokerHandView::ShowCards(const FiveCards& cards) {
+  for (int slot = 0; slot < kHandSize; ++slot) ShowIn(slot, cards[slot]);
+}
+
 std::vector<Card> VideoPokerHandView::DrawFromOwnDeck() {
   multiHandDeck.Shuffle();
   std::vector<Card> drawn;

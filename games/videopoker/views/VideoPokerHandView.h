@@ -29,6 +29,8 @@ class VideoPokerHandView : public Component {
   void InitCards();
   void Clear();
   void SetCardAtSlot(const Card& card, int slot) { tableCards.at(slot)->SetCard(card); }
+  // Lays these face up at once, as a round that ended with them left them.
+  void ShowCards(const FiveCards& cards);
   void SetDrawDeck(const CardDeck& deck) { multiHandDeck = CardFactory::CopyDeck(deck); }
   // A held slot lies face up, and a released one face down.
   void HoldSlot(int slot) { tableCards.at(slot)->Flip(); }

@@ -252,6 +252,34 @@ TEST_F(DoubleUpTest, ARecordFromOutsideSeatsThePlayerAtItsPick) {
   EXPECT_FALSE(host.preferences.stored.contains(kKey));
 }
 
+// What a record keeps only for the look of its pick can't cost the stake: a part that can't be read is passed
+// over, and the pick is played and paid.
+TEST_F(DoubleUpTest, ARecordWhoseLookCantBeReadStillPlaysItsPick) {
+  const char* const looks[] = {R"("coins":6)",
+                               R"("coins":"5")",
+                               R"("played":"sjhjc2d7s9")",
+                               R"("played":["sjhjc2d7s9","sjhjc2d7s9"])",
+                               R"("played":["sjhjc2d7"])",
+                               R"("played":["sjsjc2d7s9"])",
+                               R"("played":[5])"};
+  for (const char* look : looks) {
+    SCOPED_TRACE(look);
+    Start();
+    SetBalance(kBankroll);
+    Quit();
+    host.preferences.stored[kKey] =
+        fmt::format(R"({{"variant":"JacksOrBetterVideoPoker","hands":1,"bet":100,"stake":400,"dealer":"c2",)"
+                    R"("cards":["sa","hk","d9","s3"],{}}})",
+                    look);
+    Start();
+    ASSERT_EQ(table().state(), State::doubleup);
+    EXPECT_EQ(Text("BetMultiplierLabel"), "BET 1");
+    CloseDialogs();
+    Play("Card1");
+    EXPECT_EQ(Coins(), kBankroll + 800);
+  }
+}
+
 // A stake may be as much as a round at its table can pay (for one hand of Jacks or Better at 100 coins a
 // credit, a royal flush's jackpot at its cap: 250,000,000 coins), and a win above that is not staked again.
 TEST_F(DoubleUpTest, AWinAboveTheMostThatItsTableCanPayIsNotStakedAgain) {
