@@ -7,6 +7,7 @@
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Cash.h"
 #include "framework/core/Coins.h"
+#include "framework/core/DueTimes.h"
 #include "framework/core/EngineConfig.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
@@ -92,6 +93,10 @@ void PSApplication::OnCreate() {
     const bool salvaged = report && (report->players || Prefs().All().size() > 1);
     // A mark of the migration that was lost with a damaged page would have the balance multiplied again.
     if (salvaged) WriteMark(batch, kCoinsMigratedKey);
+    // A bonus whose due time went with the damage would be due at once. A player's record of which nothing
+    // was kept, or whose report can't be read, may have lost anything. (A store that held no record loses
+    // nothing, though it holds the new player's own entries from the second start on.)
+    if (report && report->players && (report->lost > 0 || report->kept == 0)) MarkLostDueTimes(batch);
     // A balance whose low half was not kept is lost, since the high half alone is almost always 0.
     const auto low = Prefs().All().find(fmt::format("{}_lowBits", Config::PreferenceCurrencyName));
     const bool lowKept = low != Prefs().All().end() && std::holds_alternative<std::int64_t>(low->second);

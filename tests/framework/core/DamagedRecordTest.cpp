@@ -45,6 +45,9 @@ class DamagedRecordTest : public testing::GameTest {
         nlohmann::json{{"user_support_awards", "{\"" + userId + R"(":{"25":{"amount":50000}}})"}}.dump();
   }
 
+  // The game's last flush goes to the disk, which must still be there.
+  ~DamagedRecordTest() override { Quit(); }
+
   void Plant(const engine::PreferenceChanges& changes) { disk->Commit(changes); }
   // The store's file, with rows written after the player's own, which lie on later pages.
   std::string FileWithFiller() {
