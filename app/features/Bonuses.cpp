@@ -4,11 +4,13 @@
 #include "app/sandbox/SandboxAds.h"
 #include "app/sandbox/SandboxNotifications.h"
 #include "framework/core/AppSpecificConstants.h"
+#include "framework/core/DueTimes.h"
 #include "framework/core/Owed.h"
 #include "framework/core/Ports.h"
 #include "rewards/ads/AdManager.h"
 #include "rewards/ads/RewardedVideoButton.h"
 #include "rewards/bonuses/BonusCampaignManager.h"
+#include "rewards/bonuses/BonusTimers.h"
 #include "rewards/bonuses/DailyBonus.h"
 #include "rewards/bonuses/HourlyBonus.h"
 #include "rewards/bonuses/WelcomeDialog.h"
@@ -53,6 +55,7 @@ class NotificationClock : public Component {
 
 void InstallBonuses(const Scene& scene) {
   RegisterDebtKind({kHourlyBonusDebt, "Hourly bonus", AppSpecificConstants::HourlyBonusMostCoins});
+  for (const BonusTimer& timer : {kHourlyTimer, kDailyTimer, kSpeedUpTimer}) RegisterDueTime(timer.key);
   const auto notifications = std::make_shared<SandboxNotifications>();
   Provide<services::LocalNotifications>(notifications);
   scene.managers.AddChild("Notifications").Add<NotificationClock>(notifications);

@@ -2,7 +2,9 @@
 
 #include "app/dialogs/rewards/StoreDialogs.h"
 #include "app/sandbox/SandboxPurchasing.h"
+#include "framework/core/DueTimes.h"
 #include "framework/core/Ports.h"
+#include "rewards/offers/Deals.h"
 #include "rewards/store/PurchaseManager.h"
 
 namespace Dervanto {
@@ -15,6 +17,8 @@ class RecentPurchase : public RecentPurchasePort {
 }  // namespace
 
 void InstallStore(const Scene& scene) {
+  RegisterDueTime(deals::kNewPlayerTimerKey);
+  RegisterDueTime(deals::kLastChanceTimerKey);
   auto& manager = scene.managers.AddChild("PurchaseManager").Add<PurchaseManager>();
   manager.purchaseSuccessDialog = RegisterTemplate("PurchaseCompleteDialog", BuildPurchaseCompleteDialog);
   manager.purchaseFailureDialog = RegisterTemplate("PurchaseFailureDialog", BuildPurchaseFailureDialog);

@@ -5,15 +5,15 @@
 
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
-#include "framework/core/Cash.h"
 #include "framework/core/Coins.h"
+#include "framework/core/DamageNotice.h"
+#include "framework/core/DueTimes.h"
 #include "framework/core/EngineConfig.h"
 #include "framework/core/Owed.h"
 #include "framework/core/PSPlayer.h"
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredValues.h"
-#include "framework/ui/Dialogs.h"
 #include "framework/ui/PSUIManager.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/Preferences.h"
@@ -27,38 +27,6 @@ using Config = DefaultAppSpecificConstants;
 using services::OnlineServices;
 
 constexpr char kCoinsMigratedKey[] = "four_card_keno_coins_migrated";
-
-// Beside the report of a salvage, until the player has been told: the salvage kept no balance. A balance is
-// saved again soon after the start, so its absence is noted before anything can write one.
-constexpr char kBalanceLostKey[] = "salvaged_store_balance_lost";
-
-// Tells the player that the saved game was damaged and what of it was kept, at every start until the
-// player closes the notice. None when there is nothing to tell or the notice can't be shown.
-GenericDialog* TellOfSalvage() {
-  const auto report = ReadSalvageReport(Prefs());
-  if (!report) return nullptr;
-  std::string summary;
-  if (!HasMark(kBalanceLostKey) && report->kept == 0) {
-    // Nothing of a player's record was in it.
-    summary = "Your saved game was damaged, and none of it could be read, so the game starts afresh.";
-  } else {
-    const std::string what =
-        report->kept == 0   ? "Your saved game was damaged, and none of it could be read."
-        : report->lost == 0 ? "Your saved game was damaged, but everything in it could still be read and has "
-                              "been kept."
-                            : fmt::format(
-                                  "Your saved game was damaged. {} of its {} entries could still be read and "
-                                  "have been kept.",
-                                  report->kept, report->kept + report->lost);
-    const std::string balance =
-        HasMark(kBalanceLostKey) ? fmt::format("Your balance could not be read, so it starts again at {}.",
-                                               FormatDollars(AppSpecificConstants::AppStartingCurrency))
-                                 : fmt::format("Your balance of {} is safe.", FormatDollars(CoinBalance()));
-    summary = what + " " + balance;
-  }
-  LogInfo("Telling the player of the damaged saved game: {}", summary);
-  return GenericDialog::Show("saved_game_damaged", "SAVED GAME DAMAGED", summary);
-}
 
 void CheckSupportAwards() {
   if (auto* support = Service<SupportAwardsPort>()) support->CheckSupportAwards();
@@ -92,13 +60,17 @@ void PSApplication::OnCreate() {
     const bool salvaged = report && (report->players || Prefs().All().size() > 1);
     // A mark of the migration that was lost with a damaged page would have the balance multiplied again.
     if (salvaged) WriteMark(batch, kCoinsMigratedKey);
+    // A bonus whose due time went with the damage would be due at once. A player's record of which nothing
+    // was kept, or whose report can't be read, may have lost anything. (A store that held no record loses
+    // nothing, though it holds the new player's own entries from the second start on.)
+    if (report && report->players && (report->lost > 0 || report->kept == 0)) MarkLostDueTimes(batch);
     // A balance whose low half was not kept is lost, since the high half alone is almost always 0.
     const auto low = Prefs().All().find(fmt::format("{}_lowBits", Config::PreferenceCurrencyName));
     const bool lowKept = low != Prefs().All().end() && std::holds_alternative<std::int64_t>(low->second);
     if (salvaged && !lowKept) {
       // A player with nothing can't play, and one who deleted the game's folder would start with as much:
       // the balance starts again as a new player's, without what a first session gives.
-      Prefs().SetInt(kBalanceLostKey, 1);
+      WriteMark(batch, kBalanceLostKey);
       PrefsX::SetLong(Config::PreferenceCurrencyName, AppSpecificConstants::AppStartingCurrency);
     }
     const bool damaged = Prefs().HasKey(Config::PreferenceUserIdName) ||
@@ -140,16 +112,9 @@ Routine PSApplication::InitializeGameElements() {
 
   LogInfo("InitializeGameElements");
   if (PSUIManager* ui = PSUIManager::Instance()) co_await ui->LoadPopupTemplates();
-  if (GenericDialog* notice = TellOfSalvage()) {
-    salvageNoticeOpen_ = true;
-    notice->SetCloseDelegate(Guard([this] {
-      Prefs().DeleteKey(kSalvageReportKey);
-      if (Prefs().HasKey(kBalanceLostKey)) Prefs().DeleteKey(kBalanceLostKey);
-      Prefs().Flush();
-      salvageNoticeOpen_ = false;
-      if (std::exchange(startupOfferWaiting_, false)) ShowStartupOffer();
-    }));
-  }
+  BeginTellingOfDamage(Guard([this] {
+    if (std::exchange(startupOfferWaiting_, false)) ShowStartupOffer();
+  }));
 
   if (auto* ads = Service<AdsPort>()) ads->InitializeAdNetworks();
   co_await NextFrame();
@@ -195,7 +160,7 @@ void PSApplication::ApplyRemoteConfig(services::ConfigOrigin origin) {
 
   CheckSupportAwards();
   if (auto* ads = Service<AdsPort>()) ads->CheckNotificationOpen(/*coldStartup=*/true);
-  if (salvageNoticeOpen_) {
+  if (IsDamageNoticeOpen()) {
     startupOfferWaiting_ = true;
   } else {
     ShowStartupOffer();

@@ -50,7 +50,6 @@ class PSApplication : public Component {
   void ShowStartupOffer();
 
   // The notice of a damaged saved game is the first thing the player sees: the start-up offer waits for it.
-  bool salvageNoticeOpen_ = false;
   bool startupOfferWaiting_ = false;
 };
 

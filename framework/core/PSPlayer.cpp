@@ -5,6 +5,7 @@
 #include "Plugins/Ventrik/Ventrik.h"
 #include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
+#include "framework/core/DamageNotice.h"
 #include "framework/core/Pictures.h"
 #include "framework/core/Ports.h"
 #include "framework/core/PrefsX.h"
@@ -144,13 +145,26 @@ void PSPlayer::KeepDamagedBalance() {
   // The game never stores a balance below 0, so a negative one is as damaged as a half that is no integer.
   const bool negative = !PrefsX::IsDamagedLong(key) && PrefsX::GetLong(key) < 0;
   if (!PrefsX::IsDamagedLong(key) && !negative) return;
+  // The balance, the entries set aside and the mark that the player is to be told go in one flush: none of
+  // them may be found without the others.
+  const Preferences::Batch batch(Prefs());
   const std::string aside = SetAsideDamaged(key, {key + "_lowBits", key + "_highBits"});
+  // A sound half is a true part of the balance, which it can only have been more than. Less than a new
+  // player's is as good as nothing, which can't be played with: the balance starts again, as when a mended
+  // store lost it.
   const std::int64_t intact = negative ? 0 : StoredLong(key).value_or(0);
+  const bool lost = intact < AppSpecificConstants::AppStartingCurrency;
+  const std::int64_t balance = lost ? AppSpecificConstants::AppStartingCurrency : intact;
   LogError(
-      "The stored balance is damaged. Its entries are kept as they were under {}, and the balance "
-      "reads as {}, from what of it is sound.",
-      aside, intact);
-  PrefsX::SetLong(key, intact);
+      "The stored balance is damaged. Its entries are kept as they were under {}; {} of it is sound, and the "
+      "balance reads as {}.",
+      aside, intact, balance);
+  PrefsX::SetLong(key, balance);
+  if (lost) {
+    WriteMark(batch, kBalanceLostKey);
+  } else {
+    Prefs().SetString(kBalancePartKeptKey, std::to_string(balance));
+  }
 }
 
 void PSPlayer::FillMissingSettings() {

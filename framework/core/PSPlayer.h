@@ -149,8 +149,9 @@ class PSPlayer {
  private:
   static std::int64_t DefaultLevelCap();
   void MoveLegacyCoins();
-  // A balance with a damaged half is read from the other half alone; its entries as they were are set aside
-  // first, in the same flush, so that no save loses them.
+  // A balance with a damaged half is read from the other half alone, or starts again as a new player's when
+  // that is less; its entries as they were are set aside first, in the same flush, so that no save loses
+  // them, and a mark is left for the notice of the damage (framework/core/DamageNotice.h).
   void KeepDamagedBalance();
   void FillMissingSettings();
   // Sets the inventory's item, with its event, and the 64-bit entry of the same name.

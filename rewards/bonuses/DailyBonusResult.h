@@ -32,7 +32,9 @@ std::optional<DailyBonusResult> ParseDailyResult(std::string_view text);
 std::string WriteDailyResult(const DailyBonusResult& result);
 
 inline constexpr StoredRecord<DailyBonusResult> kDailyBonusResult{
-    "daily_bonus_result", "the daily bonus's result", ParseDailyResult, WriteDailyResult};
+    "daily_bonus_result", "the daily bonus's result",
+    "The daily bonus that you spun could not be read, so it could not be paid.", ParseDailyResult,
+    WriteDailyResult};
 
 inline std::optional<DailyBonusResult> StoredDailyResult() { return kDailyBonusResult.Find(); }
 // Doubles the result that waits, if one does, and saves that at once.

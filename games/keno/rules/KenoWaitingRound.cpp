@@ -101,8 +101,11 @@ std::string Write(const KenoWaitingRound& round) {
 
 }  // namespace
 
-constexpr StoredRecord<KenoWaitingRound> kKenoWaitingRound("keno_waiting_round", "a waiting keno round",
-                                                           Parse, Write);
+constexpr StoredRecord<KenoWaitingRound> kKenoWaitingRound(
+    "keno_waiting_round", "a waiting keno round",
+    "The keno round that you were playing could not be read, so it could not be finished or its bet "
+    "returned.",
+    Parse, Write);
 
 void RegisterKenoWaitingRoundMode(KenoWaitingRoundMode mode) {
   const std::string name = mode.name;

@@ -96,8 +96,11 @@ std::string Write(const PokerWaitingRound& round) {
 
 }  // namespace
 
-constexpr StoredRecord<PokerWaitingRound> kPokerWaitingRound("video_poker_waiting_round",
-                                                             "a waiting video poker round", Parse, Write);
+constexpr StoredRecord<PokerWaitingRound> kPokerWaitingRound(
+    "video_poker_waiting_round", "a waiting video poker round",
+    "The video poker hand that you were playing could not be read, so it could not be finished or its bet "
+    "returned.",
+    Parse, Write);
 
 bool IsTableHandCount(int hands) {
   constexpr std::array kTables{1, 3, 5, 10, 25, 50, kMostHands};

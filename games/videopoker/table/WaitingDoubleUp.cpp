@@ -84,8 +84,11 @@ std::string Write(const WaitingDoubleUp& round) {
 
 }  // namespace
 
-constexpr StoredRecord<WaitingDoubleUp> kWaitingDoubleUp("video_poker_double_up",
-                                                         "a double-up waiting for its pick", Parse, Write);
+constexpr StoredRecord<WaitingDoubleUp> kWaitingDoubleUp(
+    "video_poker_double_up", "a double-up waiting for its pick",
+    "The double-up that you were playing could not be read, so it could not be finished or its stake "
+    "returned.",
+    Parse, Write);
 
 std::int64_t MostDoubleUpStakeAnywhere() {
   const VariantInfo* most = &AllVariants().front();

@@ -45,7 +45,23 @@ class DamagedRecordTest : public testing::GameTest {
         nlohmann::json{{"user_support_awards", "{\"" + userId + R"(":{"25":{"amount":50000}}})"}}.dump();
   }
 
+  // The game's last flush goes to the disk, which must still be there.
+  ~DamagedRecordTest() override { Quit(); }
+
   void Plant(const engine::PreferenceChanges& changes) { disk->Commit(changes); }
+  // Makes the disk hold just these entries.
+  void PutBack(const engine::PreferenceMap& entries) {
+    engine::PreferenceChanges back;
+    for (const auto& [key, value] : disk->Load()) back[key] = std::nullopt;
+    for (const auto& [key, value] : entries) back[key] = value;
+    disk->Commit(back);
+  }
+  // Ends the game as a kill would: the disk keeps what was flushed, and nothing that quitting would write.
+  void KillOnDisk() {
+    const engine::PreferenceMap flushed = disk->Load();
+    Quit();
+    PutBack(flushed);
+  }
   // The store's file, with rows written after the player's own, which lie on later pages.
   std::string FileWithFiller() {
     engine::PreferenceChanges later;
@@ -94,35 +110,6 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
   const Case cases[] = {
       {"the migration's mark is NULL", {{"four_card_keno_coins_migrated", kNull}}, kBalance},
       {"the migration's mark is text", {{"four_card_keno_coins_migrated", "done"s}}, kBalance},
-      {"the balance's high half is text",
-       {{"currency_highBits", "3"s}},
-       12'345,
-       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":12345,"currency_highBits":"3"})"); },
-       "The stored balance is damaged"},
-      {"the balance's low half is NULL",
-       {{"currency_lowBits", kNull}},
-       std::int64_t{3} << 32,
-       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":null,"currency_highBits":3})"); },
-       "The stored balance is damaged"},
-      {"both halves of the balance are damaged",
-       {{"currency_lowBits", 1.5}, {"currency_highBits", "three"s}},
-       0,
-       [this] {
-         EXPECT_EQ(Aside(), R"({"currency_lowBits":1.5,"currency_highBits":"three"})");
-         // What is earned from here is saved, and the damaged entries stay aside.
-         SetBalance(70);
-         Restart();
-         EXPECT_EQ(Coins(), 70);
-         EXPECT_EQ(Aside(), R"({"currency_lowBits":1.5,"currency_highBits":"three"})");
-         EXPECT_FALSE(Prefs().HasKey("currency_damaged_2"));
-         SetBalance(0);
-       },
-       "The stored balance is damaged"},
-      {"the balance is negative",
-       {{"currency_highBits", std::int64_t{-1}}},
-       0,
-       [this] { EXPECT_EQ(Aside(), R"({"currency_lowBits":12345,"currency_highBits":-1})"); },
-       "The stored balance is damaged"},
       {"the shown support awards are a list of integers",
        {{"support_awards_completed", EncodeBase64("\1\x19\0\0\0"s)}},
        kBalance,
@@ -178,10 +165,99 @@ TEST_F(DamagedRecordTest, NothingOnceOnlyRepeatsAndNoIntactHalfIsLost) {
     Quit();
 
     // The next case starts from the sound record.
-    engine::PreferenceChanges back;
-    for (const auto& [key, value] : disk->Load()) back[key] = std::nullopt;
-    for (const auto& [key, value] : before) back[key] = value;
-    disk->Commit(back);
+    PutBack(before);
+  }
+}
+
+// A balance that the game can't have written is told on the first screen until the player closes the notice,
+// is set aside as it was, and goes on from what of it is sound: from a new player's, when that is less.
+TEST_F(DamagedRecordTest, ABalanceThatCantBeReadIsToldAndSetAside) {
+  constexpr std::int64_t kStart = AppSpecificConstants::AppStartingCurrency;
+  constexpr char kLow[] = "currency_lowBits";
+  constexpr char kHigh[] = "currency_highBits";
+  // In the running game's terms.
+  const auto told = [](std::int64_t coins) {
+    return coins == kStart
+               ? fmt::format("Your balance could not be read, so it starts again at {}.",
+                             FormatDollars(kStart))
+               : fmt::format(
+                     "Part of your balance could not be read, so it goes on at {}, from the part that could.",
+                     FormatDollars(coins));
+  };
+  struct Case {
+    const char* what;
+    engine::PreferenceChanges planted;
+    const char* aside;
+    std::int64_t coins;
+  };
+  const Case cases[] = {
+      {"the low half is text",
+       {{kLow, "12345"s}, {kHigh, std::int64_t{0}}},
+       R"({"currency_lowBits":"12345","currency_highBits":0})",
+       kStart},
+      {"the low half is NULL",
+       {{kLow, kNull}, {kHigh, std::int64_t{0}}},
+       R"({"currency_lowBits":null,"currency_highBits":0})",
+       kStart},
+      // A BLOB loads as the text of its bytes.
+      {"the low half is a blob",
+       {{kLow, "\x01\xff"s}, {kHigh, std::int64_t{0}}},
+       "{\"currency_lowBits\":\"\\u0001\xef\xbf\xbd\",\"currency_highBits\":0}",
+       kStart},
+      {"the low half is a fraction",
+       {{kLow, 12.5}, {kHigh, std::int64_t{0}}},
+       R"({"currency_lowBits":12.5,"currency_highBits":0})",
+       kStart},
+      {"the low half is out of its range",
+       {{kLow, std::int64_t{1} << 40}, {kHigh, std::int64_t{0}}},
+       R"({"currency_lowBits":1099511627776,"currency_highBits":0})",
+       kStart},
+      {"the high half is negative",
+       {{kHigh, std::int64_t{-1}}},
+       R"({"currency_lowBits":12345,"currency_highBits":-1})",
+       kStart},
+      {"both halves are damaged",
+       {{kLow, 1.5}, {kHigh, "three"s}},
+       R"({"currency_lowBits":1.5,"currency_highBits":"three"})",
+       kStart},
+      // A sound half is a true part of the balance: none of it is lost.
+      {"the high half is text",
+       {{kHigh, "3"s}},
+       R"({"currency_lowBits":12345,"currency_highBits":"3"})",
+       12'345},
+      {"the low half is NULL beside a high half",
+       {{kLow, kNull}},
+       R"({"currency_lowBits":null,"currency_highBits":3})",
+       std::int64_t{3} << 32},
+  };
+  log.Allow("The stored balance is damaged");
+  log.Allow("Ignoring the bad stored value of currency_");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::PreferenceMap before = disk->Load();
+    Plant(c.planted);
+    // Told again after a kill, with nothing set aside twice, until the notice is closed.
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(Dialogs(), Names{"GenericDialog"});
+      EXPECT_TRUE(Shows("SAVED GAME DAMAGED"));
+      EXPECT_TRUE(Shows("Your saved game was damaged. " + told(c.coins)));
+      EXPECT_EQ(Coins(), c.coins);
+      EXPECT_EQ(Aside(), c.aside);
+      EXPECT_FALSE(Prefs().HasKey("currency_damaged_2"));
+      KillOnDisk();
+    }
+    Start();
+    TapAndWait("Close");
+    SetBalance(c.coins + 70);
+    Restart();
+    EXPECT_EQ(Dialogs(), Names{});
+    EXPECT_EQ(Coins(), c.coins + 70);
+    EXPECT_EQ(Aside(), c.aside);
+    Quit();
+
+    // The next case starts from the sound record.
+    PutBack(before);
   }
 }
 

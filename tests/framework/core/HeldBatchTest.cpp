@@ -27,7 +27,7 @@ constexpr bool kTakesOnlyAHeldBatch =
     std::is_invocable_v<Call, const Batch&> && !std::is_invocable_v<Call, Batch>;
 
 constexpr StoredList kList{"list"};
-constexpr StoredRecord<int> kRecord{"record", "a record", nullptr, nullptr};
+constexpr StoredRecord<int> kRecord{"record", "a record", "", nullptr, nullptr};
 
 static_assert(kTakesOnlyAHeldBatch<decltype(WITH_BATCH(AddCoins(BATCH, 1)))>);
 static_assert(kTakesOnlyAHeldBatch<decltype(WITH_BATCH(TakeCoins(BATCH, 1)))>);

@@ -1,6 +1,7 @@
 #include <limits>
 #include <tuple>
 
+#include "framework/core/AppSpecificConstants.h"
 #include "framework/core/Coins.h"
 #include "framework/core/Notifications.h"
 #include "framework/core/PSPlayer.h"
@@ -110,8 +111,9 @@ TEST_F(PlayerTest, BadValuesAreTreatedAsAbsent) {
   log.Allow("The stored balance is damaged");
   Player().RestoreLocalUser();
   EXPECT_EQ(log.Count("Ignoring the bad stored value"), 4);
-  // The game never stores a negative balance: it is set aside before anything is saved over it.
-  EXPECT_EQ(CoinBalance(), 0);
+  // The game never stores a negative balance: it is set aside before anything is saved over it, and play
+  // starts again from a new player's balance.
+  EXPECT_EQ(CoinBalance(), AppSpecificConstants::AppStartingCurrency);
   EXPECT_EQ(Prefs().GetString("currency_damaged"), R"({"currency_lowBits":-5,"currency_highBits":-1})");
   Player().Save();
   EXPECT_EQ(Prefs().GetString("currency_damaged"), R"({"currency_lowBits":-5,"currency_highBits":-1})");

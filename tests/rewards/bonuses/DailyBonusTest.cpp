@@ -334,7 +334,10 @@ TEST_F(DailyBonusTest, ADamagedResultIsDroppedWithoutPaying) {
     Start();
     StoreDeadline(kNextDailyBonusTimeKey, kDay);
     Restart();
-    EXPECT_EQ(Dialogs(), Names{}) << stored;
+    // The player is told, until the notice is closed.
+    EXPECT_EQ(Dialogs(), Names{"GenericDialog"}) << stored;
+    EXPECT_TRUE(Shows("The daily bonus that you spun could not be read, so it could not be paid.")) << stored;
+    TapAndWait("Close");
     EXPECT_FALSE(Has("DailyBonus")) << stored;
     EXPECT_FALSE(Prefs().HasKey("daily_bonus_result")) << stored;
     EXPECT_EQ(Coins(), kStartingCoins) << stored;
