@@ -1,6 +1,7 @@
 #include "framework/core/StoredValues.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "framework/core/AppSpecificConstants.h"
@@ -57,8 +58,7 @@ struct BootEnd {
   std::string bootId;
 };
 
-std::optional<BootEnd> FindBootEnd(std::string_view key) {
-  const std::string bootKey = BootEndKey(key);
+std::optional<BootEnd> FindBootEnd(const std::string& bootKey) {
   if (!Prefs().HasKey(bootKey)) return std::nullopt;
   const auto text = StoredText(bootKey);
   if (!text) return std::nullopt;
@@ -75,10 +75,67 @@ std::optional<BootEnd> FindBootEnd(std::string_view key) {
   return BootEnd{*deadline, *end, text->substr(second + 1)};
 }
 
+std::optional<Ticks> ParseStoredTime(std::string_view key) {
+  const auto text = StoredText(key);
+  if (!text) return std::nullopt;
+  const auto time = ParseTicks(*text);
+  if (!time) ReportBadStoredValue(key);
+  return time;
+}
+
+// What one stored record was read as, kept until the store changes. Reading it again gives the same, warnings
+// included, since each bad key is reported once only.
+template <class T>
+class Reading {
+ public:
+  template <class Read>
+  const T& Get(Read read) {
+    if (!revision_ || *revision_ != Prefs().Revision()) {
+      value_ = read();
+      revision_ = Prefs().Revision();
+    }
+    return value_;
+  }
+
+ private:
+  std::optional<std::uint64_t> revision_;
+  T value_{};
+};
+
+// The records of one deadline, each parsed only when first needed after a change to the store: the timer
+// buttons read their deadlines in every frame, where parsing the three records at each read would cost a
+// lobby frame about a tenth of its time.
+struct DeadlineRecords {
+  explicit DeadlineRecords(std::string_view key)
+      : key(key), bootKey(BootEndKey(key)), shortenedKey(ShortenedWaitKey(key)) {}
+
+  const std::string key, bootKey, shortenedKey;
+  Reading<std::optional<Ticks>> time;
+  Reading<bool> present;
+  Reading<std::optional<BootEnd>> bootEnd;
+  Reading<std::optional<ShortenedWait>> shortened;
+};
+
+// Per game, because each game's store counts its revisions afresh.
+struct ReadDeadlines {
+  std::map<std::string, DeadlineRecords, std::less<>> byKey;
+};
+
+DeadlineRecords& RecordsOf(std::string_view key) {
+  auto& byKey = PerGame<ReadDeadlines>().byKey;
+  auto found = byKey.find(key);
+  if (found == byKey.end()) found = byKey.emplace(std::string(key), key).first;
+  return found->second;
+}
+
+const std::optional<Ticks>& TimeOf(DeadlineRecords& records) {
+  return records.time.Get([&] { return ParseStoredTime(records.key); });
+}
+
 // The time left by the boot clock, while this is the boot in which the deadline was stored and its wait is no
 // longer than the interval: the wall clock then neither shortens nor lengthens it. Otherwise none.
-std::optional<Ticks> LeftByBootClock(std::string_view key, Ticks deadline, Ticks interval) {
-  const auto bootEnd = FindBootEnd(key);
+std::optional<Ticks> LeftByBootClock(DeadlineRecords& records, Ticks deadline, Ticks interval) {
+  const auto& bootEnd = records.bootEnd.Get([&] { return FindBootEnd(records.bootKey); });
   if (!bootEnd || bootEnd->deadline != deadline || bootEnd->bootId.empty() || bootEnd->bootId != BootId()) {
     return std::nullopt;
   }
@@ -89,11 +146,11 @@ std::optional<Ticks> LeftByBootClock(std::string_view key, Ticks deadline, Ticks
 
 // From now on, in this boot, the boot clock measures the time left: no clock set later, nor a restart,
 // changes it.
-void KeepByBootClock(std::string_view key, Ticks deadline, Ticks left) {
+void KeepByBootClock(std::string_view bootKey, Ticks deadline, Ticks left) {
   const std::string bootId = BootId();
   if (bootId.empty()) return;
   const Ticks end = std::clamp<Ticks>(SinceBoot() + left, -kMaxTicks, kMaxTicks);
-  Prefs().SetString(BootEndKey(key), fmt::format("{} {} {}", deadline, end, bootId));
+  Prefs().SetString(bootKey, fmt::format("{} {} {}", deadline, end, bootId));
 }
 
 }  // namespace
@@ -150,13 +207,7 @@ std::optional<std::string> StoredText(std::string_view key) {
   return Checked<std::string>(key, [](const std::string&) { return true; });
 }
 
-std::optional<Ticks> StoredTime(std::string_view key) {
-  const auto text = StoredText(key);
-  if (!text) return std::nullopt;
-  const auto time = ParseTicks(*text);
-  if (!time) ReportBadStoredValue(key);
-  return time;
-}
+std::optional<Ticks> StoredTime(std::string_view key) { return TimeOf(RecordsOf(key)); }
 
 void StoreTime(std::string_view key, Ticks time) {
   Prefs().SetString(key, std::to_string(std::clamp<Ticks>(time, 0, kMaxTicks)));
@@ -167,7 +218,7 @@ void StoreTimeFromNow(std::string_view key, std::int64_t seconds) {
   const Ticks span = std::clamp(seconds, -kCalendarSeconds, kCalendarSeconds) * kTicksPerSecond;
   const Ticks deadline = std::clamp<Ticks>(UtcNow() + span, 0, kMaxTicks);
   StoreTime(key, deadline);
-  KeepByBootClock(key, deadline, span);
+  KeepByBootClock(BootEndKey(key), deadline, span);
 }
 
 std::int64_t SecondsUntilStoredTime(std::string_view key) {
@@ -175,17 +226,18 @@ std::int64_t SecondsUntilStoredTime(std::string_view key) {
 }
 
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds) {
-  auto deadline = StoredTime(key);
+  DeadlineRecords& records = RecordsOf(key);
+  auto deadline = TimeOf(records);
   // One that is there but can't be read was set when its reward was given, which it must not give again: it
   // reads as lying beyond any interval, so that the wait is as long as the interval.
-  if (!deadline && Prefs().HasKey(key)) deadline = kMaxTicks;
+  if (!deadline && records.present.Get([&] { return Prefs().HasKey(key); })) deadline = kMaxTicks;
   const Ticks interval = std::max<std::int64_t>(intervalSeconds, 0) * kTicksPerSecond;
   if (deadline) {
-    if (const auto left = LeftByBootClock(key, *deadline, interval)) {
+    if (const auto left = LeftByBootClock(records, *deadline, interval)) {
       return std::clamp<Ticks>(UtcNow() + *left, 0, kMaxTicks);
     }
   }
-  const std::string shortenedKey = ShortenedWaitKey(key);
+  const std::string& shortenedKey = records.shortenedKey;
   const Ticks latest = std::min(UtcNow() + interval, kMaxTicks);
   if (!deadline) {
     if (Prefs().HasKey(shortenedKey)) Prefs().DeleteKey(shortenedKey);
@@ -197,7 +249,7 @@ std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalS
   } else {
     // A wait shortened for another deadline, or one that a clock set further back still would make longer
     // than the interval, starts again from now. One that can't be read does too: it never ends a wait early.
-    const auto shortened = FindShortenedWait(shortenedKey);
+    const auto& shortened = records.shortened.Get([&] { return FindShortenedWait(shortenedKey); });
     end = latest;
     if (shortened && shortened->deadline == *deadline && shortened->end <= latest) {
       end = shortened->end;
@@ -205,7 +257,7 @@ std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalS
       Prefs().SetString(shortenedKey, fmt::format("{} {}", *deadline, latest));
     }
   }
-  KeepByBootClock(key, *deadline, end - UtcNow());
+  KeepByBootClock(records.bootKey, *deadline, end - UtcNow());
   return end;
 }
 

@@ -80,6 +80,9 @@ inline constexpr std::int64_t kMostBetPerCredit =
 // as it was, and its shortened wait is forgotten. Only a new end that the game stores (a bonus collected, an
 // offer opened) replaces it. A stored end that can't be read counts as one further ahead: its reward was
 // given, and a damaged mark must not give it again.
+//
+// The timer buttons call this in every frame, so each of the three records is parsed only once after each
+// change to the store (Preferences::Revision); the clocks are read at every call.
 std::optional<Ticks> StoredDeadline(std::string_view key, std::int64_t intervalSeconds);
 // The whole seconds left until it; 0 when it has passed, or none is stored.
 std::int64_t SecondsUntilDeadline(std::string_view key, std::int64_t intervalSeconds);

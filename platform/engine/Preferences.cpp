@@ -61,6 +61,7 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   Remember(key);
+  ++revision_;
   values_.insert_or_assign(std::string(key), value);
   unsaved_.insert_or_assign(std::string(key), std::move(value));
 }
@@ -69,11 +70,13 @@ void Preferences::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   Remember(key);
+  ++revision_;
   unsaved_.insert_or_assign(std::string(key), std::nullopt);
   values_.erase(found);
 }
 
 void Preferences::Discard(std::size_t undoMark) {
+  if (undo_.size() > undoMark) ++revision_;
   while (undo_.size() > undoMark) {
     Undo& undo = undo_.back();
     if (undo.value) {

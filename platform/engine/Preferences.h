@@ -56,6 +56,10 @@ class Preferences {
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   const PreferenceMap& All() const { return values_; }
+  // Moves on with every change to what All() holds: a key set to another value, one deleted, a batch
+  // discarded. So a reader that parses a stored value in every frame can keep what it made of it for as long
+  // as this stays the same. A new game's store counts from nought again: keep such things per game.
+  std::uint64_t Revision() const { return revision_; }
 
   void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
   void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
@@ -113,6 +117,7 @@ class Preferences {
 
   PreferenceBackend& backend_;
   PreferenceMap values_;
+  std::uint64_t revision_ = 0;
   PreferenceChanges unsaved_;
   int openBatches_ = 0;
   std::vector<Undo> undo_;

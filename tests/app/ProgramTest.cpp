@@ -1,7 +1,9 @@
 // The real programs, as processes.
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "framework/core/PSPlayer.h"
 #include "framework/core/StoredValues.h"
@@ -91,7 +93,9 @@ TEST(ProgramTest, TheDriverAnswersEveryLineAndRepeatsItselfForASeed) {
 }
 
 // In the driver, waiting is time that passes and `clock` sets the wall clock alone. A new run on the same
-// data folder is the same boot, so a later start shortens no wait, unless the run starts a new boot.
+// data folder is the same boot, so a later start shortens no wait, unless the run starts a new boot. Only
+// `wait` moves the boot clock, not the real time between two runs, so a script is answered the same at any
+// time.
 TEST(ProgramTest, TheDriversRunsOnOneFolderAreOneBootUnlessToldOtherwise) {
   const ScratchFolder folder;
   // The hourly bonus's label in each `ui` answer.
@@ -104,16 +108,17 @@ TEST(ProgramTest, TheDriversRunsOnOneFolderAreOneBootUnlessToldOtherwise) {
     std::istringstream lines(driver.Output());
     for (std::string line; std::getline(lines, line);) {
       for (const auto& object : nlohmann::json::parse(line).value("objects", nlohmann::json::array())) {
-        if (object["name"] == "HourlyBonus") labels.push_back(object["text"].get<std::string>().substr(0, 5));
+        if (object["name"] == "HourlyBonus") labels.push_back(object["text"].get<std::string>());
       }
     }
     return labels;
   };
   run("2027-01-04T12:00:00Z", "wait 3\ntap Collect\nwait 2\ntap Close\nwait 1\ntap HourlyBonus\n");
   EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\nclock 7200\nui\nclock -86400\nwait 120\nui\n"),
-            (Words{"01:59", "01:59", "01:57"}));
-  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\n"), Words{"01:57"});
-  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\n", {"--boot", "new"}), Words{"COLLE"});
+            (Words{"01:59:58", "01:59:58", "01:57:58"}));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\n"), Words{"01:57:57"});
+  EXPECT_EQ(run("2027-01-04T14:05:00Z", "wait 1\nui\n", {"--boot", "new"}), Words{"COLLECT"});
 }
 
 // An X server with no screen, whose pixels can be read from a file.

@@ -321,5 +321,38 @@ TEST_F(LifecycleTest, ABatchThatAnExceptionEndsDiscardsOnlyItsOwnChanges) {
   host.preferences.onCommit = nullptr;
 }
 
+// What parses a stored value in every frame keeps the result while the revision stays: so every change that
+// All() shows must move it, and the many writes of an equal value (a timer's boot reading, kept each time it
+// is read) must not.
+TEST_F(LifecycleTest, TheStoresRevisionMovesWithEachChangeOfAValueAndOnlyThen) {
+  const struct {
+    const char* change;
+    void (*make)();
+    bool moves;
+  } steps[] = {
+      {"a new key", [] { Prefs().SetInt("coins", 5); }, true},
+      {"the same value again", [] { Prefs().SetInt("coins", 5); }, false},
+      {"an equal number of another type", [] { Prefs().SetString("coins", "5"); }, true},
+      {"a flush", [] { Prefs().Flush(); }, false},
+      {"a delete", [] { Prefs().DeleteKey("coins"); }, true},
+      {"a delete of a key that is not there", [] { Prefs().DeleteKey("coins"); }, false},
+  };
+  for (const auto& step : steps) {
+    const std::uint64_t before = Prefs().Revision();
+    step.make();
+    EXPECT_EQ(Prefs().Revision() != before, step.moves) << step.change;
+  }
+  std::uint64_t inBatch = 0;
+  log.Allow("its changes are discarded");
+  try {
+    const Preferences::Batch batch(Prefs());
+    Prefs().SetInt("coins", 6);
+    inBatch = Prefs().Revision();
+    throw std::runtime_error("midway");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_NE(Prefs().Revision(), inBatch) << "a batch discarded after its change was read";
+}
+
 }  // namespace
 }  // namespace engine

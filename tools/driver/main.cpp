@@ -13,8 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-// The simulated machine's boot, kept in the data folder between runs, so that a new run is the same boot
-// and its boot clock goes on from where the last run left it, plus the real time between the two runs.
+// The simulated machine's boot, kept in the data folder between runs, so that a new run is the same boot and
+// its boot clock goes on from where the last run left it. Only `wait` moves it, never the real time between
+// two runs, so that what a script is answered follows from the script and the folder alone.
 class BootRecord {
  public:
   static constexpr char kFile[] = "driver-boot.json";
@@ -31,30 +32,19 @@ class BootRecord {
     const bool sound = boot >= 1 && boot < 1'000'000'000 && sinceBoot >= 0 && sinceBoot <= engine::kMaxTicks;
     boot_ = !sound ? 1 : newBoot ? boot + 1 : boot;
     clock.bootId = fmt::format("driver boot {}", boot_);
-    if (sound && !newBoot) {
-      clock.sinceBoot = sinceBoot;
-      const json machineBoot = record.value("machine_boot", json());
-      const std::int64_t machineSinceBoot = number("machine_since_boot");
-      if (!machine_.BootId().empty() && machineBoot == machine_.BootId() && machineSinceBoot >= 0) {
-        clock.sinceBoot += std::max<engine::Ticks>(0, machine_.SinceBoot() - machineSinceBoot);
-      }
-    }
+    if (sound && !newBoot) clock.sinceBoot = sinceBoot;
     Save();
   }
 
   // Whatever the boot clock has reached.
   void Save() {
-    const json record{{"boot", boot_},
-                      {"since_boot", clock_.sinceBoot},
-                      {"machine_boot", machine_.BootId()},
-                      {"machine_since_boot", machine_.SinceBoot()}};
+    const json record{{"boot", boot_}, {"since_boot", clock_.sinceBoot}};
     if (!data_.Write(kFile, record.dump())) std::cerr << "The driver's boot record could not be saved\n";
   }
 
  private:
   engine::Folder& data_;
   engine::ManualClock& clock_;
-  const device::SystemClock machine_;
   std::int64_t boot_ = 1;
 };
 
@@ -76,7 +66,8 @@ int main(int argc, char** argv) {
        {"--now", "TIME", "where the clock starts, as in 2027-01-04T12:00:00Z (the present)",
         [&](const std::string& value) { return (now = engine::ParseIsoTime(value)).has_value(); }},
        {"--boot", "same|new",
-        "whether the simulated machine has restarted since the last run on this data folder (same)",
+        "same goes on with the last run's boot on this data folder, whose clock only `wait` moves; new "
+        "restarts the simulated machine (same)",
         [&](const std::string& value) {
           newBoot = value == "new";
           return newBoot || value == "same";

@@ -1,5 +1,7 @@
+#include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "framework/core/PrefsX.h"
 #include "framework/core/StoredList.h"
@@ -246,6 +248,73 @@ TEST_F(StoredForms, AnOlderDeadlineIsReadOnceByTheWallClock) {
   host.clock.Advance(60);
   EXPECT_EQ(SecondsUntilDeadline("wait", 7200), 5340);
   EXPECT_EQ(*StoredTime("wait") - UtcNow(), -1860 * kTicksPerSecond) << "the deadline itself is kept";
+}
+
+// A deadline's records are parsed once for each change to the store, and kept per game. Whatever changes one
+// of them, and a new game on other stored values, is seen at the very next read.
+TEST_F(StoredForms, ADeadlineIsReadAfreshAfterAnyChangeToItsRecords) {
+  constexpr char kKey[] = "wait";
+  const auto seconds = [](std::int64_t count) { return count * kTicksPerSecond; };
+  // Its boot reading, for a wait that ends that long after now by the boot clock.
+  const auto bootEnd = [&](Ticks deadline, std::int64_t left) {
+    return fmt::format("{} {} {}", deadline, host.clock.sinceBoot + seconds(left), host.clock.bootId);
+  };
+  const auto left = [&] { return SecondsUntilDeadline(kKey, 7200); };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::int64_t left;
+  } cases[] = {
+      {"the deadline alone, with the same number of digits",
+       [&] { StoreTime(kKey, UtcNow() + seconds(3000)); }, 3000},
+      {"the boot reading alone", [&] { Prefs().SetString("wait_boot", bootEnd(*StoredTime(kKey), 1000)); },
+       1000},
+      {"the boot reading deleted", [] { Prefs().DeleteKey("wait_boot"); }, 4800},
+      {"a batch that read its own change, then was discarded",
+       [&] {
+         try {
+           const Preferences::Batch batch(Prefs());
+           Prefs().SetString("wait_boot", bootEnd(*StoredTime(kKey), 1000));
+           EXPECT_EQ(left(), 1000);
+           throw std::runtime_error("midway");
+         } catch (const std::runtime_error&) {
+         }
+       },
+       6600},
+  };
+  log.Allow("its changes are discarded");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Restart();
+    StoreTimeFromNow(kKey, 7200);
+    host.clock.Advance(600);
+    host.clock.MoveWallClock(1800);
+    EXPECT_EQ(left(), 6600);
+    c.make();
+    EXPECT_EQ(left(), c.left);
+  }
+
+  // With no boot id, a wait that a clock set back has shortened is read from its record in every frame.
+  host.clock.bootId.clear();
+  Restart();
+  StoreTimeFromNow(kKey, 7200);
+  host.clock.MoveWallClock(-3600);
+  EXPECT_EQ(left(), 7200);
+  host.clock.Advance(600);
+  EXPECT_EQ(left(), 6600);
+  Prefs().SetString("wait_while_clock_wrong",
+                    fmt::format("{} {}", *StoredTime(kKey), UtcNow() + seconds(1000)));
+  EXPECT_EQ(left(), 1000);
+  host.clock.bootId = "boot 1";
+
+  // Two games that each read before they change anything see their own stores.
+  for (const std::int64_t stored : {1000, 2000}) {
+    game.reset();
+    const Ticks deadline = host.clock.now + seconds(stored);
+    host.preferences.stored = {{kKey, std::to_string(deadline)}, {"wait_boot", bootEnd(deadline, stored)}};
+    Restart();
+    EXPECT_EQ(left(), stored);
+  }
 }
 
 TEST_F(StoredForms, BadValuesAreAbsentAndReportedOnce) {
