@@ -64,26 +64,31 @@ std::optional<std::size_t> CellBytes(std::string_view page, std::size_t at, unsi
   return at - start;
 }
 
-// Whether every byte of the page past its cell pointers is a cell's, a free block's, or one of the loose
-// bytes that its header counts, as SQLite keeps each page. A count of cells that damage has lowered leaves
-// the bytes of the cells it no longer names unaccounted for.
+// Whether every byte of the page past its cell pointers is one cell's, one free block's, or one of the
+// loose bytes that its header counts, as SQLite keeps each page. A cell pointer that damage has moved onto
+// another cell, or a count of cells that damage has lowered, leaves bytes of a cell unaccounted for.
 bool AddsUp(std::string_view page, unsigned char type) {
   const std::uint32_t cells = Big(page, 3, 2), end = HeaderSize(type) + 2 * cells;
   const std::uint32_t content = Big(page, 5, 2) == 0 ? 65536 : Big(page, 5, 2);
   if (end > content || content > page.size()) return false;
-  std::uint64_t used = static_cast<unsigned char>(page[7]);
+  std::vector<std::pair<std::size_t, std::size_t>> pieces;  // Where each begins and ends.
   for (std::uint32_t cell = 0; cell < cells; ++cell) {
     const std::uint32_t at = Big(page, HeaderSize(type) + 2 * cell, 2);
     const auto bytes = at >= content ? CellBytes(page, at, type) : std::nullopt;
     if (!bytes) return false;
-    used += *bytes;
+    pieces.emplace_back(at, at + *bytes);
   }
   for (std::uint32_t free = Big(page, 1, 2); free != 0;) {
-    if (free < content || free + 4 > page.size()) return false;
-    used += Big(page, free + 2, 2);
-    const std::uint32_t next = Big(page, free, 2);
-    if (next != 0 && next <= free) return false;
-    free = next;
+    if (free < content || free + 4 > page.size() || pieces.size() > page.size()) return false;
+    pieces.emplace_back(free, free + Big(page, free + 2, 2));
+    free = Big(page, free, 2);
+  }
+  std::ranges::sort(pieces);
+  std::size_t used = static_cast<unsigned char>(page[7]), reached = content;
+  for (const auto& [from, to] : pieces) {
+    if (from < reached || to > page.size()) return false;
+    used += to - from;
+    reached = to;
   }
   return used == page.size() - content;
 }
@@ -205,6 +210,7 @@ std::vector<Cell> TableCells(const StorePages& pages, std::string_view page,
   std::vector<Cell> cells(Big(page, 3, 2));
   for (std::uint32_t cell = 0; cell < cells.size(); ++cell) {
     std::size_t at = Big(page, 8 + 2 * cell, 2);
+    if (at < 8 + 2 * cells.size()) continue;
     const auto size = Varint(page, at);
     const auto rowid = Varint(page, at);
     if (!size || !rowid || at >= pages.size) continue;
@@ -289,7 +295,10 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       scanned.anyRow = scanned.anyRow || (type == kTableLeaf && Big(page, 3, 2) > 0);
       continue;
     }
-    if (type == kTableLeaf ? !HasCellsWithin(page, type) : IsTreeType(type) || !HasSoundCells(page, 8)) {
+    // A leaf that says it is one is read cell by cell, so that a damaged cell pointer loses only its cell.
+    const bool fits = type == kTableLeaf ? 8 + 2 * Big(page, 3, 2) <= pages.size
+                                         : !IsTreeType(type) && HasSoundCells(page, 8);
+    if (!fits) {
       unknown.insert(number);
       continue;
     }

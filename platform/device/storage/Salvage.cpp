@@ -83,8 +83,12 @@ Salvaged Salvage(const std::string& file) {
     if (std::none_of(first, last, [&](const auto& entry) { return entry.second.rowid == rowid; }))
       scanned.index.emplace(key, IndexEntry{rowid, std::nullopt, std::nullopt});
   }
+  // An entry whose key no key of the game looks like is damage, and the index that holds it is not whole.
   std::map<std::int64_t, std::vector<const std::pair<const std::string, IndexEntry>*>> entriesAt;
-  for (const auto& entry : scanned.index) entriesAt[entry.second.rowid].push_back(&entry);
+  for (const auto& entry : scanned.index) {
+    entriesAt[entry.second.rowid].push_back(&entry);
+    if (!IsSoundKey(entry.first)) scanned.indexWhole = false;
+  }
 
   Losses losses;
   std::set<std::int64_t> unreadable;
@@ -126,18 +130,26 @@ Salvaged Salvage(const std::string& file) {
   // Each row whose key the index names is sound. One whose key the index doesn't name has had its key or
   // the index's entry damaged. Where the index holds another key for the same row, the one that sorts where
   // that entry lies is taken; where both do, which is damaged can't be known, and so the row is kept with
-  // its value and the index's key as lost, so that nothing that was written is dropped. Where the index
-  // names no key for it, a whole index says that it is no row, and a damaged one can't say.
+  // its value and the index's key as lost, so that nothing that was written is dropped. An entry for the
+  // row whose key is no key, or that of another row, is the index's damage. Where the index names no key
+  // for it, a whole index says that it is no row, and a damaged one can't say.
   std::set<std::string> mistaken;  // Keys of the index's entries that damage made.
   for (auto row = found.begin(); row != found.end();) {
     const auto& [key, candidate] = *row;
     bool keep = IsSoundKey(key) && scanned.named.contains(key);
     if (IsSoundKey(key) && !keep) {
       const std::pair<const std::string, IndexEntry>* other = nullptr;
+      bool damagedEntry = false;
       for (const auto* entry : entriesAt[candidate.rowid]) {
-        if (entry->first != key && IsSoundKey(entry->first) && !found.contains(entry->first)) other = entry;
+        if (!IsSoundKey(entry->first) || found.contains(entry->first)) {
+          damagedEntry = true;
+        } else {
+          other = entry;
+        }
       }
-      if (other) {
+      if (damagedEntry && !other) {
+        keep = true;
+      } else if (other) {
         mistaken.insert(other->first);
         keep = Fits(key, other->second);
         if (!keep || Fits(other->first, other->second)) lose(other->first, candidate.rowid);

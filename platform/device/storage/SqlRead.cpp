@@ -70,7 +70,10 @@ SqlRows ReadThroughSql(const std::string& image) {
       sqlite3_bind_text64(down.get(), 1, highest->data(), highest->size(), SQLITE_STATIC, SQLITE_UTF8);
     while (sqlite3_step(down.get()) == SQLITE_ROW) note(down.get());
   }
-  const Statement lookUp = prepare("SELECT *, rowid FROM prefs WHERE key = ?1");
+  // The row is read by its rowid, so that its key is the table's own and not the index's: a damaged entry
+  // of the index could pair its key with another row's value.
+  const Statement lookUp = prepare(fmt::format(
+      "SELECT *, rowid FROM prefs WHERE rowid = (SELECT rowid {} WHERE key = ?1) AND key = ?1", kIndex));
   if (!lookUp) return read;
   for (const auto& [key, rowid] : read.entries) {
     if (read.rows.contains(key)) continue;

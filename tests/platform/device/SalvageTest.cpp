@@ -302,7 +302,7 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
 // Keys that the game writes, and what damage makes of them.
 TEST(SoundKeyTest, AKeyIsValidTextWithoutControls) {
   for (const char* key : {"currency_lowBits", "Jacks or Better_jackpot_lowBits", "stats.best hand",
-                                "ach_\xc3\xa9t\xc3\xa9_tier", "\xe2\x98\x85", "\xf0\x9f\x98\x80"}) {
+                          "ach_\xc3\xa9t\xc3\xa9_tier", "\xe2\x98\x85", "\xf0\x9f\x98\x80"}) {
     EXPECT_TRUE(device::IsSoundKey(key)) << key;
   }
   for (const std::string& key :

@@ -88,7 +88,8 @@ TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {
     const PreferenceMap stored = Stored();
     EXPECT_EQ(stored.size(), kept.size()) << suffix;
     for (const auto& [key, value] : kept) {
-      EXPECT_TRUE(stored.contains(key) && (stored.at(key) == value || std::isnan(std::get<double>(value))))
+      const auto* real = std::get_if<double>(&value);
+      EXPECT_TRUE(stored.contains(key) && (stored.at(key) == value || (real && std::isnan(*real))))
           << suffix << " " << key;
     }
     EXPECT_TRUE(FileContents(file + suffix) == damaged) << suffix;
