@@ -215,8 +215,8 @@ void DamagedStore(std::string_view input) {
   std::string log = sound.log;
   if (ending == 1) log.resize(log.size() - kPage / 2);
   if (ending == 2) log.resize(sound.commitEnds[sound.commitEnds.size() - 2]);
-  std::string damaged = sound.file + log;
-  std::set<std::size_t> offsets, pages;
+  const std::string before = sound.file + log;
+  std::string damaged = before;
   for (std::size_t at = 1; at + 4 <= input.size() && at < 1 + 4 * kMostDamages; at += 4) {
     const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(input[at + index]); };
     const std::size_t number = std::size_t{byte(0) & 0x7fu} << 16 | std::size_t{byte(1)} << 8 | byte(2);
@@ -224,8 +224,13 @@ void DamagedStore(std::string_view input) {
     const std::size_t offset =
         inTheLog ? sound.file.size() + number % log.size() : number % sound.file.size();
     damaged[offset] = static_cast<char>(damaged[offset] ^ (byte(3) ? byte(3) : 0xff));
-    offsets.insert(offset);
-    if (!inTheLog) pages.insert(offset / kPage);
+  }
+  // Where the bytes differ, since two damages to one byte may undo each other.
+  std::set<std::size_t> offsets, pages;
+  for (std::size_t at = 0; at < damaged.size(); ++at) {
+    if (damaged[at] == before[at]) continue;
+    offsets.insert(at);
+    if (at < sound.file.size()) pages.insert(at / kPage);
   }
 
   // The record as SQLite reads the log: up to the last commit that lies whole before its first damage.
