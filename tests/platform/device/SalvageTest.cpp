@@ -255,6 +255,8 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
     return kept;
   };
   const std::size_t row = FindOnALeaf("row_050the value");  // Its cell on the table's leaf.
+  // The count of cells of the leaf that holds the last row, whose cell is the last that it names.
+  const std::size_t lastCount = FindOnALeaf("row_099the value") / kPage * kPage + 4;
   const struct {
     const char* what;
     std::function<void(std::string&)> damage;
@@ -271,6 +273,9 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
       {"the index's count of cells", [&](std::string& s) { s[2 * kPage + 4] ^= 0x40; }, rows, 0},
       {"the index's type made a table leaf's, and the schema wiped",
        [&](std::string& s) { s[2 * kPage] = 0x0d, Wipe(s, 1); }, rows, 0},
+      {"a leaf's count of cells lowered", [&](std::string& s) { --s[lastCount]; }, with("row_099", lost), 1},
+      {"a leaf's count of cells lowered, and the index wiped",
+       [&](std::string& s) { --s[lastCount], Wipe(s, 3); }, without("row_099"), 1},
       {"a key cleared to zeros", [&](std::string& s) { std::fill_n(s.begin() + row + 4, 3, '\0'); },
        with("row_050", lost), 1},
       {"a key with a letter changed", [&](std::string& s) { s[row + 4] = 'z'; }, with("row_050", lost), 1},
