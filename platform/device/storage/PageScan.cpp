@@ -3,157 +3,33 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <fstream>
 #include <limits>
-#include <map>
-#include <optional>
-#include <sstream>
 #include <string_view>
-#include <vector>
+
+#include "platform/device/storage/PageFormat.h"
 
 namespace device {
 namespace {
 
-constexpr unsigned char kTableInterior = 0x05, kTableLeaf = 0x0d;
+using namespace page;
 
-std::string Contents(const std::string& path) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return bytes.str();
-}
-
-std::uint32_t Big(std::string_view bytes, std::size_t at, int width) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
-bool IsPageSize(std::uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
-
-// A varint of the file format: up to nine bytes, high bits first. None when it runs past the end.
-std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < 9; ++i) {
-    if (at >= bytes.size()) return std::nullopt;
-    const auto byte = static_cast<unsigned char>(bytes[at++]);
-    if (i == 8) return value << 8 | byte;
-    value = value << 7 | (byte & 0x7f);
-    if (!(byte & 0x80)) return value;
-  }
-  return std::nullopt;
-}
-
-// The file's pages, numbered from 1, as the last commit left them.
-struct Pages {
-  std::uint32_t size = 0;    // Of each page.
-  std::uint32_t usable = 0;  // Of each page, less what the header reserves at the end of each.
-  std::map<std::uint32_t, std::string_view> byNumber;
-  std::string file, log;
-
-  std::string_view At(std::uint32_t number) const {
-    const auto found = byNumber.find(number);
-    return found == byNumber.end() ? std::string_view() : found->second;
-  }
-};
-
-bool HasHeader(std::string_view file) {
-  constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  return file.size() >= 100 && file.starts_with(kMagic);
-}
-
-constexpr unsigned char kIndexInterior = 0x02, kIndexLeaf = 0x0a;
-
-// Whether the cells that a page's header names all lie within it, for a header of the given size.
-bool HasSoundCells(std::string_view page, std::uint32_t size, std::uint32_t header) {
-  const std::uint32_t cells = Big(page, 3, 2);
-  if (cells == 0 || header + 2 * cells > size) return false;
-  for (std::uint32_t cell = 0; cell < cells; ++cell) {
-    const std::uint32_t at = Big(page, header + 2 * cell, 2);
-    if (at < header + 2 * cells || at >= size) return false;
-  }
-  return true;
-}
-
-// Whether the bytes read as a page of a tree of the given size: a known type, and cells that lie within it.
-bool IsTreePage(std::string_view page, std::uint32_t size) {
-  const auto type = static_cast<unsigned char>(page[0]);
-  if (type != kTableLeaf && type != kTableInterior && type != kIndexLeaf && type != kIndexInterior)
-    return false;
-  return HasSoundCells(page, size, type == kTableLeaf || type == kIndexLeaf ? 8 : 12);
-}
-
-// Whether the page may be a leaf of the table: it says so, or its type is damaged and its cells are sound.
-// Whatever its cells hold must still read as rows of the table.
-bool MayBeLeaf(std::string_view page, std::uint32_t size) {
-  const auto type = static_cast<unsigned char>(page[0]);
-  if (type == kTableLeaf) return true;
-  if (type == kTableInterior || type == kIndexLeaf || type == kIndexInterior) return false;
-  return HasSoundCells(page, size, 8);
-}
-
-// The page size under which most pages read as pages of a tree, of the usual sizes. That of the header
-// is taken unless another reads better: damage to the header may name another power of two.
-std::uint32_t PageSizeOf(std::string_view file) {
-  const auto score = [&](std::uint32_t size) {
-    std::size_t count = 0;
-    for (std::size_t at = size; at + size <= file.size(); at += size)
-      count += IsTreePage(file.substr(at, size), size);
-    return count;
-  };
-  std::uint32_t best = 4096;
-  if (HasHeader(file)) {
-    const std::uint32_t stated = Big(file, 16, 2) == 1 ? 65536 : Big(file, 16, 2);
-    if (IsPageSize(stated)) best = stated;
-  }
-  std::size_t bestScore = score(best);
-  for (std::uint32_t size = 512; size <= 65536; size *= 2) {
-    if (const std::size_t count = score(size); count > bestScore) best = size, bestScore = count;
-  }
-  return best;
-}
-
-Pages Load(const std::string& path) {
-  Pages pages;
-  pages.file = Contents(path);
-  pages.log = Contents(path + "-wal");
-  const std::string_view file = pages.file, log = pages.log;
-  pages.size = PageSizeOf(file);
-  // The store reserves no bytes at the end of its pages, whatever a damaged header says.
-  pages.usable = pages.size;
-  for (std::size_t at = 0; at + pages.size <= file.size(); at += pages.size)
-    pages.byNumber[static_cast<std::uint32_t>(at / pages.size + 1)] = file.substr(at, pages.size);
-
-  // The log's frames, up to its last commit, replace the pages they hold. Frames of an earlier log, which
-  // carry other salts, and those of a commit that never finished, are older or were never written.
-  if (log.size() < 32 || (Big(log, 0, 4) & ~1u) != 0x377f0682 || Big(log, 8, 4) != pages.size) return pages;
-  std::map<std::uint32_t, std::string_view> pending;
-  for (std::size_t at = 32; at + 24 + pages.size <= log.size(); at += 24 + pages.size) {
-    if (Big(log, at + 8, 4) != Big(log, 16, 4) || Big(log, at + 12, 4) != Big(log, 20, 4)) break;
-    pending[Big(log, at, 4)] = log.substr(at + 24, pages.size);
-    if (const std::uint32_t count = Big(log, at + 4, 4)) {
-      for (const auto& [number, page] : pending) pages.byNumber[number] = page;
-      pending.clear();
-      while (!pages.byNumber.empty() && pages.byNumber.rbegin()->first > count)
-        pages.byNumber.erase(std::prev(pages.byNumber.end()));
-    }
-  }
-  return pages;
+// Whether the page's cells lie within it, where a page of a known type may have none.
+bool HasCellsWithin(std::string_view page, unsigned char type) {
+  return Big(page, 3, 2) == 0 || HasSoundCells(page, HeaderSize(type));
 }
 
 // The pages of the freelist, which hold deleted rows. None when page 1 can't say which they are: its header
 // is damaged, or the list it starts doesn't hold as many pages as the header says.
-std::optional<std::set<std::uint32_t>> FreePages(const Pages& pages) {
+std::optional<std::set<std::uint32_t>> FreePages(const StorePages& pages) {
   const std::string_view first = pages.At(1);
-  if (!HasHeader(first)) return std::nullopt;
-  const std::uint32_t stated = Big(first, 16, 2) == 1 ? 65536 : Big(first, 16, 2);
-  if (stated != pages.size) return std::nullopt;
+  if (!HasHeader(first) || StatedPageSize(first) != pages.size) return std::nullopt;
   const std::uint32_t count = Big(first, 36, 4);
   std::set<std::uint32_t> free;
   for (std::uint32_t trunk = Big(first, 32, 4); trunk != 0;) {
     const std::string_view page = pages.At(trunk);
     if (page.empty() || !free.insert(trunk).second || free.size() > count) return std::nullopt;
     const std::uint32_t leaves = Big(page, 4, 4);
-    if (leaves > (pages.usable - 8) / 4) return std::nullopt;
+    if (leaves > (pages.size - 8) / 4) return std::nullopt;
     for (std::uint32_t leaf = 0; leaf < leaves; ++leaf) {
       const std::uint32_t number = Big(page, 8 + 4 * leaf, 4);
       if (!pages.byNumber.contains(number) || !free.insert(number).second) return std::nullopt;
@@ -164,27 +40,94 @@ std::optional<std::set<std::uint32_t>> FreePages(const Pages& pages) {
   return free;
 }
 
-// The leaves that the table's tree reaches from its root, as far as its pages can be read.
-std::set<std::uint32_t> ReachedLeaves(const Pages& pages, std::uint32_t root) {
-  std::set<std::uint32_t> leaves, seen;
+// How much of a payload of `size` bytes a cell keeps on its own page; the rest overflows. A cell of the
+// index keeps less than a row of the table.
+std::uint64_t LocalSize(std::uint64_t usable, std::uint64_t size, bool index) {
+  const std::uint64_t least = (usable - 12) * 32 / 255 - 23;
+  const std::uint64_t most = index ? (usable - 12) * 64 / 255 - 23 : usable - 35;
+  if (size <= most) return size;
+  const std::uint64_t local = least + (size - least) % (usable - 4);
+  return local > most ? least : local;
+}
+
+// The bytes that a cell at `at` takes on its page. None when they run past it.
+std::optional<std::size_t> CellBytes(std::string_view page, std::size_t at, unsigned char type) {
+  const std::size_t start = at;
+  if (type == kTableInterior || type == kIndexInterior) at += 4;
+  const auto size = Varint(page, at);
+  if (!size || (type == kTableLeaf && !Varint(page, at))) return std::nullopt;
+  if (type != kTableInterior) {
+    const std::uint64_t local = LocalSize(page.size(), *size, type != kTableLeaf);
+    at += local + (local < *size ? 4 : 0);
+  }
+  if (at > page.size()) return std::nullopt;
+  return at - start;
+}
+
+// Whether every byte of the page past its cell pointers is one cell's, one free block's, or one of the
+// loose bytes that its header counts, as SQLite keeps each page. A cell pointer that damage has moved onto
+// another cell, or a count of cells that damage has lowered, leaves bytes of a cell unaccounted for.
+bool AddsUp(std::string_view page, unsigned char type) {
+  const std::uint32_t cells = Big(page, 3, 2), end = HeaderSize(type) + 2 * cells;
+  const std::uint32_t content = Big(page, 5, 2) == 0 ? 65536 : Big(page, 5, 2);
+  if (end > content || content > page.size()) return false;
+  std::vector<std::pair<std::size_t, std::size_t>> pieces;  // Where each begins and ends.
+  for (std::uint32_t cell = 0; cell < cells; ++cell) {
+    const std::uint32_t at = Big(page, HeaderSize(type) + 2 * cell, 2);
+    const auto bytes = at >= content ? CellBytes(page, at, type) : std::nullopt;
+    if (!bytes) return false;
+    pieces.emplace_back(at, at + *bytes);
+  }
+  for (std::uint32_t free = Big(page, 1, 2); free != 0;) {
+    if (free < content || free + 4 > page.size() || pieces.size() > page.size()) return false;
+    pieces.emplace_back(free, free + Big(page, free + 2, 2));
+    free = Big(page, free, 2);
+  }
+  std::ranges::sort(pieces);
+  std::size_t used = static_cast<unsigned char>(page[7]), reached = content;
+  for (const auto& [from, to] : pieces) {
+    if (from < reached || to > page.size()) return false;
+    used += to - from;
+    reached = to;
+  }
+  return used == page.size() - content;
+}
+
+// The pages that a tree points to from its root down, as far as its pages can be read, and whether each
+// page that it points to is one of its own that can be read whole.
+struct Tree {
+  std::set<std::uint32_t> pages;
+  bool whole = true;
+};
+
+Tree WalkTree(const StorePages& pages, std::uint32_t root, bool index) {
+  const unsigned char leaf = index ? kIndexLeaf : kTableLeaf,
+                      interior = index ? kIndexInterior : kTableInterior;
+  Tree tree;
   std::vector<std::uint32_t> toVisit{root};
   while (!toVisit.empty()) {
     const std::uint32_t number = toVisit.back();
     toVisit.pop_back();
     const std::string_view page = pages.At(number);
-    if (number == 1 || page.empty() || !seen.insert(number).second) continue;
+    if (number == 1 || !tree.pages.insert(number).second || page.empty()) {
+      tree.whole = false;
+      continue;
+    }
     const auto type = static_cast<unsigned char>(page[0]);
-    if (MayBeLeaf(page, pages.size) && HasSoundCells(page, pages.size, 8)) {
-      leaves.insert(number);
-    } else if (type == kTableInterior && IsTreePage(page, pages.size)) {
+    if ((type != leaf && type != interior) || !HasCellsWithin(page, type)) {
+      tree.whole = false;
+      continue;
+    }
+    tree.whole = tree.whole && AddsUp(page, type);
+    if (type == interior) {
       toVisit.push_back(Big(page, 8, 4));
       for (std::uint32_t cell = 0; cell < Big(page, 3, 2); ++cell) {
         const std::uint32_t at = Big(page, 12 + 2 * cell, 2);
-        if (at + 4 <= pages.usable) toVisit.push_back(Big(page, at, 4));
+        if (at + 4 <= pages.size) toVisit.push_back(Big(page, at, 4));
       }
     }
   }
-  return leaves;
+  return tree;
 }
 
 // A row as it is stored: the key, and the value with its bytes as they are, so that two copies compare
@@ -195,29 +138,27 @@ struct Row {
   std::string stored;
 };
 
-// The payload of a cell, with the pages it overflows to. None when the chain can't be followed.
-std::optional<std::string> Payload(const Pages& pages, std::string_view page, std::size_t at,
-                                   std::uint64_t size) {
-  const std::uint64_t usable = pages.usable, most = usable - 35, least = (usable - 12) * 32 / 255 - 23;
-  std::uint64_t local = size;
-  if (size > most) {
-    local = least + (size - least) % (usable - 4);
-    if (local > most) local = least;
-  }
+// The payload of a cell, with the pages it overflows to, which are noted. None when the chain can't be
+// followed. A cell of the index keeps less of its payload on its own page than a row of the table.
+std::optional<std::string> Payload(const StorePages& pages, std::string_view page, std::size_t at,
+                                   std::uint64_t size, bool index, std::set<std::uint32_t>& overflow) {
+  const std::uint64_t usable = pages.size, local = LocalSize(usable, size, index);
   if (at + local + (local < size ? 4 : 0) > usable) return std::nullopt;
   std::string payload(page.substr(at, local));
   std::set<std::uint32_t> seen;
   for (std::uint32_t next = local < size ? Big(page, at + local, 4) : 0; payload.size() < size;) {
-    const std::string_view overflow = pages.At(next);
-    if (overflow.empty() || !seen.insert(next).second) return std::nullopt;
-    payload.append(overflow.substr(4, std::min<std::uint64_t>(usable - 4, size - payload.size())));
-    next = Big(overflow, 0, 4);
+    const std::string_view more = pages.At(next);
+    if (next == 1 || more.empty() || !seen.insert(next).second) return std::nullopt;
+    payload.append(more.substr(4, std::min<std::uint64_t>(usable - 4, size - payload.size())));
+    next = Big(more, 0, 4);
   }
+  overflow.insert(seen.begin(), seen.end());
   return payload;
 }
 
-// A row of the table: two columns, of which the first is text. None for anything else, such as a cell that
-// damage has made up or a row of the schema.
+// A record of two columns, of which the first is text: a row of the table, or an entry of the index with
+// the rowid of its row. None for anything else, such as a cell that damage has made up or a row of the
+// schema.
 std::optional<Row> ReadRecord(std::string_view payload) {
   std::size_t at = 0;
   const auto headerSize = Varint(payload, at);
@@ -258,25 +199,49 @@ std::optional<Row> ReadRecord(std::string_view payload) {
   return row;
 }
 
-// Each row that a leaf of the table holds, and whether some cell of it could not be read.
-std::vector<Row> RowsOn(const Pages& pages, std::uint32_t number, bool& unreadable) {
-  std::vector<Row> rows;
-  const std::string_view page = pages.At(number);
-  const std::uint32_t cells = Big(page, 3, 2);
-  if (8 + 2 * cells > pages.usable) return unreadable = true, rows;
-  for (std::uint32_t cell = 0; cell < cells; ++cell) {
+// A cell of a leaf of the table: its rowid, where that can be read, and its row, where that can.
+struct Cell {
+  std::optional<std::int64_t> rowid;
+  std::optional<Row> row;
+};
+
+std::vector<Cell> TableCells(const StorePages& pages, std::string_view page,
+                             std::set<std::uint32_t>& overflow) {
+  std::vector<Cell> cells(Big(page, 3, 2));
+  for (std::uint32_t cell = 0; cell < cells.size(); ++cell) {
     std::size_t at = Big(page, 8 + 2 * cell, 2);
+    if (at < 8 + 2 * cells.size()) continue;
     const auto size = Varint(page, at);
     const auto rowid = Varint(page, at);
-    const auto payload = size && rowid && at < pages.usable ? Payload(pages, page, at, *size) : std::nullopt;
-    const auto row = payload ? ReadRecord(*payload) : std::nullopt;
-    if (row) {
-      rows.push_back(*row);
-    } else {
-      unreadable = true;
-    }
+    if (!size || !rowid || at >= pages.size) continue;
+    cells[cell].rowid = static_cast<std::int64_t>(*rowid);
+    if (const auto payload = Payload(pages, page, at, *size, false, overflow))
+      cells[cell].row = ReadRecord(*payload);
   }
-  return rows;
+  return cells;
+}
+
+// The entries of a page of the index, in order, as the key and rowid of each; none for a cell that can't
+// be read as one. A page whose type is damaged is read as a leaf.
+std::vector<std::optional<std::pair<std::string, std::int64_t>>> IndexCells(
+    const StorePages& pages, std::string_view page, std::set<std::uint32_t>& overflow) {
+  const bool interior = static_cast<unsigned char>(page[0]) == kIndexInterior;
+  const std::uint32_t header = interior ? 12 : 8;
+  std::vector<std::optional<std::pair<std::string, std::int64_t>>> entries;
+  for (std::uint32_t cell = 0; cell < Big(page, 3, 2) && header + 2 * cell + 2 <= pages.size; ++cell) {
+    std::size_t at = Big(page, header + 2 * cell, 2) + (interior ? 4 : 0);
+    const auto size = Varint(page, at);
+    const auto payload =
+        size && at < pages.size ? Payload(pages, page, at, *size, true, overflow) : std::nullopt;
+    const auto record = payload ? ReadRecord(*payload) : std::nullopt;
+    const auto* rowid = record ? std::get_if<std::int64_t>(&record->value) : nullptr;
+    entries.push_back(rowid ? std::optional(std::pair(record->key, *rowid)) : std::nullopt);
+  }
+  return entries;
+}
+
+std::size_t CountRead(const auto& cells, auto read) {
+  return static_cast<std::size_t>(std::ranges::count_if(cells, read));
 }
 
 }  // namespace
@@ -285,44 +250,111 @@ std::vector<Row> RowsOn(const Pages& pages, std::uint32_t number, bool& unreadab
 // freelist is known and doesn't hold it: it lies under a damaged page of the tree. A leaf on the freelist
 // holds deleted rows, and when the freelist can't be read, a leaf that the tree doesn't reach may be one.
 // A key of which more than one value is found where a current one should be, or which is found only where
-// it may have been deleted, is not kept but counted lost: a row brought back from the dead could be a debt
-// paid or a balance spent, and there is no rule by which to pick the current value of a key in general
-// (a smaller balance would need its two halves paired across pages that may be of different commits). A
-// player whose balance is lost so starts again as though the folder had been deleted, which nobody can play
-// for gain.
-ScannedRows ScanPages(const std::string& file, std::uint32_t root) {
-  const Pages pages = Load(file);
-  const std::set<std::uint32_t> reached = ReachedLeaves(pages, root);
+// it may have been deleted, is not kept: a row brought back from the dead could be a debt paid or a balance
+// spent, and there is no rule by which to pick the current value of a key in general (a smaller balance
+// would need its two halves paired across pages that may be of different commits). A player whose balance
+// is lost so starts again as though the folder had been deleted, which nobody can play for gain.
+ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t indexRoot) {
+  const Tree table = WalkTree(pages, root, false), index = WalkTree(pages, indexRoot, true);
   const auto free = FreePages(pages);
+  ScannedRows scanned;
+  scanned.indexWhole = index.whole;
 
   // The values of each key: on leaves that the tree reaches, on other leaves off the freelist, and on
   // leaves that may be free.
-  using Values = std::map<std::string, engine::PreferenceValue>;
+  using Values = std::map<std::string, std::pair<engine::PreferenceValue, std::int64_t>>;
   std::map<std::string, std::array<Values, 3>, std::less<>> found;
-  ScannedRows scanned;
+  std::set<std::uint32_t> overflow, unknown;
+  const auto readIndex = [&](std::string_view page, bool current) {
+    const auto entries = IndexCells(pages, page, overflow);
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+      if (!entries[at]) {
+        scanned.indexWhole = scanned.indexWhole && !current;
+        continue;
+      }
+      scanned.named.insert(entries[at]->first);
+      if (!current) continue;
+      const auto keyAt = [&](std::size_t other) {
+        return other < entries.size() && entries[other] ? std::optional(entries[other]->first) : std::nullopt;
+      };
+      scanned.index.emplace(entries[at]->first,
+                            IndexEntry{entries[at]->second, keyAt(at - 1), keyAt(at + 1)});
+    }
+  };
   for (const auto& [number, page] : pages.byNumber) {
-    if (number == 1 || !MayBeLeaf(page, pages.size)) continue;
-    const bool isFree = free && free->contains(number), isReached = reached.contains(number);
-    if (isFree && !isReached) {
-      scanned.anyRow = scanned.anyRow || Big(page, 3, 2) > 0;
+    if (number == 1) continue;
+    const auto type = static_cast<unsigned char>(page[0]);
+    const bool isFree = free && free->contains(number), isReached = table.pages.contains(number);
+    const bool current = index.pages.contains(number) || (free && !isFree);
+    if (index.pages.contains(number) || type == kIndexLeaf || type == kIndexInterior) {
+      readIndex(page, current);
       continue;
     }
-    bool unreadable = false;
-    const std::vector<Row> rows = RowsOn(pages, number, unreadable);
-    scanned.anyRow = scanned.anyRow || !rows.empty() || unreadable;
+    if (type == kTableInterior) continue;
+    if (isFree && !isReached) {
+      scanned.anyRow = scanned.anyRow || (type == kTableLeaf && Big(page, 3, 2) > 0);
+      continue;
+    }
+    // A leaf that says it is one is read cell by cell, so that a damaged cell pointer loses only its cell.
+    const bool fits = type == kTableLeaf ? 8 + 2 * Big(page, 3, 2) <= pages.size
+                                         : !IsTreeType(type) && HasSoundCells(page, 8);
+    if (!fits) {
+      unknown.insert(number);
+      continue;
+    }
+    const std::vector<Cell> cells = TableCells(pages, page, overflow);
+    if (type != kTableLeaf || !isReached) {
+      // A page whose type is damaged, or that the table doesn't reach, is a leaf of the table only if its
+      // cells read better as rows than as entries of the index, which has leaves of the same shape.
+      std::set<std::uint32_t> ignored;
+      const std::size_t rows = CountRead(cells, [](const Cell& cell) { return cell.row.has_value(); });
+      const std::size_t entries =
+          CountRead(IndexCells(pages, page, ignored), [](const auto& e) { return e.has_value(); });
+      if (rows == 0 || entries > rows) {
+        if (entries > 0)
+          readIndex(page, false);
+        else
+          unknown.insert(number);
+        continue;
+      }
+    }
+    scanned.anyRow = scanned.anyRow || !cells.empty();
+    // Cells that the page no longer names are lost too, though how many can't be known.
+    if (!AddsUp(page, kTableLeaf)) scanned.unreadable.emplace_back();
     // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
     const int where = isFree ? 2 : isReached ? 0 : free ? 1 : 2;
-    for (const Row& row : rows) found[row.key][where].emplace(row.stored, row.value);
+    for (const Cell& cell : cells) {
+      if (cell.row) {
+        found[cell.row->key][where].emplace(cell.row->stored, std::pair(cell.row->value, *cell.rowid));
+      } else {
+        scanned.unreadable.push_back(cell.rowid);
+      }
+    }
   }
   for (const auto& [key, values] : found) {
     const Values& best = !values[0].empty() ? values[0] : values[1];
     if (best.size() == 1) {
-      scanned.rows.emplace(key, best.begin()->second);
+      scanned.rows.emplace(key, best.begin()->second.first);
+      scanned.rowids.emplace(key, best.begin()->second.second);
     } else {
       scanned.doubtful.insert(key);
     }
   }
+
+  // What can't be read as anything, nor is part of a long row or free, may have been a leaf; so may a page
+  // that the store says it has, or that the table points to, but that isn't there. A count beyond reason
+  // is damage, and says nothing.
+  for (const std::uint32_t number : unknown)
+    scanned.unknownPages += !overflow.contains(number) && !(free && free->contains(number));
+  const std::uint32_t last = pages.byNumber.empty() ? 0 : pages.byNumber.rbegin()->first;
+  const std::uint32_t count = pages.count <= 2 * last + 16 ? std::max(pages.count, last) : last;
+  for (std::uint32_t number = 2; number <= count; ++number)
+    scanned.unknownPages += !pages.byNumber.contains(number);
+  for (const std::uint32_t number : table.pages)
+    scanned.unknownPages += number != root && number > count && !pages.byNumber.contains(number);
   return scanned;
 }
+
+ScannedRows ScanPages(const std::string& file) { return ScanPages(StorePages(file)); }
 
 }  // namespace device

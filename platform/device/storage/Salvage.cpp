@@ -1,104 +1,211 @@
 #include "platform/device/storage/Salvage.h"
 
-#include <sqlite3.h>
-
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
-#include <optional>
-
-#include <fmt/format.h>
 
 #include "platform/device/storage/PageScan.h"
-#include "platform/device/storage/SqliteRows.h"
+#include "platform/device/storage/SqlRead.h"
+#include "platform/engine/SalvageReport.h"
 
 namespace device {
 namespace {
 
-namespace fs = std::filesystem;
+// What a store that was never written takes: its schema, and the roots of its empty table and index, in
+// its file or, before they were ever folded into it, in three frames of its log.
+constexpr std::uintmax_t kUnwrittenStore = 3 * 4096, kUnwrittenLog = 32 + 3 * (24 + 4096);
 
-// What a store that was never written takes: its schema, and the roots of its empty table and index.
-constexpr std::uintmax_t kUnwrittenStore = 3 * 4096;
-
-// The rows that SQLite can still read, and the keys that the index names of which it can't read the row.
-// A file that can't be opened at all yields nothing.
-void ReadThroughSql(const std::string& file, engine::PreferenceMap& rows, std::set<std::string>& missing) {
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const Owned<sqlite3, sqlite3_close> database(opened);
-  if (result != SQLITE_OK) return;
-  const auto prepare = [&](const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
-    return Statement(statement);
-  };
-  // The key and the value are the first two columns, whatever a damaged schema calls them.
-  const auto keep = [&](sqlite3_stmt* row) {
-    if (sqlite3_column_count(row) >= 2 && sqlite3_column_type(row, 0) == SQLITE_TEXT)
-      rows.try_emplace(TextAt(row, 0), ValueAt(row, 1));
-  };
-
-  // The table, from its lowest rowid up and then from its highest down to where the first scan stopped.
-  sqlite3_int64 reached = std::numeric_limits<sqlite3_int64>::min();
-  if (const Statement up = prepare("SELECT *, rowid FROM prefs ORDER BY rowid")) {
-    while (sqlite3_step(up.get()) == SQLITE_ROW) {
-      reached = sqlite3_column_int64(up.get(), sqlite3_column_count(up.get()) - 1);
-      keep(up.get());
-    }
-  }
-  if (const Statement down = prepare("SELECT * FROM prefs WHERE rowid > ?1 ORDER BY rowid DESC")) {
-    sqlite3_bind_int64(down.get(), 1, reached);
-    while (sqlite3_step(down.get()) == SQLITE_ROW) keep(down.get());
-  }
-
-  // The keys that the index names, in the same way, and the value of each that the scans missed.
-  std::set<std::string> named;
-  std::optional<std::string> last;
-  constexpr char kIndex[] = "FROM prefs INDEXED BY sqlite_autoindex_prefs_1";
-  if (const Statement up = prepare(fmt::format("SELECT key {} ORDER BY key", kIndex).c_str())) {
-    while (sqlite3_step(up.get()) == SQLITE_ROW) named.insert(*(last = TextAt(up.get(), 0)));
-  }
-  if (const Statement down = prepare(
-          fmt::format("SELECT key {} WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC", kIndex).c_str())) {
-    if (last) sqlite3_bind_text64(down.get(), 1, last->data(), last->size(), SQLITE_STATIC, SQLITE_UTF8);
-    while (sqlite3_step(down.get()) == SQLITE_ROW) named.insert(TextAt(down.get(), 0));
-  }
-  const Statement lookUp = prepare("SELECT key, value FROM prefs WHERE key = ?1");
-  for (const std::string& key : named) {
-    if (rows.contains(key)) continue;
-    if (lookUp) {
-      sqlite3_reset(lookUp.get());
-      sqlite3_bind_text64(lookUp.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    if (lookUp && sqlite3_step(lookUp.get()) == SQLITE_ROW) {
-      keep(lookUp.get());
-    } else {
-      missing.insert(key);
-    }
-  }
+bool Same(const engine::PreferenceValue& a, const engine::PreferenceValue& b) {
+  const auto* realA = std::get_if<double>(&a);
+  const auto* realB = std::get_if<double>(&b);
+  return a == b || (realA && realB && std::isnan(*realA) && std::isnan(*realB));
 }
+
+// Whether a key sorts where the entry of the index lies, between the entries beside it.
+bool Fits(const std::string& key, const IndexEntry& entry) {
+  return (!entry.before || *entry.before < key) && (!entry.after || key < *entry.after);
+}
+
+// The rows found, by key, with the rowid of each.
+struct Candidate {
+  engine::PreferenceValue value;
+  std::int64_t rowid = 0;
+};
+
+// What was lost: keys, kept as NULLs, with the rowids that tell which cells were theirs; cells of which
+// only the rowid is known; and entries of which nothing is.
+struct Losses {
+  std::set<std::string> keys;
+  std::set<std::int64_t> keyRowids, cells;
+  std::int64_t unknown = 0;
+};
 
 }  // namespace
 
+// The game's keys are names made in its own code, of letters, digits, spaces and punctuation, with ids
+// that come as text from its own tables and services: never empty, valid UTF-8, and with no control
+// character. Damage to a cell seldom leaves a key that is all three: a length that runs into the value,
+// bytes cleared to 0, or a byte changed into the upper half.
+bool IsSoundKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (std::size_t at = 0; at < key.size();) {
+    const auto lead = static_cast<unsigned char>(key[at]);
+    const int length = lead < 0x80                   ? 1
+                       : lead >= 0xc2 && lead < 0xe0 ? 2
+                       : lead >= 0xe0 && lead < 0xf0 ? 3
+                       : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                     : 0;
+    if (length == 0 || at + length > key.size()) return false;
+    std::uint32_t point = length == 1 ? lead : lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(key[at + i]);
+      if ((next & 0xc0) != 0x80) return false;
+      point = point << 6 | (next & 0x3f);
+    }
+    constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kLeast[length] || point > 0x10ffff || (point >= 0xd800 && point < 0xe000)) return false;
+    if (point < 0x20 || (point >= 0x7f && point < 0xa0)) return false;
+    at += length;
+  }
+  return true;
+}
+
 Salvaged Salvage(const std::string& file) {
-  Salvaged salvaged;
-  std::set<std::string> missing;
-  ReadThroughSql(file, salvaged.rows, missing);
-  ScannedRows scanned = ScanPages(file);
-  for (auto& [key, value] : scanned.rows) {
-    if (salvaged.rows.try_emplace(key, std::move(value)).second) missing.erase(key);
+  const StorePages pages(file);
+  ScannedRows scanned = ScanPages(pages);
+  const SqlRows sql = ReadThroughSql(pages.Image());
+
+  // What SQLite reads of the index is current, as far as it gets.
+  for (const auto& [key, rowid] : sql.entries) {
+    scanned.named.insert(key);
+    const auto [first, last] = scanned.index.equal_range(key);
+    if (std::none_of(first, last, [&](const auto& entry) { return entry.second.rowid == rowid; }))
+      scanned.index.emplace(key, IndexEntry{rowid, std::nullopt, std::nullopt});
   }
-  for (const std::string& key : scanned.doubtful) {
-    if (!salvaged.rows.contains(key)) missing.insert(key);
+  // An entry whose key no key of the game looks like is damage, and the index that holds it is not whole.
+  std::map<std::int64_t, std::vector<const std::pair<const std::string, IndexEntry>*>> entriesAt;
+  for (const auto& entry : scanned.index) {
+    entriesAt[entry.second.rowid].push_back(&entry);
+    if (!IsSoundKey(entry.first)) scanned.indexWhole = false;
   }
-  salvaged.lost = static_cast<std::int64_t>(missing.size());
-  salvaged.missing = missing;
-  std::error_code unknown;
-  const auto size = [&](const std::string& path) {
-    const std::uintmax_t bytes = fs::file_size(path, unknown);
-    return unknown ? 0 : bytes;
+
+  Losses losses;
+  std::set<std::int64_t> unreadable;
+  std::int64_t unreadableWithout = 0;  // Rowid.
+  for (const auto& rowid : scanned.unreadable)
+    rowid ? void(unreadable.insert(*rowid)) : void(++unreadableWithout);
+  const auto lose = [&](const std::string& key, std::optional<std::int64_t> rowid) {
+    if (IsSoundKey(key)) {
+      losses.keys.insert(key);
+      if (rowid) losses.keyRowids.insert(*rowid);
+    } else if (rowid) {
+      losses.cells.insert(*rowid);
+    } else {
+      ++losses.unknown;
+    }
   };
-  salvaged.players = !salvaged.rows.empty() || !missing.empty() || scanned.anyRow ||
-                     size(file) > kUnwrittenStore || size(file + "-wal") > kUnwrittenStore;
+
+  // The rows read from the pages, which are read strictly, and then those that only SQL could read. SQL
+  // reads a record whose header runs short of its payload, which is damage; and a row looked up by its key
+  // in the index may take that key from the index, over a row of the table whose own key is another.
+  std::map<std::string, Candidate> found;
+  std::map<std::int64_t, std::string> keyAt;
+  for (const auto& [key, value] : scanned.rows) {
+    found.emplace(key, Candidate{value, scanned.rowids.at(key)});
+    keyAt.emplace(scanned.rowids.at(key), key);
+  }
+  for (const auto& [key, row] : sql.rows) {
+    const auto stored = keyAt.find(row.rowid);
+    if (scanned.doubtful.contains(key) || (stored != keyAt.end() && stored->second != key)) continue;
+    if (const auto same = found.find(key); same != found.end()) {
+      if (!Same(same->second.value, row.value)) scanned.doubtful.insert(key), found.erase(same);
+    } else if (unreadable.contains(row.rowid)) {
+      lose(key, row.rowid);
+    } else {
+      found.emplace(key, Candidate{row.value, row.rowid});
+    }
+  }
+
+  // Each row whose key the index names is sound. One whose key the index doesn't name has had its key or
+  // the index's entry damaged. Where the index holds another key for the same row, the one that sorts where
+  // that entry lies is taken; where both do, which is damaged can't be known, and so the row is kept with
+  // its value and the index's key as lost, so that nothing that was written is dropped. An entry for the
+  // row whose key is no key, or that of another row, is the index's damage. Where the index names no key
+  // for it, a whole index says that it is no row, and a damaged one can't say.
+  std::set<std::string> mistaken;  // Keys of the index's entries that damage made.
+  for (auto row = found.begin(); row != found.end();) {
+    const auto& [key, candidate] = *row;
+    bool keep = IsSoundKey(key) && scanned.named.contains(key);
+    if (IsSoundKey(key) && !keep) {
+      const std::pair<const std::string, IndexEntry>* other = nullptr;
+      bool damagedEntry = false;
+      for (const auto* entry : entriesAt[candidate.rowid]) {
+        if (!IsSoundKey(entry->first) || found.contains(entry->first)) {
+          damagedEntry = true;
+        } else {
+          other = entry;
+        }
+      }
+      if (damagedEntry && !other) {
+        keep = true;
+      } else if (other) {
+        mistaken.insert(other->first);
+        keep = Fits(key, other->second);
+        if (!keep || Fits(other->first, other->second)) lose(other->first, candidate.rowid);
+      } else {
+        keep = !scanned.indexWhole;
+        if (!keep) losses.cells.insert(candidate.rowid);
+      }
+    } else if (!keep) {
+      losses.cells.insert(candidate.rowid);
+    }
+    row = keep ? std::next(row) : found.erase(row);
+  }
+
+  // Keys found with more than one value, or only where they may have been deleted; and those that the index
+  // names of which no row was found. A key that a whole index doesn't name is no current row.
+  for (const std::string& key : scanned.doubtful) {
+    if (!scanned.indexWhole || scanned.named.contains(key)) lose(key, std::nullopt);
+  }
+  for (const auto& [key, entry] : scanned.index) {
+    if (!found.contains(key) && !mistaken.contains(key)) lose(key, entry.rowid);
+  }
+  // A report of an earlier salvage is no entry of the player's: this one takes its place.
+  losses.keys.erase(engine::kSalvageReportKey);
+  found.erase(engine::kSalvageReportKey);
+
+  Salvaged salvaged;
+  for (auto& [key, candidate] : found) salvaged.rows.emplace(key, std::move(candidate.value));
+  salvaged.missing = losses.keys;
+  salvaged.lost = static_cast<std::int64_t>(losses.keys.size());
+  if (!scanned.indexWhole) {
+    // Then cells may have been lost that no key names. Each cell whose rowid is known counts unless it is
+    // that of a key counted already; each other cell, and the pages that can't be read at all (of which
+    // all may have held one row between them), count as far as they can't be the cells of keys counted.
+    std::set<std::int64_t> cells = losses.cells;
+    cells.insert(unreadable.begin(), unreadable.end());
+    std::int64_t unmatched = 0;
+    for (const std::string& key : losses.keys) {
+      const auto [first, last] = scanned.index.equal_range(key);
+      unmatched +=
+          std::none_of(first, last, [&](const auto& entry) { return cells.contains(entry.second.rowid); });
+    }
+    for (const auto& [key, candidate] : found) cells.erase(candidate.rowid);
+    for (const std::int64_t rowid : losses.keyRowids) cells.erase(rowid);
+    const std::int64_t unknown = losses.unknown + unreadableWithout + (scanned.unknownPages > 0);
+    salvaged.lost += static_cast<std::int64_t>(cells.size()) + std::max<std::int64_t>(0, unknown - unmatched);
+  }
+
+  // A player who stored anything is never taken for new. A log with no row, beside a file that holds no
+  // more than an unwritten store, is a store that the game made and then stored nothing in: the game
+  // writes its schema in its first commit and its record in the next. A log that shows only its schema
+  // because the one commit after it fails its checksum is either a first record that a crash cut short or
+  // one damaged later, before anything more was stored; the player then had nothing more than a welcome,
+  // and is welcomed, as a player would want. Two writes or more after the schema mean a record was stored.
+  salvaged.players = !salvaged.rows.empty() || salvaged.lost > 0 || scanned.anyRow ||
+                     pages.fileBytes > kUnwrittenStore ||
+                     (pages.logHasHeader ? pages.writesBeyond > 1 : pages.logBytes > kUnwrittenLog);
   return salvaged;
 }
 

@@ -9,19 +9,23 @@
 
 namespace device {
 
-// Every row of a damaged store that can still be read. SQLite stops a scan at the first page that it can't
-// read, so the table is read from both ends towards the damage, and then each key that the key index still
-// names is looked up on its own: a damaged page of the table loses only the rows on it, and a damaged page
-// of the index loses nothing. Every read through SQL starts at page 1 and the table's root, so the rows
-// that those reads miss are then looked for on the pages themselves.
+// Every row of a damaged store that can still be read, and a count of those that can't. The store's pages
+// are read as its last commit left them, through SQL and straight from the pages, and what the table holds
+// is checked against its key index, which names each row: a row whose key the index doesn't name, where it
+// should, is damage, and so is one whose key no key of the game could look like.
 struct Salvaged {
   engine::PreferenceMap rows;
+  // The rows that the store held but that can't be kept, whether or not their keys are known. Never 0
+  // while some cell of a leaf of the table, or some page that may have been one, could not be read.
   std::int64_t lost = 0;
-  std::set<std::string> missing;  // The keys of the rows lost.
-  bool players = false;
+  std::set<std::string> missing;  // The keys of the rows lost, where they are known.
+  bool players = false;           // Whether the store held a player's record.
 };
 
-// Reads `file`, with its log beside it, without changing either.
+// Reads `file`, with its log beside it, without changing either or making any file beside them.
 Salvaged Salvage(const std::string& file);
+
+// Whether a key could be one that the game writes.
+bool IsSoundKey(std::string_view key);
 
 }  // namespace device

@@ -70,18 +70,28 @@ TEST_F(StorageTest, ANullOrABlobIsLoadedAsAValue) {
 TEST_F(StorageTest, ADamagedStoreIsKeptAsideAndANewOneStarts) {
   SqlitePreferences(file).Commit({{"long", std::string(20000, 'x')}});
   const std::string sound = FileContents(file);
-  // Nothing of it could be read, and the new store says so, and whether the file held a record.
+  const double lost = std::numeric_limits<double>::quiet_NaN();
+  // Nothing of it could be read, and the new store says so, whether anything was lost, and whether the file
+  // held a record. The index still names the row whose pages were cut off, which is kept as damage.
   const struct {
     std::string damaged, suffix, report;
+    PreferenceMap kept;
   } cases[] = {
-      {"not a database at all, though long enough to have the header of one", ".corrupt", "0 0 0"},
-      {sound.substr(0, sound.size() / 2), ".corrupt.1", "0 0 1"},
-      {sound.substr(0, 4096) + std::string(sound.size() - 4096, '?'), ".corrupt.2", "0 0 1"},
+      {"not a database at all, though long enough to have the header of one", ".corrupt", "0 0 0", {}},
+      {sound.substr(0, sound.size() / 2), ".corrupt.1", "0 1 1", {{"long", lost}}},
+      {sound.substr(0, 4096) + std::string(sound.size() - 4096, '?'), ".corrupt.2", "0 1 1", {}},
   };
-  for (const auto& [damaged, suffix, report] : cases) {
+  for (auto [damaged, suffix, report, kept] : cases) {
     std::ofstream(file, std::ios::binary) << damaged;
     SqlitePreferences(file).Commit({{"fresh", 1.0}});
-    EXPECT_EQ(Stored(), (PreferenceMap{{"fresh", 1.0}, {kSalvageReportKey, report}})) << suffix;
+    kept.insert({{"fresh", 1.0}, {kSalvageReportKey, report}});
+    const PreferenceMap stored = Stored();
+    EXPECT_EQ(stored.size(), kept.size()) << suffix;
+    for (const auto& [key, value] : kept) {
+      const auto* real = std::get_if<double>(&value);
+      EXPECT_TRUE(stored.contains(key) && (stored.at(key) == value || (real && std::isnan(*real))))
+          << suffix << " " << key;
+    }
     EXPECT_TRUE(FileContents(file + suffix) == damaged) << suffix;
   }
   EXPECT_EQ(log.Count("is damaged"), 3);

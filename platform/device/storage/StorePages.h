@@ -1,0 +1,46 @@
+// The pages of a store as its last commit left them, read without SQLite: those of its file, with the frames
+// of its log laid over them as SQLite lays them. So a damaged store can be read without opening it, which
+// could change its files, and what is read of it is what SQLite would have shown.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace device {
+
+class StorePages {
+ public:
+  // Reads `file` and its log, `file` + "-wal", and changes neither.
+  explicit StorePages(const std::string& file);
+  StorePages(const StorePages&) = delete;
+  StorePages& operator=(const StorePages&) = delete;
+
+  // Empty when the store holds no such page.
+  std::string_view At(std::uint32_t number) const;
+  // The store as one file in rollback mode, which SQLite can read from memory. Empty without a page 1.
+  std::string Image() const;
+
+  std::uint32_t size = 0;  // Of each page. The store reserves no bytes at the end of its pages.
+  // Each page that the store holds, numbered from 1.
+  std::map<std::uint32_t, std::string_view> byNumber;
+  // How many pages the store says it has, by its last commit or by its header; 0 when it doesn't say.
+  std::uint32_t count = 0;
+  bool fileHasHeader = false;
+  bool logHasHeader = false;  // A header whose checksum holds, so that its frames could be read.
+  // Writes to the log after its last commit that holds, as far as the frames of the log's own salts tell:
+  // one that a crash cut short, or commits that damage hides.
+  int writesBeyond = 0;
+  std::uintmax_t fileBytes = 0, logBytes = 0;
+
+ private:
+  void LayLog();
+
+  std::string file_, log_;
+};
+
+// Whether the bytes begin with the header of a store, by its first 100 bytes.
+bool HasHeader(std::string_view file);
+
+}  // namespace device
