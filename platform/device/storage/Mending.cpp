@@ -56,10 +56,15 @@ void SyncFolder(const std::string& path) { Sync(path, O_RDONLY | O_DIRECTORY); }
 // The files of a store: the database and, if it has one, its log.
 constexpr const char* kParts[] = {"", "-wal"};
 
+// An empty log, which opening the store makes, holds nothing to keep.
+bool HasPart(const std::string& file, std::string_view part) {
+  return part.empty() ? fs::exists(file) : SizeOf(file + std::string(part)) > 0;
+}
+
 bool SameFiles(const std::string& a, const std::string& b) {
   for (const char* part : kParts) {
-    if (fs::exists(a + part) != fs::exists(b + part)) return false;
-    if (fs::exists(a + part) && Contents(a + part) != Contents(b + part)) return false;
+    if (HasPart(a, part) != HasPart(b, part)) return false;
+    if (HasPart(a, part) && Contents(a + part) != Contents(b + part)) return false;
   }
   return true;
 }
@@ -77,8 +82,9 @@ std::string SetAside(const std::string& file, const FileSteps& steps) {
   if (!latest.empty() && SameFiles(latest, file)) return latest;
 
   const std::string copying = file + ".setting-aside";
+  for (const char* part : kParts) fs::remove(copying + part);
   for (const char* part : kParts) {
-    if (!fs::exists(file + part)) continue;
+    if (!HasPart(file, part)) continue;
     steps("set aside");
     fs::copy_file(file + part, copying + part, fs::copy_options::overwrite_existing);
     steps("sync");
