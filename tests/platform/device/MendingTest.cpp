@@ -73,10 +73,12 @@ TEST_F(MendingTest, ACutAtAnyFileStepLosesNothingThatTheLogHeld) {
   const struct {
     const char* what;
     bool logOnly, withLog;
+    // Of the 303 rows, the damaged leaf held 117; the record is a player's, who must not be taken for new.
+    const char* report;
   } cases[] = {
-      {"an empty file beside its log", true, true},
-      {"a damaged leaf, with the latest commits in the log", false, true},
-      {"a damaged leaf, without a log", false, false},
+      {"an empty file beside its log", true, true, "303 0 1"},
+      {"a damaged leaf, with the latest commits in the log", false, true, "186 117 1"},
+      {"a damaged leaf, without a log", false, false, "186 117 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,7 +114,7 @@ TEST_F(MendingTest, ACutAtAnyFileStepLosesNothingThatTheLogHeld) {
       };
       EXPECT_EQ(value("currency_lowBits"), PreferenceValue(std::int64_t{250}));
       EXPECT_EQ(value(kRoundKey), PreferenceValue("the stake of 250 and its cards"s));
-      EXPECT_TRUE(stored.contains(kSalvageReportKey));
+      EXPECT_EQ(value(kSalvageReportKey), PreferenceValue(std::string(c.report)));
       // The damaged store is set aside once, as it was, and nothing else of the mending is left behind.
       std::vector<std::string> names;
       for (const auto& entry : fs::directory_iterator(base)) names.push_back(entry.path().filename());
