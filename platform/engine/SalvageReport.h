@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Preferences.h"
@@ -30,11 +31,9 @@ inline std::string WriteSalvageReport(const SalvageReport& report) {
   return std::to_string(report.kept) + " " + std::to_string(report.lost) + (report.players ? " 1" : " 0");
 }
 
-// None when there is no report. One that can't be read still says that a salvage happened, of a player's
-// record: to take it for a new player's would give the welcome again.
-inline std::optional<SalvageReport> ReadSalvageReport(const Preferences& preferences) {
-  if (!preferences.HasKey(kSalvageReportKey)) return std::nullopt;
-  const std::string text = preferences.GetString(kSalvageReportKey);
+// One that can't be read still says that a salvage happened, of a player's record: to take it for a new
+// player's would give the welcome again.
+inline SalvageReport ParseSalvageReport(std::string_view text) {
   std::vector<std::optional<std::int64_t>> fields;
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t space = std::min(text.find(' ', at), text.size());
@@ -44,6 +43,12 @@ inline std::optional<SalvageReport> ReadSalvageReport(const Preferences& prefere
   const auto valid = [](const auto& field) { return field && *field >= 0; };
   if (fields.size() < 2 || fields.size() > 3 || !std::ranges::all_of(fields, valid)) return SalvageReport{};
   return SalvageReport{*fields[0], *fields[1], fields.size() == 2 || *fields[2] != 0};
+}
+
+// None when there is no report.
+inline std::optional<SalvageReport> ReadSalvageReport(const Preferences& preferences) {
+  if (!preferences.HasKey(kSalvageReportKey)) return std::nullopt;
+  return ParseSalvageReport(preferences.GetString(kSalvageReportKey));
 }
 
 }  // namespace engine

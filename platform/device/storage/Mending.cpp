@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -155,10 +157,21 @@ void FinishMending(const std::string& file, const FileSteps& steps) {
 void MendDamagedStore(const std::string& file, const std::string& why, const FileSteps& steps) {
   const std::string aside = SetAside(file, steps);
   Salvaged salvaged = Salvage(aside);
-  // A report of an earlier salvage that the player has not yet seen gives way to this one.
-  salvaged.rows.erase(engine::kSalvageReportKey);
-  const engine::SalvageReport report{static_cast<std::int64_t>(salvaged.rows.size()), salvaged.lost,
-                                     salvaged.players};
+  // A report of an earlier salvage that the player has not yet seen is no entry of the record, and what it
+  // told of is added to this one, so that the losses of both are told.
+  // The NULLs that it left in place of the entries it lost are those entries, not kept ones.
+  engine::SalvageReport earlier{0, 0, false};
+  std::int64_t kept = static_cast<std::int64_t>(salvaged.rows.size());
+  if (const auto found = salvaged.rows.find(engine::kSalvageReportKey); found != salvaged.rows.end()) {
+    const auto* text = std::get_if<std::string>(&found->second);
+    earlier = text ? engine::ParseSalvageReport(*text) : engine::SalvageReport{};
+    salvaged.rows.erase(found);
+    kept = std::ranges::count_if(salvaged.rows, [](const auto& row) {
+      const auto* real = std::get_if<double>(&row.second);
+      return !real || !std::isnan(*real);
+    });
+  }
+  const engine::SalvageReport report{kept, salvaged.lost + earlier.lost, salvaged.players || earlier.players};
   // A row that the damaged store still named but whose value is gone is kept as a NULL, which reads as a
   // value that no reader takes for sound: so the game sees that it was there and is damaged, and each of
   // its readers does what it does with damage (a mark still counts as done, a list of what was done is

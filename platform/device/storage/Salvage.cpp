@@ -171,9 +171,9 @@ Salvaged Salvage(const std::string& file) {
   for (const auto& [key, entry] : scanned.index) {
     if (!found.contains(key) && !mistaken.contains(key)) lose(key, entry.rowid);
   }
-  // A report of an earlier salvage is no entry of the player's: this one takes its place.
+  // A report of an earlier salvage is no entry of the player's, and is never counted as one. It is kept
+  // among the rows for the mending, which adds what it told to its own report.
   losses.keys.erase(engine::kSalvageReportKey);
-  found.erase(engine::kSalvageReportKey);
 
   Salvaged salvaged;
   for (auto& [key, candidate] : found) salvaged.rows.emplace(key, std::move(candidate.value));

@@ -131,3 +131,23 @@ TEST_F(MendingTest, ACutAtAnyFileStepLosesNothingThatTheLogHeld) {
 }
 
 }  // namespace
+
+// A store damaged again before the player has read of the first mending: the second report tells of the
+// losses of both, and counts the first one's NULLs among them rather than among what was kept.
+TEST_F(MendingTest, ASecondMendingTellsWhatTheFirstLostToo) {
+  log.Allow("is damaged");
+  ScratchFolder folder;
+  const std::string path = folder / "prefs.db";
+  Lay(fs::path(path).parent_path(), path, MakeDamagedStore(path, false, false));
+  ASSERT_EQ(device::SqlitePreferences(path).Load().at(kSalvageReportKey), PreferenceValue("186 117 1"s));
+
+  // Then the key index of the mended store, which the table repeats, is damaged: this loses nothing more.
+  std::string mended = FileContents(path);
+  ASSERT_GE(mended.size(), 3 * kPage);
+  std::fill_n(mended.begin() + 2 * kPage, kPage, '\xa5');
+  std::ofstream(path, std::ios::binary) << mended;
+  const PreferenceMap stored = device::SqlitePreferences(path).Load();
+  EXPECT_EQ(stored.at(kSalvageReportKey), PreferenceValue("186 117 1"s));
+  EXPECT_EQ(stored.at("currency_lowBits"), PreferenceValue(std::int64_t{250}));
+  EXPECT_TRUE(fs::exists(path + ".corrupt.1"));
+}
