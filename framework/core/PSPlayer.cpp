@@ -143,8 +143,11 @@ void PSPlayer::MoveLegacyCoins() {
 void PSPlayer::KeepDamagedBalance() {
   const std::string key = Config::PreferenceCurrencyName;
   // The game never stores a balance below 0, so a negative one is as damaged as a half that is no integer.
+  // Nor does it store a player without a balance: the record is made with one, so a low half that is gone
+  // from a player's record went with damage.
   const bool negative = !PrefsX::IsDamagedLong(key) && PrefsX::GetLong(key) < 0;
-  if (!PrefsX::IsDamagedLong(key) && !negative) return;
+  const bool gone = !Prefs().HasKey(key + "_lowBits") && Prefs().HasKey(Config::PreferenceUserIdName);
+  if (!PrefsX::IsDamagedLong(key) && !negative && !gone) return;
   // The balance, the entries set aside and the mark that the player is to be told go in one flush: none of
   // them may be found without the others.
   const Preferences::Batch batch(Prefs());
@@ -152,7 +155,7 @@ void PSPlayer::KeepDamagedBalance() {
   // A sound half is a true part of the balance, which it can only have been more than. Less than a new
   // player's is as good as nothing, which can't be played with: the balance starts again, as when a mended
   // store lost it.
-  const std::int64_t intact = negative ? 0 : StoredLong(key).value_or(0);
+  const std::int64_t intact = negative ? 0 : PrefsX::TryGetLong(key).value_or(0);
   const bool lost = intact < AppSpecificConstants::AppStartingCurrency;
   const std::int64_t balance = lost ? AppSpecificConstants::AppStartingCurrency : intact;
   LogError(

@@ -229,6 +229,9 @@ TEST_F(DamagedRecordTest, ABalanceThatCantBeReadIsToldAndSetAside) {
        {{kLow, kNull}},
        R"({"currency_lowBits":null,"currency_highBits":3})",
        std::int64_t{3} << 32},
+      // A player's record is made with its balance, so one that is gone went with damage.
+      {"the low half is gone", {{kLow, std::nullopt}}, R"({"currency_highBits":3})", std::int64_t{3} << 32},
+      {"both halves are gone", {{kLow, std::nullopt}, {kHigh, std::nullopt}}, "{}", kStart},
   };
   log.Allow("The stored balance is damaged");
   log.Allow("Ignoring the bad stored value of currency_");
