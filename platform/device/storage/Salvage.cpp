@@ -41,6 +41,15 @@ struct Losses {
   std::int64_t unknown = 0;
 };
 
+// Whether the index's key is the row's key and value taken as one and split at another byte, as a damaged
+// length in the row's header splits them: the row's key then runs into its value, or its value into its key.
+bool IsShifted(const std::string& key, const engine::PreferenceValue& value, const std::string& indexed) {
+  const auto* text = std::get_if<std::string>(&value);
+  if (!text || key == indexed) return false;
+  const std::string whole = key + *text;
+  return whole.starts_with(indexed) && (key.starts_with(indexed) || indexed.starts_with(key));
+}
+
 }  // namespace
 
 // The game's keys are names made in its own code, of letters, digits, spaces and punctuation, with ids
@@ -129,10 +138,12 @@ Salvaged Salvage(const std::string& file) {
 
   // Each row whose key the index names is sound. One whose key the index doesn't name has had its key or
   // the index's entry damaged. Where the index holds another key for the same row, the one that sorts where
-  // that entry lies is taken; where both do, which is damaged can't be known, and so the row is kept with
-  // its value and the index's key as lost, so that nothing that was written is dropped. An entry for the
-  // row whose key is no key, or that of another row, is the index's damage. Where the index names no key
-  // for it, a whole index says that it is no row, and a damaged one can't say.
+  // that entry lies is taken. Where both do, the row of the table, which was read whole, is kept and the
+  // index's key is its damage, unless the two are one key and value split at another byte: then the row's
+  // header was damaged, the row is kept as it reads and the index's key as lost, so that nothing that was
+  // written is dropped. An entry for the row whose key is no key, or that of another row, is the index's
+  // damage. Where the index names no key for it, a whole index says that it is no row, and a damaged one
+  // can't say.
   std::set<std::string> mistaken;  // Keys of the index's entries that damage made.
   for (auto row = found.begin(); row != found.end();) {
     const auto& [key, candidate] = *row;
@@ -152,7 +163,8 @@ Salvaged Salvage(const std::string& file) {
       } else if (other) {
         mistaken.insert(other->first);
         keep = Fits(key, other->second);
-        if (!keep || Fits(other->first, other->second)) lose(other->first, candidate.rowid);
+        if (!keep || (Fits(other->first, other->second) && IsShifted(key, candidate.value, other->first)))
+          lose(other->first, candidate.rowid);
       } else {
         keep = !scanned.indexWhole;
         if (!keep) losses.cells.insert(candidate.rowid);

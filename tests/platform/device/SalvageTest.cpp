@@ -149,6 +149,10 @@ PreferenceMap Rows(int count) {
   return rows;
 }
 
+std::size_t Big(const std::string& bytes, std::size_t at) {
+  return std::size_t{static_cast<unsigned char>(bytes[at])} << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
 void Wipe(std::string& file, std::size_t page) {
   std::fill_n(file.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPage), kPage, '\xa5');
 }
@@ -290,6 +294,44 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
          return kept;
        }(),
        1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damaged = store;
+    c.damage(damaged);
+    Write(damaged, "");
+    const device::Salvaged salvaged = SalvageUntouched();
+    PreferenceMap kept = salvaged.rows;
+    for (const std::string& key : salvaged.missing) kept.emplace(key, lost);
+    EXPECT_TRUE(Same(kept, c.kept));
+    EXPECT_EQ(salvaged.lost, c.lost);
+  }
+}
+
+// A record small enough for one leaf of the table and one of the index, on pages 2 and 3, where damage to
+// either page is read against the other: the index can name a row only as far as the table can't be read,
+// and each cell of the table counts once, whatever damage the page's own count or pointers take.
+TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
+  PreferenceMap rows = Rows(28);
+  rows["game_music"] = std::int64_t{1};
+  Build({rows}, 0);
+  ASSERT_EQ(store.size(), 3 * kPage);
+  ASSERT_EQ(store[kPage], '\x0d');
+  ASSERT_EQ(Big(store, kPage + 3), rows.size()) << "the leaf's count of cells";
+  const double lost = std::numeric_limits<double>::quiet_NaN();
+  // Where a key lies in the index, and the first byte of its entry's record header.
+  const auto indexed = [&](const std::string& key) { return store.find(key, 2 * kPage); };
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    PreferenceMap kept;  // Lost keys as NaN.
+    std::int64_t lost;
+  } cases[] = {
+      {"an index key made another sound key that sorts where it lies",
+       [&](std::string& s) { s[indexed("game_music") + 8] = '\xc3', s[indexed("game_music") + 9] = '\xa9'; },
+       rows, 0},
+      {"an index key made one that sorts elsewhere",
+       [&](std::string& s) { s[indexed("row_010") + 4] = '9'; }, rows, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
