@@ -286,20 +286,23 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
     const auto type = static_cast<unsigned char>(page[0]);
     const bool isFree = free && free->contains(number), isReached = table.pages.contains(number);
     const bool current = index.pages.contains(number) || (free && !isFree);
-    if (index.pages.contains(number) || type == kIndexLeaf || type == kIndexInterior) {
+    if (index.pages.contains(number)) {
       readIndex(page, current);
       continue;
     }
-    if (type == kTableInterior) continue;
     if (isFree && !isReached) {
       scanned.anyRow = scanned.anyRow || (type == kTableLeaf && Big(page, 3, 2) > 0);
       continue;
     }
     // A leaf that says it is one is read cell by cell, so that a damaged cell pointer loses only its cell.
-    const bool fits = type == kTableLeaf ? 8 + 2 * Big(page, 3, 2) <= pages.size
-                                         : !IsTreeType(type) && HasSoundCells(page, 8);
+    // Any other page may be a leaf whose type byte alone is damaged, the table's root among them, which
+    // holds every row of a small record.
+    const bool fits = type == kTableLeaf ? 8 + 2 * Big(page, 3, 2) <= pages.size : HasSoundCells(page, 8);
     if (!fits) {
-      unknown.insert(number);
+      if (type == kIndexLeaf || type == kIndexInterior)
+        readIndex(page, current);
+      else if (type != kTableInterior)
+        unknown.insert(number);
       continue;
     }
     const std::vector<Cell> cells = TableCells(pages, page, overflow);
@@ -311,9 +314,9 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       const std::size_t entries =
           CountRead(IndexCells(pages, page, ignored), [](const auto& e) { return e.has_value(); });
       if (rows == 0 || entries > rows) {
-        if (entries > 0)
-          readIndex(page, false);
-        else
+        if (entries > 0 || type == kIndexLeaf || type == kIndexInterior)
+          readIndex(page, current && (type == kIndexLeaf || type == kIndexInterior));
+        else if (type != kTableInterior)
           unknown.insert(number);
         continue;
       }

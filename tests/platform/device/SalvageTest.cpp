@@ -332,6 +332,9 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
        rows, 0},
       {"an index key made one that sorts elsewhere",
        [&](std::string& s) { s[indexed("row_010") + 4] = '9'; }, rows, 0},
+      {"the leaf's type made an index interior's", [&](std::string& s) { s[kPage] = 0x02; }, rows, 0},
+      {"the leaf's type made a table interior's", [&](std::string& s) { s[kPage] = 0x05; }, rows, 0},
+      {"the leaf's type made an index leaf's", [&](std::string& s) { s[kPage] = 0x0a; }, rows, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
