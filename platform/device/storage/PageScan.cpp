@@ -240,6 +240,55 @@ std::vector<std::optional<std::pair<std::string, std::int64_t>>> IndexCells(
   return entries;
 }
 
+// The cells that lie on a leaf of the table in bytes that neither its rows nor its free blocks account
+// for: those that a lowered count of cells, or a damaged pointer, no longer names, which SQLite packs one
+// after another. Each is known by its rowid; bytes that read as no cell, beyond the loose bytes that the
+// header counts, are one cell more, since how many they held can't be known.
+std::vector<std::optional<std::int64_t>> UnnamedCells(std::string_view page, const std::vector<Cell>& cells) {
+  const std::uint32_t content = Big(page, 5, 2) == 0 ? 65536 : Big(page, 5, 2),
+                      pointers = 8 + 2 * static_cast<std::uint32_t>(cells.size());
+  const std::size_t start = content >= pointers && content < page.size() ? content : pointers;
+  std::vector<bool> accounted(page.size(), false);
+  const auto account = [&](std::size_t from, std::size_t to) {
+    std::fill(accounted.begin() + static_cast<std::ptrdiff_t>(std::min(from, page.size())),
+              accounted.begin() + static_cast<std::ptrdiff_t>(std::min(to, page.size())), true);
+  };
+  for (std::uint32_t cell = 0; cell < cells.size(); ++cell) {
+    const std::uint32_t at = Big(page, 8 + 2 * cell, 2);
+    if (const auto bytes = cells[cell].row ? CellBytes(page, at, kTableLeaf) : std::nullopt)
+      account(at, at + *bytes);
+  }
+  std::size_t blocks = 0;
+  for (std::uint32_t free = Big(page, 1, 2); free != 0 && free + 4 <= page.size() && blocks++ < page.size();
+       free = Big(page, free, 2))
+    account(free, free + Big(page, free + 2, 2));
+
+  std::vector<std::optional<std::int64_t>> unnamed;
+  std::size_t loose = 0;
+  for (std::size_t at = start; at < page.size();) {
+    if (accounted[at]) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < page.size() && !accounted[end]) ++end;
+    std::size_t next = at;
+    const auto size = Varint(page, next);
+    const auto rowid = size && *size >= 3 ? Varint(page, next) : std::nullopt;
+    const auto bytes = rowid ? CellBytes(page, at, kTableLeaf) : std::nullopt;
+    if (bytes && at + *bytes <= end) {
+      unnamed.emplace_back(static_cast<std::int64_t>(*rowid));
+      account(at, at + *bytes);
+      at += *bytes;
+    } else {
+      ++loose;
+      ++at;
+    }
+  }
+  if (loose > static_cast<unsigned char>(page[7])) unnamed.emplace_back();
+  return unnamed;
+}
+
 std::size_t CountRead(const auto& cells, auto read) {
   return static_cast<std::size_t>(std::ranges::count_if(cells, read));
 }
@@ -322,16 +371,29 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       }
     }
     scanned.anyRow = scanned.anyRow || !cells.empty();
-    // Cells that the page no longer names are lost too, though how many can't be known.
-    if (!AddsUp(page, kTableLeaf)) scanned.unreadable.emplace_back();
     // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
     const int where = isFree ? 2 : isReached ? 0 : free ? 1 : 2;
+    std::vector<std::optional<std::int64_t>> unread;
     for (const Cell& cell : cells) {
       if (cell.row) {
         found[cell.row->key][where].emplace(cell.row->stored, std::pair(cell.row->value, *cell.rowid));
       } else {
-        scanned.unreadable.push_back(cell.rowid);
+        unread.push_back(cell.rowid);
       }
+    }
+    if (AddsUp(page, kTableLeaf)) {
+      scanned.unreadable.insert(scanned.unreadable.end(), unread.begin(), unread.end());
+    } else {
+      // Cells that the page no longer names are lost too. A pointer that leads to no row may be one moved
+      // off its own cell, which then lies among those that nothing names: each cell is counted once, as
+      // many as either count makes certain, and at least one, since the page lost something.
+      std::vector<std::optional<std::int64_t>> lost = UnnamedCells(page, cells);
+      for (const auto& rowid : unread) {
+        if (lost.size() >= unread.size()) break;
+        if (!rowid || std::ranges::find(lost, rowid) == lost.end()) lost.push_back(rowid);
+      }
+      if (lost.empty()) lost.emplace_back();
+      scanned.unreadable.insert(scanned.unreadable.end(), lost.begin(), lost.end());
     }
   }
   for (const auto& [key, values] : found) {

@@ -319,8 +319,20 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
   ASSERT_EQ(store[kPage], '\x0d');
   ASSERT_EQ(Big(store, kPage + 3), rows.size()) << "the leaf's count of cells";
   const double lost = std::numeric_limits<double>::quiet_NaN();
-  // Where a key lies in the index, and the first byte of its entry's record header.
+  const auto without = [&](std::initializer_list<std::string> keys) {
+    PreferenceMap kept = rows;
+    for (const std::string& key : keys) kept.erase(key);
+    return kept;
+  };
+  // Where a key lies in the index, and a damage to its entry's record header that leaves it unreadable.
   const auto indexed = [&](const std::string& key) { return store.find(key, 2 * kPage); };
+  const auto unreadableEntry = [&](std::string& s, const std::string& key) { s[indexed(key) - 3] = 0x7f; };
+  // The leaf's cells lie in the order of their rowids, which is the order in which they were written; its
+  // last five hold the last five keys.
+  const auto lastFive = [&](std::string& s) {
+    s[kPage + 4] = static_cast<char>(s[kPage + 4] - 5);
+    for (const char* key : {"row_023", "row_024", "row_025", "row_026", "row_027"}) unreadableEntry(s, key);
+  };
   const struct {
     const char* what;
     std::function<void(std::string&)> damage;
@@ -332,6 +344,25 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
        rows, 0},
       {"an index key made one that sorts elsewhere",
        [&](std::string& s) { s[indexed("row_010") + 4] = '9'; }, rows, 0},
+      {"the leaf's count of cells lowered by five, and their entries unreadable", lastFive,
+       without({"row_023", "row_024", "row_025", "row_026", "row_027"}), 5},
+      {"the leaf's count of cells lowered by five, with their entries", [&](std::string& s) { s[kPage + 4] -= 5; },
+       [&] {
+         PreferenceMap kept = rows;
+         for (const char* key : {"row_023", "row_024", "row_025", "row_026", "row_027"}) kept[key] = lost;
+         return kept;
+       }(),
+       5},
+      {"a cell pointer cleared, and its entry unreadable",
+       [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0, unreadableEntry(s, "row_007"); },
+       without({"row_007"}), 1},
+      {"a cell pointer cleared", [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0; },
+       [&] {
+         PreferenceMap kept = rows;
+         kept["row_007"] = lost;
+         return kept;
+       }(),
+       1},
       {"the leaf's type made an index interior's", [&](std::string& s) { s[kPage] = 0x02; }, rows, 0},
       {"the leaf's type made a table interior's", [&](std::string& s) { s[kPage] = 0x05; }, rows, 0},
       {"the leaf's type made an index leaf's", [&](std::string& s) { s[kPage] = 0x0a; }, rows, 0},
