@@ -296,8 +296,9 @@ std::size_t CountRead(const auto& cells, auto read) {
 }  // namespace
 
 // Which copy of a row is current. A leaf that the tree reaches is current, and so is any other leaf when the
-// freelist is known and doesn't hold it: it lies under a damaged page of the tree. A leaf on the freelist
-// holds deleted rows, and when the freelist can't be read, a leaf that the tree doesn't reach may be one.
+// freelist is known and doesn't hold it, or when the log wrote it after the freelist last changed: it lies
+// under a damaged page of the tree. A leaf on the freelist holds deleted rows, and when the freelist can't
+// be read, any other leaf that the tree doesn't reach may be one.
 // A key of which more than one value is found where a current one should be, or which is found only where
 // it may have been deleted, is not kept: a row brought back from the dead could be a debt paid or a balance
 // spent, and there is no rule by which to pick the current value of a key in general (a smaller balance
@@ -330,11 +331,18 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
                             IndexEntry{entries[at]->second, keyAt(at - 1), keyAt(at + 1)});
     }
   };
+  // Any change to the freelist rewrites page 1, whose header counts its pages: a page that the log wrote
+  // after the last commit that wrote page 1 is none of them, whether or not page 1 can be read.
+  const auto writtenSinceFreelist = [&](std::uint32_t number) {
+    const auto commit = pages.commitOf.find(number);
+    return commit != pages.commitOf.end() && commit->second > pages.pageOneCommit;
+  };
   for (const auto& [number, page] : pages.byNumber) {
     if (number == 1) continue;
     const auto type = static_cast<unsigned char>(page[0]);
-    const bool isFree = free && free->contains(number), isReached = table.pages.contains(number);
-    const bool current = index.pages.contains(number) || (free && !isFree);
+    const bool inUse = writtenSinceFreelist(number);
+    const bool isFree = free && free->contains(number) && !inUse, isReached = table.pages.contains(number);
+    const bool current = index.pages.contains(number) || (free && !isFree) || inUse;
     if (index.pages.contains(number)) {
       readIndex(page, current);
       continue;
@@ -372,7 +380,7 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
     }
     scanned.anyRow = scanned.anyRow || !cells.empty();
     // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
-    const int where = isFree ? 2 : isReached ? 0 : free ? 1 : 2;
+    const int where = isFree ? 2 : isReached ? 0 : free || inUse ? 1 : 2;
     std::vector<std::optional<std::int64_t>> unread;
     for (const Cell& cell : cells) {
       if (cell.row) {

@@ -62,7 +62,8 @@ bool Same(const PreferenceMap& a, const PreferenceMap& b) {
 class SalvageTest : public Test {
  protected:
   // A store made as the game makes one: its schema in one commit and then each of `commits` in one more,
-  // of which the last `inLog` stay in its log, as a run leaves them that ends before it folds them in.
+  // of which the last `inLog` stay in its log, as a run leaves them that ends before it folds them in. A
+  // NaN deletes its key.
   void Build(const std::vector<PreferenceMap>& commits, std::size_t inLog) {
     for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) fs::remove(entry.path());
     sqlite3* database = nullptr;
@@ -72,13 +73,20 @@ class SalvageTest : public Test {
       EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     };
     run("PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt *put = nullptr, *erase = nullptr;
     sqlite3_prepare_v2(database, "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
                        -1, &put, nullptr);
+    sqlite3_prepare_v2(database, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr);
     for (std::size_t commit = 0; commit < commits.size(); ++commit) {
       if (commit + inLog == commits.size()) run("PRAGMA wal_checkpoint(TRUNCATE)");
       run("BEGIN");
       for (const auto& [key, value] : commits[commit]) {
+        if (const auto* real = std::get_if<double>(&value); real && std::isnan(*real)) {
+          sqlite3_bind_text64(erase, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          EXPECT_EQ(sqlite3_step(erase), SQLITE_DONE);
+          sqlite3_reset(erase);
+          continue;
+        }
         sqlite3_bind_text64(put, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         if (const auto* number = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(put, 2, *number);
         if (const auto* text = std::get_if<std::string>(&value))
@@ -90,6 +98,7 @@ class SalvageTest : public Test {
     }
     if (inLog == 0) run("PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_finalize(put);
+    sqlite3_finalize(erase);
     sqlite3_close(database);
     store = FileContents(file);
     log = fs::exists(file + "-wal") ? FileContents(file + "-wal") : "";
@@ -203,6 +212,53 @@ TEST_F(SalvageTest, AStoreIsReadFromItsLogAlone) {
     EXPECT_EQ(salvaged.lost, 0);
     EXPECT_EQ(salvaged.players, c.players);
     EXPECT_TRUE(Same(device::ScanPages(file).rows, c.kept));
+  }
+}
+
+// A file left empty beside a log that holds a few leaves of a larger record: the freelist, which page 1
+// holds, can't be read, but any change to it rewrites page 1, so a leaf that the log wrote after its last
+// write of page 1 is current. One that the log wrote before a commit that changed the freelist may since
+// have been freed, and its rows deleted.
+TEST_F(SalvageTest, LeavesOfTheLogAreCurrentWhenWrittenSinceTheFreelistChanged) {
+  const PreferenceMap rows = Rows(400);
+  const PreferenceMap changed{{"row_150", "changed"s}, {"row_151", "changed too"s}};
+  PreferenceMap changedLater, deleted;
+  for (int row = 300; row < 400; ++row) {
+    changedLater[fmt::format("row_{:03}", row)] = "changed before it was deleted"s;
+    deleted[fmt::format("row_{:03}", row)] = std::nan("");
+  }
+  const struct {
+    const char* what;
+    std::vector<PreferenceMap> inLog;
+    bool keepsTheChange;
+  } cases[] = {
+      {"rows changed", {changed}, true},
+      {"rows changed, and others deleted after", {changed, changedLater, deleted}, true},
+      {"rows deleted, and others changed after", {deleted, changed}, true},
+      {"rows changed, and deleted after", {changedLater, deleted}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PreferenceMap> commits{rows};
+    commits.insert(commits.end(), c.inLog.begin(), c.inLog.end());
+    Build(commits, c.inLog.size());
+    PreferenceMap state = rows;
+    for (const PreferenceMap& commit : c.inLog) {
+      for (const auto& [key, value] : commit) {
+        const auto* real = std::get_if<double>(&value);
+        real ? void(state.erase(key)) : void(state[key] = value);
+      }
+    }
+    Write("", log);
+    const device::Salvaged salvaged = SalvageUntouched();
+    EXPECT_TRUE(salvaged.players);
+    EXPECT_GT(salvaged.lost, 0) << "the leaves that only the file held";
+    for (const auto& [key, value] : salvaged.rows) {
+      ASSERT_TRUE(state.contains(key)) << key << " was deleted";
+      EXPECT_TRUE(state.at(key) == value) << key;
+    }
+    EXPECT_EQ(salvaged.rows.contains("row_150"), c.keepsTheChange);
+    EXPECT_EQ(salvaged.rows.contains("row_151"), c.keepsTheChange);
   }
 }
 
