@@ -85,7 +85,9 @@ Salvaged Salvage(const std::string& file) {
   ScannedRows scanned = ScanPages(pages);
   const SqlRows sql = ReadThroughSql(pages.Image());
 
-  // What SQLite reads of the index is current, as far as it gets.
+  // What SQLite reads of the index is current, as far as it gets. It reads a record whose lengths don't add
+  // up, which the pages' own reading doesn't: such an entry is damaged.
+  const std::set<std::string, std::less<>> strictlyNamed = scanned.named;
   for (const auto& [key, rowid] : sql.entries) {
     scanned.named.insert(key);
     const auto [first, last] = scanned.index.equal_range(key);
@@ -163,7 +165,8 @@ Salvaged Salvage(const std::string& file) {
       } else if (other) {
         mistaken.insert(other->first);
         keep = Fits(key, other->second);
-        if (!keep || (Fits(other->first, other->second) && IsShifted(key, candidate.value, other->first)))
+        if (!keep || (Fits(other->first, other->second) && strictlyNamed.contains(other->first) &&
+                      IsShifted(key, candidate.value, other->first)))
           lose(other->first, candidate.rowid);
       } else {
         keep = !scanned.indexWhole;
@@ -180,8 +183,19 @@ Salvaged Salvage(const std::string& file) {
   for (const std::string& key : scanned.doubtful) {
     if (!scanned.indexWhole || scanned.named.contains(key)) lose(key, std::nullopt);
   }
+  // The index names a key only for a cell of the table that can't be read: an entry whose row was kept
+  // under another key is the index's damage. A key that doesn't sort between the entries beside it is made
+  // of damaged bytes, and its cell is lost without it.
+  std::set<std::int64_t> keptRowids;
+  for (const auto& [key, candidate] : found) keptRowids.insert(candidate.rowid);
   for (const auto& [key, entry] : scanned.index) {
-    if (!found.contains(key) && !mistaken.contains(key)) lose(key, entry.rowid);
+    if (found.contains(key) || mistaken.contains(key) || keptRowids.contains(entry.rowid)) continue;
+    if (Fits(key, entry)) {
+      lose(key, entry.rowid);
+    } else {
+      scanned.indexWhole = false;
+      losses.cells.insert(entry.rowid);
+    }
   }
   // A report of an earlier salvage is no entry of the player's: this one takes its place.
   losses.keys.erase(engine::kSalvageReportKey);
