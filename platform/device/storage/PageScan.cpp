@@ -392,13 +392,14 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
     if (AddsUp(page, kTableLeaf)) {
       scanned.unreadable.insert(scanned.unreadable.end(), unread.begin(), unread.end());
     } else {
-      // Cells that the page no longer names are lost too. A pointer that leads to no row may be one moved
-      // off its own cell, which then lies among those that nothing names: each cell is counted once, as
-      // many as either count makes certain, and at least one, since the page lost something.
+      // Cells that the page no longer names are lost too, and so is each cell of a row that can't be read,
+      // whose bytes are among those if its pointer is sound: each is counted once. A pointer that leads to
+      // no cell names nothing more: one moved off its own cell leaves that cell among those that nothing
+      // names, and a count of cells that damage raised reads pointers that were never written. The page
+      // lost something, at least one cell.
       std::vector<std::optional<std::int64_t>> lost = UnnamedCells(page, cells);
       for (const auto& rowid : unread) {
-        if (lost.size() >= unread.size()) break;
-        if (!rowid || std::ranges::find(lost, rowid) == lost.end()) lost.push_back(rowid);
+        if (rowid && std::ranges::find(lost, rowid) == lost.end()) lost.push_back(rowid);
       }
       if (lost.empty()) lost.emplace_back();
       scanned.unreadable.insert(scanned.unreadable.end(), lost.begin(), lost.end());

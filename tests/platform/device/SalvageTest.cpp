@@ -409,6 +409,7 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
          return kept;
        }(),
        5},
+      {"the leaf's count of cells raised", [&](std::string& s) { s[kPage + 4] += 5; }, rows, 0},
       {"a cell pointer cleared, and its entry unreadable",
        [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0, unreadableEntry(s, "row_007"); },
        without({"row_007"}), 1},
