@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -182,6 +183,10 @@ unsigned char PageTypeAt(const Sound& sound, std::size_t at) {
 struct Undetectable {
   std::set<std::string> keys;  // Whose own bytes in a cell of the table were damaged.
   std::string around;  // The damaged bytes near any such copy of a key, one stretch a line.
+  // The damaged bytes near each key's copies in the index. Where a row's cell and its entry are both
+  // damaged, the entry's key may be the only name left for the lost row, which is then kept as damage
+  // under it.
+  std::map<std::string, std::string> inTheIndex;
 };
 
 Undetectable Find(const Sound& sound, const std::string& damaged, const std::set<std::size_t>& offsets) {
@@ -198,10 +203,14 @@ Undetectable Find(const Sound& sound, const std::string& damaged, const std::set
       const std::size_t from = at < 12 ? 0 : at - 12, to = std::min(all.size(), at + key.size() + 32);
       const auto hit = offsets.lower_bound(from);
       if (hit == offsets.end() || *hit >= to) continue;
-      if (PageTypeAt(sound, at) != kTableLeaf) continue;
-      found.keys.insert(key);
       const std::size_t start = from < 64 ? 0 : from - 64;
-      found.around += damaged.substr(start, std::min(damaged.size(), to + 64) - start) + '\n';
+      const std::string stretch = damaged.substr(start, std::min(damaged.size(), to + 64) - start) + '\n';
+      if (PageTypeAt(sound, at) != kTableLeaf) {
+        found.inTheIndex[key] += stretch;
+        continue;
+      }
+      found.keys.insert(key);
+      found.around += stretch;
     }
   }
   return found;
@@ -311,7 +320,11 @@ void DamagedStore(std::string_view input) {
     } else {
       if (IsNaN(value))
         RequireOf(lost > 0, "a key made of damage is kept only as damage that is counted", key);
-      RequireOf(undetectable.around.find(key) != std::string::npos,
+      const bool namesALostRow = IsNaN(value) && std::ranges::any_of(undetectable.keys, [&](const auto& row) {
+        const auto stretch = undetectable.inTheIndex.find(row);
+        return stretch != undetectable.inTheIndex.end() && stretch->second.find(key) != std::string::npos;
+      });
+      RequireOf(namesALostRow || undetectable.around.find(key) != std::string::npos,
                 "no key is kept that the record did not hold", key);
     }
   }

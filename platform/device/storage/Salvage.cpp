@@ -140,12 +140,12 @@ Salvaged Salvage(const std::string& file) {
 
   // Each row whose key the index names is sound. One whose key the index doesn't name has had its key or
   // the index's entry damaged. Where the index holds another key for the same row, the one that sorts where
-  // that entry lies is taken. Where both do, the row of the table, which was read whole, is kept and the
-  // index's key is its damage, unless the two are one key and value split at another byte: then the row's
-  // header was damaged, the row is kept as it reads and the index's key as lost, so that nothing that was
-  // written is dropped. An entry for the row whose key is no key, or that of another row, is the index's
-  // damage. Where the index names no key for it, a whole index says that it is no row, and a damaged one
-  // can't say.
+  // that entry lies is taken. Where both do, or neither (the entries beside it are damaged too), the row of
+  // the table, which was read whole, is kept and the index's key is its damage; unless the two are one key
+  // and value split at another byte, when the row's header was damaged: the row is kept as it reads and
+  // the index's key as lost, so that nothing that was written is dropped. An entry for the row whose key is
+  // no key, or that of another row, is the index's damage. Where the index names no key for it, a whole
+  // index says that it is no row, and a damaged one can't say.
   std::set<std::string> mistaken;  // Keys of the index's entries that damage made.
   for (auto row = found.begin(); row != found.end();) {
     const auto& [key, candidate] = *row;
@@ -164,8 +164,9 @@ Salvaged Salvage(const std::string& file) {
         keep = true;
       } else if (other) {
         mistaken.insert(other->first);
-        keep = Fits(key, other->second);
-        if (!keep || (Fits(other->first, other->second) && strictlyNamed.contains(other->first) &&
+        const bool rowFits = Fits(key, other->second), entryFits = Fits(other->first, other->second);
+        keep = rowFits || !entryFits;
+        if (!keep || (rowFits && entryFits && strictlyNamed.contains(other->first) &&
                       IsShifted(key, candidate.value, other->first)))
           lose(other->first, candidate.rowid);
       } else {
