@@ -435,6 +435,16 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
     EXPECT_TRUE(Same(kept, c.kept));
     EXPECT_EQ(salvaged.lost, c.lost);
   }
+  // Whatever key an entry of the index is made into, the table's rows, read whole, are all kept.
+  for (const auto& [key, value] : rows) {
+    SCOPED_TRACE(key);
+    std::string damaged = store;
+    damaged.replace(indexed(key) + key.size() - 2, 2, "\xc3\xa9");
+    Write(damaged, "");
+    const device::Salvaged salvaged = SalvageUntouched();
+    EXPECT_TRUE(Same(salvaged.rows, rows));
+    EXPECT_EQ(salvaged.lost, 0);
+  }
 }
 
 // Keys that the game writes, and what damage makes of them.
