@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -166,15 +167,30 @@ bool Same(const PreferenceMap& a, const PreferenceMap& b) {
   });
 }
 
+// The type of the page that holds the byte at `at` of the file and the log taken as one; 0 for a byte of
+// the log's headers.
+unsigned char PageTypeAt(const Sound& sound, std::size_t at) {
+  if (at < sound.file.size()) return static_cast<unsigned char>(sound.file[at / kPage * kPage]);
+  const std::size_t inLog = at - sound.file.size();
+  if (inLog < kLogHeader || (inLog - kLogHeader) % kFrame < 24) return 0;
+  return static_cast<unsigned char>(sound.log[inLog - (inLog - kLogHeader) % kFrame + 24]);
+}
+
 // What damage to bytes that SQLite reads as they are, a key's or a value's own, makes undetectable, and
 // so what the checks allow. The record's keys are found where they lie in the file and the log, in cells
-// of the table, where the value follows the key, and of the index.
+// of the table, where the value follows the key. A key of the index names a row and holds none: damage to
+// it makes nothing that may be kept.
 struct Undetectable {
   std::set<std::string> keys;  // Whose own bytes in a cell of the table were damaged.
-  std::string around;  // The damaged bytes near any copy of a key that was damaged, one stretch a line.
+  std::string around;  // The damaged bytes near any such copy of a key, one stretch a line.
+  // The damaged bytes near each key's copies in the index. Where a row's cell and its entry are both
+  // damaged, the entry's key may be the only name left for the lost row, which is then kept as damage
+  // under it.
+  std::map<std::string, std::string> inTheIndex;
 };
 
 Undetectable Find(const Sound& sound, const std::string& damaged, const std::set<std::size_t>& offsets) {
+  constexpr unsigned char kTableLeaf = 0x0d;
   const std::string all = sound.file + sound.log;
   std::set<std::string> keys;
   for (const PreferenceMap& state : sound.states) {
@@ -187,14 +203,14 @@ Undetectable Find(const Sound& sound, const std::string& damaged, const std::set
       const std::size_t from = at < 12 ? 0 : at - 12, to = std::min(all.size(), at + key.size() + 32);
       const auto hit = offsets.lower_bound(from);
       if (hit == offsets.end() || *hit >= to) continue;
-      const bool ofTheTable = std::ranges::any_of(sound.states, [&](const PreferenceMap& state) {
-        const auto value = state.find(key);
-        const auto* text = value == state.end() ? nullptr : std::get_if<std::string>(&value->second);
-        return !text || all.compare(at + key.size(), text->size(), *text) == 0;
-      });
-      if (ofTheTable) found.keys.insert(key);
       const std::size_t start = from < 64 ? 0 : from - 64;
-      found.around += damaged.substr(start, std::min(damaged.size(), to + 64) - start) + '\n';
+      const std::string stretch = damaged.substr(start, std::min(damaged.size(), to + 64) - start) + '\n';
+      if (PageTypeAt(sound, at) != kTableLeaf) {
+        found.inTheIndex[key] += stretch;
+        continue;
+      }
+      found.keys.insert(key);
+      found.around += stretch;
     }
   }
   return found;
@@ -270,6 +286,18 @@ void DamagedStore(std::string_view input) {
     Require(text && std::sscanf(text->c_str(), "%lld %lld %lld", &kept, &lost, &players) == 3 &&
                 kept <= rows && rows <= kept + lost,
             "the salvage reports the rows that it kept and lost");
+    // Each entry counted lost is a row of the record that was not kept as it was, one kept as damage, or
+    // one whose own bytes were damaged, so that what it was can't be told; nothing else costs the player.
+    long long notKept = 0;
+    for (const auto& [key, value] : expected) {
+      const auto found = loaded.find(key);
+      notKept += found == loaded.end() || !(found->second == value);
+    }
+    for (const auto& [key, value] : loaded)
+      notKept += key != kSalvageReportKey && !expected.contains(key) && IsNaN(value);
+    Require(lost <= notKept + static_cast<long long>(undetectable.keys.size()),
+            fmt::format("the salvage counts no more lost than were ({} lost, {} not kept, {} damaged)", lost,
+                        notKept, undetectable.keys.size()));
     // Every damaged store here held a record, which the game must not take for a new player's.
     Require(players == 1, "a salvaged record is a player's");
   } else {
@@ -292,7 +320,11 @@ void DamagedStore(std::string_view input) {
     } else {
       if (IsNaN(value))
         RequireOf(lost > 0, "a key made of damage is kept only as damage that is counted", key);
-      RequireOf(undetectable.around.find(key) != std::string::npos,
+      const bool namesALostRow = IsNaN(value) && std::ranges::any_of(undetectable.keys, [&](const auto& row) {
+        const auto stretch = undetectable.inTheIndex.find(row);
+        return stretch != undetectable.inTheIndex.end() && stretch->second.find(key) != std::string::npos;
+      });
+      RequireOf(namesALostRow || undetectable.around.find(key) != std::string::npos,
                 "no key is kept that the record did not hold", key);
     }
   }

@@ -240,6 +240,55 @@ std::vector<std::optional<std::pair<std::string, std::int64_t>>> IndexCells(
   return entries;
 }
 
+// The cells that lie on a leaf of the table in bytes that neither its rows nor its free blocks account
+// for: those that a lowered count of cells, or a damaged pointer, no longer names, which SQLite packs one
+// after another. Each is known by its rowid; bytes that read as no cell, beyond the loose bytes that the
+// header counts, are one cell more, since how many they held can't be known.
+std::vector<std::optional<std::int64_t>> UnnamedCells(std::string_view page, const std::vector<Cell>& cells) {
+  const std::uint32_t content = Big(page, 5, 2) == 0 ? 65536 : Big(page, 5, 2),
+                      pointers = 8 + 2 * static_cast<std::uint32_t>(cells.size());
+  const std::size_t start = content >= pointers && content < page.size() ? content : pointers;
+  std::vector<bool> accounted(page.size(), false);
+  const auto account = [&](std::size_t from, std::size_t to) {
+    std::fill(accounted.begin() + static_cast<std::ptrdiff_t>(std::min(from, page.size())),
+              accounted.begin() + static_cast<std::ptrdiff_t>(std::min(to, page.size())), true);
+  };
+  for (std::uint32_t cell = 0; cell < cells.size(); ++cell) {
+    const std::uint32_t at = Big(page, 8 + 2 * cell, 2);
+    if (const auto bytes = cells[cell].row ? CellBytes(page, at, kTableLeaf) : std::nullopt)
+      account(at, at + *bytes);
+  }
+  std::size_t blocks = 0;
+  for (std::uint32_t free = Big(page, 1, 2); free != 0 && free + 4 <= page.size() && blocks++ < page.size();
+       free = Big(page, free, 2))
+    account(free, free + Big(page, free + 2, 2));
+
+  std::vector<std::optional<std::int64_t>> unnamed;
+  std::size_t loose = 0;
+  for (std::size_t at = start; at < page.size();) {
+    if (accounted[at]) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < page.size() && !accounted[end]) ++end;
+    std::size_t next = at;
+    const auto size = Varint(page, next);
+    const auto rowid = size && *size >= 3 ? Varint(page, next) : std::nullopt;
+    const auto bytes = rowid ? CellBytes(page, at, kTableLeaf) : std::nullopt;
+    if (bytes && at + *bytes <= end) {
+      unnamed.emplace_back(static_cast<std::int64_t>(*rowid));
+      account(at, at + *bytes);
+      at += *bytes;
+    } else {
+      ++loose;
+      ++at;
+    }
+  }
+  if (loose > static_cast<unsigned char>(page[7])) unnamed.emplace_back();
+  return unnamed;
+}
+
 std::size_t CountRead(const auto& cells, auto read) {
   return static_cast<std::size_t>(std::ranges::count_if(cells, read));
 }
@@ -247,8 +296,9 @@ std::size_t CountRead(const auto& cells, auto read) {
 }  // namespace
 
 // Which copy of a row is current. A leaf that the tree reaches is current, and so is any other leaf when the
-// freelist is known and doesn't hold it: it lies under a damaged page of the tree. A leaf on the freelist
-// holds deleted rows, and when the freelist can't be read, a leaf that the tree doesn't reach may be one.
+// freelist is known and doesn't hold it, or when the log wrote it after the freelist last changed: it lies
+// under a damaged page of the tree. A leaf on the freelist holds deleted rows, and when the freelist can't
+// be read, any other leaf that the tree doesn't reach may be one.
 // A key of which more than one value is found where a current one should be, or which is found only where
 // it may have been deleted, is not kept: a row brought back from the dead could be a debt paid or a balance
 // spent, and there is no rule by which to pick the current value of a key in general (a smaller balance
@@ -281,25 +331,35 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
                             IndexEntry{entries[at]->second, keyAt(at - 1), keyAt(at + 1)});
     }
   };
+  // Any change to the freelist rewrites page 1, whose header counts its pages: a page that the log wrote
+  // after the last commit that wrote page 1 is none of them, whether or not page 1 can be read.
+  const auto writtenSinceFreelist = [&](std::uint32_t number) {
+    const auto commit = pages.commitOf.find(number);
+    return commit != pages.commitOf.end() && commit->second > pages.pageOneCommit;
+  };
   for (const auto& [number, page] : pages.byNumber) {
     if (number == 1) continue;
     const auto type = static_cast<unsigned char>(page[0]);
-    const bool isFree = free && free->contains(number), isReached = table.pages.contains(number);
-    const bool current = index.pages.contains(number) || (free && !isFree);
-    if (index.pages.contains(number) || type == kIndexLeaf || type == kIndexInterior) {
+    const bool inUse = writtenSinceFreelist(number);
+    const bool isFree = free && free->contains(number) && !inUse, isReached = table.pages.contains(number);
+    const bool current = index.pages.contains(number) || (free && !isFree) || inUse;
+    if (index.pages.contains(number)) {
       readIndex(page, current);
       continue;
     }
-    if (type == kTableInterior) continue;
     if (isFree && !isReached) {
       scanned.anyRow = scanned.anyRow || (type == kTableLeaf && Big(page, 3, 2) > 0);
       continue;
     }
     // A leaf that says it is one is read cell by cell, so that a damaged cell pointer loses only its cell.
-    const bool fits = type == kTableLeaf ? 8 + 2 * Big(page, 3, 2) <= pages.size
-                                         : !IsTreeType(type) && HasSoundCells(page, 8);
+    // Any other page may be a leaf whose type byte alone is damaged, the table's root among them, which
+    // holds every row of a small record.
+    const bool fits = type == kTableLeaf ? 8 + 2 * Big(page, 3, 2) <= pages.size : HasSoundCells(page, 8);
     if (!fits) {
-      unknown.insert(number);
+      if (type == kIndexLeaf || type == kIndexInterior)
+        readIndex(page, current);
+      else if (type != kTableInterior)
+        unknown.insert(number);
       continue;
     }
     const std::vector<Cell> cells = TableCells(pages, page, overflow);
@@ -311,24 +371,38 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       const std::size_t entries =
           CountRead(IndexCells(pages, page, ignored), [](const auto& e) { return e.has_value(); });
       if (rows == 0 || entries > rows) {
-        if (entries > 0)
-          readIndex(page, false);
-        else
+        if (entries > 0 || type == kIndexLeaf || type == kIndexInterior)
+          readIndex(page, current && (type == kIndexLeaf || type == kIndexInterior));
+        else if (type != kTableInterior)
           unknown.insert(number);
         continue;
       }
     }
     scanned.anyRow = scanned.anyRow || !cells.empty();
-    // Cells that the page no longer names are lost too, though how many can't be known.
-    if (!AddsUp(page, kTableLeaf)) scanned.unreadable.emplace_back();
     // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
-    const int where = isFree ? 2 : isReached ? 0 : free ? 1 : 2;
+    const int where = isFree ? 2 : isReached ? 0 : free || inUse ? 1 : 2;
+    std::vector<std::optional<std::int64_t>> unread;
     for (const Cell& cell : cells) {
       if (cell.row) {
         found[cell.row->key][where].emplace(cell.row->stored, std::pair(cell.row->value, *cell.rowid));
       } else {
-        scanned.unreadable.push_back(cell.rowid);
+        unread.push_back(cell.rowid);
       }
+    }
+    if (AddsUp(page, kTableLeaf)) {
+      scanned.unreadable.insert(scanned.unreadable.end(), unread.begin(), unread.end());
+    } else {
+      // Cells that the page no longer names are lost too, and so is each cell of a row that can't be read,
+      // whose bytes are among those if its pointer is sound: each is counted once. A pointer that leads to
+      // no cell names nothing more: one moved off its own cell leaves that cell among those that nothing
+      // names, and a count of cells that damage raised reads pointers that were never written. The page
+      // lost something, at least one cell.
+      std::vector<std::optional<std::int64_t>> lost = UnnamedCells(page, cells);
+      for (const auto& rowid : unread) {
+        if (rowid && std::ranges::find(lost, rowid) == lost.end()) lost.push_back(rowid);
+      }
+      if (lost.empty()) lost.emplace_back();
+      scanned.unreadable.insert(scanned.unreadable.end(), lost.begin(), lost.end());
     }
   }
   for (const auto& [key, values] : found) {

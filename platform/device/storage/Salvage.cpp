@@ -41,6 +41,15 @@ struct Losses {
   std::int64_t unknown = 0;
 };
 
+// Whether the index's key is the row's key and value taken as one and split at another byte, as a damaged
+// length in the row's header splits them: the row's key then runs into its value, or its value into its key.
+bool IsShifted(const std::string& key, const engine::PreferenceValue& value, const std::string& indexed) {
+  const auto* text = std::get_if<std::string>(&value);
+  if (!text || key == indexed) return false;
+  const std::string whole = key + *text;
+  return whole.starts_with(indexed) && (key.starts_with(indexed) || indexed.starts_with(key));
+}
+
 }  // namespace
 
 // The game's keys are names made in its own code, of letters, digits, spaces and punctuation, with ids
@@ -76,7 +85,9 @@ Salvaged Salvage(const std::string& file) {
   ScannedRows scanned = ScanPages(pages);
   const SqlRows sql = ReadThroughSql(pages.Image());
 
-  // What SQLite reads of the index is current, as far as it gets.
+  // What SQLite reads of the index is current, as far as it gets. It reads a record whose lengths don't add
+  // up, which the pages' own reading doesn't: such an entry is damaged.
+  const std::set<std::string, std::less<>> strictlyNamed = scanned.named;
   for (const auto& [key, rowid] : sql.entries) {
     scanned.named.insert(key);
     const auto [first, last] = scanned.index.equal_range(key);
@@ -129,10 +140,12 @@ Salvaged Salvage(const std::string& file) {
 
   // Each row whose key the index names is sound. One whose key the index doesn't name has had its key or
   // the index's entry damaged. Where the index holds another key for the same row, the one that sorts where
-  // that entry lies is taken; where both do, which is damaged can't be known, and so the row is kept with
-  // its value and the index's key as lost, so that nothing that was written is dropped. An entry for the
-  // row whose key is no key, or that of another row, is the index's damage. Where the index names no key
-  // for it, a whole index says that it is no row, and a damaged one can't say.
+  // that entry lies is taken. Where both do, or neither (the entries beside it are damaged too), the row of
+  // the table, which was read whole, is kept and the index's key is its damage; unless the two are one key
+  // and value split at another byte, when the row's header was damaged: the row is kept as it reads and
+  // the index's key as lost, so that nothing that was written is dropped. An entry for the row whose key is
+  // no key, or that of another row, is the index's damage. Where the index names no key for it, a whole
+  // index says that it is no row, and a damaged one can't say.
   std::set<std::string> mistaken;  // Keys of the index's entries that damage made.
   for (auto row = found.begin(); row != found.end();) {
     const auto& [key, candidate] = *row;
@@ -151,8 +164,11 @@ Salvaged Salvage(const std::string& file) {
         keep = true;
       } else if (other) {
         mistaken.insert(other->first);
-        keep = Fits(key, other->second);
-        if (!keep || Fits(other->first, other->second)) lose(other->first, candidate.rowid);
+        const bool rowFits = Fits(key, other->second), entryFits = Fits(other->first, other->second);
+        keep = rowFits || !entryFits;
+        if (!keep || (rowFits && entryFits && strictlyNamed.contains(other->first) &&
+                      IsShifted(key, candidate.value, other->first)))
+          lose(other->first, candidate.rowid);
       } else {
         keep = !scanned.indexWhole;
         if (!keep) losses.cells.insert(candidate.rowid);
@@ -168,8 +184,19 @@ Salvaged Salvage(const std::string& file) {
   for (const std::string& key : scanned.doubtful) {
     if (!scanned.indexWhole || scanned.named.contains(key)) lose(key, std::nullopt);
   }
+  // The index names a key only for a cell of the table that can't be read: an entry whose row was kept
+  // under another key is the index's damage. A key that doesn't sort between the entries beside it is made
+  // of damaged bytes, and its cell is lost without it.
+  std::set<std::int64_t> keptRowids;
+  for (const auto& [key, candidate] : found) keptRowids.insert(candidate.rowid);
   for (const auto& [key, entry] : scanned.index) {
-    if (!found.contains(key) && !mistaken.contains(key)) lose(key, entry.rowid);
+    if (found.contains(key) || mistaken.contains(key) || keptRowids.contains(entry.rowid)) continue;
+    if (Fits(key, entry)) {
+      lose(key, entry.rowid);
+    } else {
+      scanned.indexWhole = false;
+      losses.cells.insert(entry.rowid);
+    }
   }
   // A report of an earlier salvage is no entry of the player's, and is never counted as one. It is kept
   // among the rows for the mending, which adds what it told to its own report.

@@ -93,6 +93,7 @@ void StorePages::LayLog() {
   std::array<std::uint32_t, 2> sum{Big(log, 24, 4), Big(log, 28, 4)};
   std::map<std::uint32_t, std::string_view> pending;
   std::size_t committed = kLogHeader;  // Where the frames after the last commit begin.
+  int commits = 0;
   for (std::size_t at = kLogHeader; at + frame <= log.size(); at += frame) {
     const std::string_view header = log.substr(at, kFrameHeader),
                            content = log.substr(at + kFrameHeader, size);
@@ -102,11 +103,19 @@ void StorePages::LayLog() {
     if (Big(header, 0, 4) == 0 || sum[0] != Big(header, 16, 4) || sum[1] != Big(header, 20, 4)) break;
     pending[Big(header, 0, 4)] = content;
     if (const std::uint32_t pages = Big(header, 4, 4)) {
-      for (const auto& [number, page] : pending) byNumber[number] = page;
+      ++commits;
+      for (const auto& [number, page] : pending) {
+        byNumber[number] = page;
+        commitOf[number] = commits;
+        if (number == 1) pageOneCommit = commits;
+      }
       pending.clear();
       count = pages;
       committed = at + frame;
-      while (!byNumber.empty() && byNumber.rbegin()->first > count) byNumber.erase(std::prev(byNumber.end()));
+      while (!byNumber.empty() && byNumber.rbegin()->first > count) {
+        commitOf.erase(byNumber.rbegin()->first);
+        byNumber.erase(std::prev(byNumber.end()));
+      }
     }
   }
   // Then the frames of the log's own salts that were not taken, counted in writes: each commit that ends

@@ -32,6 +32,10 @@ class StorePages {
   // Writes to the log after its last commit that holds, as far as the frames of the log's own salts tell:
   // one that a crash cut short, or commits that damage hides.
   int writesBeyond = 0;
+  // For each page last laid from the log, which of the log's commits, counted from 1, wrote it; and the
+  // last commit that wrote page 1, or 0 when none did.
+  std::map<std::uint32_t, int> commitOf;
+  int pageOneCommit = 0;
   std::uintmax_t fileBytes = 0, logBytes = 0;
 
  private:

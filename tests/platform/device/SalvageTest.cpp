@@ -62,7 +62,8 @@ bool Same(const PreferenceMap& a, const PreferenceMap& b) {
 class SalvageTest : public Test {
  protected:
   // A store made as the game makes one: its schema in one commit and then each of `commits` in one more,
-  // of which the last `inLog` stay in its log, as a run leaves them that ends before it folds them in.
+  // of which the last `inLog` stay in its log, as a run leaves them that ends before it folds them in. A
+  // NaN deletes its key.
   void Build(const std::vector<PreferenceMap>& commits, std::size_t inLog) {
     for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) fs::remove(entry.path());
     sqlite3* database = nullptr;
@@ -72,13 +73,20 @@ class SalvageTest : public Test {
       EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     };
     run("PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt *put = nullptr, *erase = nullptr;
     sqlite3_prepare_v2(database, "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
                        -1, &put, nullptr);
+    sqlite3_prepare_v2(database, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr);
     for (std::size_t commit = 0; commit < commits.size(); ++commit) {
       if (commit + inLog == commits.size()) run("PRAGMA wal_checkpoint(TRUNCATE)");
       run("BEGIN");
       for (const auto& [key, value] : commits[commit]) {
+        if (const auto* real = std::get_if<double>(&value); real && std::isnan(*real)) {
+          sqlite3_bind_text64(erase, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          EXPECT_EQ(sqlite3_step(erase), SQLITE_DONE);
+          sqlite3_reset(erase);
+          continue;
+        }
         sqlite3_bind_text64(put, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         if (const auto* number = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(put, 2, *number);
         if (const auto* text = std::get_if<std::string>(&value))
@@ -90,6 +98,7 @@ class SalvageTest : public Test {
     }
     if (inLog == 0) run("PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_finalize(put);
+    sqlite3_finalize(erase);
     sqlite3_close(database);
     store = FileContents(file);
     log = fs::exists(file + "-wal") ? FileContents(file + "-wal") : "";
@@ -149,6 +158,10 @@ PreferenceMap Rows(int count) {
   return rows;
 }
 
+std::size_t Big(const std::string& bytes, std::size_t at) {
+  return std::size_t{static_cast<unsigned char>(bytes[at])} << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
 void Wipe(std::string& file, std::size_t page) {
   std::fill_n(file.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPage), kPage, '\xa5');
 }
@@ -199,6 +212,53 @@ TEST_F(SalvageTest, AStoreIsReadFromItsLogAlone) {
     EXPECT_EQ(salvaged.lost, 0);
     EXPECT_EQ(salvaged.players, c.players);
     EXPECT_TRUE(Same(device::ScanPages(file).rows, c.kept));
+  }
+}
+
+// A file left empty beside a log that holds a few leaves of a larger record: the freelist, which page 1
+// holds, can't be read, but any change to it rewrites page 1, so a leaf that the log wrote after its last
+// write of page 1 is current. One that the log wrote before a commit that changed the freelist may since
+// have been freed, and its rows deleted.
+TEST_F(SalvageTest, LeavesOfTheLogAreCurrentWhenWrittenSinceTheFreelistChanged) {
+  const PreferenceMap rows = Rows(400);
+  const PreferenceMap changed{{"row_150", "changed"s}, {"row_151", "changed too"s}};
+  PreferenceMap changedLater, deleted;
+  for (int row = 300; row < 400; ++row) {
+    changedLater[fmt::format("row_{:03}", row)] = "changed before it was deleted"s;
+    deleted[fmt::format("row_{:03}", row)] = std::nan("");
+  }
+  const struct {
+    const char* what;
+    std::vector<PreferenceMap> inLog;
+    bool keepsTheChange;
+  } cases[] = {
+      {"rows changed", {changed}, true},
+      {"rows changed, and others deleted after", {changed, changedLater, deleted}, true},
+      {"rows deleted, and others changed after", {deleted, changed}, true},
+      {"rows changed, and deleted after", {changedLater, deleted}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PreferenceMap> commits{rows};
+    commits.insert(commits.end(), c.inLog.begin(), c.inLog.end());
+    Build(commits, c.inLog.size());
+    PreferenceMap state = rows;
+    for (const PreferenceMap& commit : c.inLog) {
+      for (const auto& [key, value] : commit) {
+        const auto* real = std::get_if<double>(&value);
+        real ? void(state.erase(key)) : void(state[key] = value);
+      }
+    }
+    Write("", log);
+    const device::Salvaged salvaged = SalvageUntouched();
+    EXPECT_TRUE(salvaged.players);
+    EXPECT_GT(salvaged.lost, 0) << "the leaves that only the file held";
+    for (const auto& [key, value] : salvaged.rows) {
+      ASSERT_TRUE(state.contains(key)) << key << " was deleted";
+      EXPECT_TRUE(state.at(key) == value) << key;
+    }
+    EXPECT_EQ(salvaged.rows.contains("row_150"), c.keepsTheChange);
+    EXPECT_EQ(salvaged.rows.contains("row_151"), c.keepsTheChange);
   }
 }
 
@@ -301,6 +361,89 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
     for (const std::string& key : salvaged.missing) kept.emplace(key, lost);
     EXPECT_TRUE(Same(kept, c.kept));
     EXPECT_EQ(salvaged.lost, c.lost);
+  }
+}
+
+// A record small enough for one leaf of the table and one of the index, on pages 2 and 3, where damage to
+// either page is read against the other: the index can name a row only as far as the table can't be read,
+// and each cell of the table counts once, whatever damage the page's own count or pointers take.
+TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
+  PreferenceMap rows = Rows(28);
+  rows["game_music"] = std::int64_t{1};
+  Build({rows}, 0);
+  ASSERT_EQ(store.size(), 3 * kPage);
+  ASSERT_EQ(store[kPage], '\x0d');
+  ASSERT_EQ(Big(store, kPage + 3), rows.size()) << "the leaf's count of cells";
+  const double lost = std::numeric_limits<double>::quiet_NaN();
+  const auto without = [&](std::initializer_list<std::string> keys) {
+    PreferenceMap kept = rows;
+    for (const std::string& key : keys) kept.erase(key);
+    return kept;
+  };
+  // Where a key lies in the index, and a damage to its entry's record header that leaves it unreadable.
+  const auto indexed = [&](const std::string& key) { return store.find(key, 2 * kPage); };
+  const auto unreadableEntry = [&](std::string& s, const std::string& key) { s[indexed(key) - 3] = 0x7f; };
+  // The leaf's cells lie in the order of their rowids, which is the order in which they were written; its
+  // last five hold the last five keys.
+  const auto lastFive = [&](std::string& s) {
+    s[kPage + 4] = static_cast<char>(s[kPage + 4] - 5);
+    for (const char* key : {"row_023", "row_024", "row_025", "row_026", "row_027"}) unreadableEntry(s, key);
+  };
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    PreferenceMap kept;  // Lost keys as NaN.
+    std::int64_t lost;
+  } cases[] = {
+      {"an index key made another sound key that sorts where it lies",
+       [&](std::string& s) { s[indexed("game_music") + 8] = '\xc3', s[indexed("game_music") + 9] = '\xa9'; },
+       rows, 0},
+      {"an index key made one that sorts elsewhere",
+       [&](std::string& s) { s[indexed("row_010") + 4] = '9'; }, rows, 0},
+      {"the leaf's count of cells lowered by five, and their entries unreadable", lastFive,
+       without({"row_023", "row_024", "row_025", "row_026", "row_027"}), 5},
+      {"the leaf's count of cells lowered by five, with their entries", [&](std::string& s) { s[kPage + 4] -= 5; },
+       [&] {
+         PreferenceMap kept = rows;
+         for (const char* key : {"row_023", "row_024", "row_025", "row_026", "row_027"}) kept[key] = lost;
+         return kept;
+       }(),
+       5},
+      {"the leaf's count of cells raised", [&](std::string& s) { s[kPage + 4] += 5; }, rows, 0},
+      {"a cell pointer cleared, and its entry unreadable",
+       [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0, unreadableEntry(s, "row_007"); },
+       without({"row_007"}), 1},
+      {"a cell pointer cleared", [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0; },
+       [&] {
+         PreferenceMap kept = rows;
+         kept["row_007"] = lost;
+         return kept;
+       }(),
+       1},
+      {"the leaf's type made an index interior's", [&](std::string& s) { s[kPage] = 0x02; }, rows, 0},
+      {"the leaf's type made a table interior's", [&](std::string& s) { s[kPage] = 0x05; }, rows, 0},
+      {"the leaf's type made an index leaf's", [&](std::string& s) { s[kPage] = 0x0a; }, rows, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damaged = store;
+    c.damage(damaged);
+    Write(damaged, "");
+    const device::Salvaged salvaged = SalvageUntouched();
+    PreferenceMap kept = salvaged.rows;
+    for (const std::string& key : salvaged.missing) kept.emplace(key, lost);
+    EXPECT_TRUE(Same(kept, c.kept));
+    EXPECT_EQ(salvaged.lost, c.lost);
+  }
+  // Whatever key an entry of the index is made into, the table's rows, read whole, are all kept.
+  for (const auto& [key, value] : rows) {
+    SCOPED_TRACE(key);
+    std::string damaged = store;
+    damaged.replace(indexed(key) + key.size() - 2, 2, "\xc3\xa9");
+    Write(damaged, "");
+    const device::Salvaged salvaged = SalvageUntouched();
+    EXPECT_TRUE(Same(salvaged.rows, rows));
+    EXPECT_EQ(salvaged.lost, 0);
   }
 }
 
