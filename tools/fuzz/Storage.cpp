@@ -182,7 +182,7 @@ unsigned char PageTypeAt(const Sound& sound, std::size_t at) {
 // it makes nothing that may be kept.
 struct Undetectable {
   std::set<std::string> keys;  // Whose own bytes in a cell of the table were damaged.
-  std::string around;  // The damaged bytes near any such copy of a key, one stretch a line.
+  std::string around;          // The damaged bytes near any such copy of a key, one stretch a line.
   // The damaged bytes near each key's copies in the index. Where a row's cell and its entry are both
   // damaged, the entry's key may be the only name left for the lost row, which is then kept as damage
   // under it.
@@ -249,8 +249,16 @@ void DamagedStore(std::string_view input) {
     if (at < sound.file.size()) pages.insert(at / kPage);
   }
 
-  // The record as SQLite reads the log: up to the last commit that lies whole before its first damage.
-  const auto inLog = offsets.lower_bound(sound.file.size());
+  // The record as SQLite reads the log: up to the last commit that lies whole before its first damage. Damage
+  // to the log's header alone hides nothing, as long as one of its two parts, the fields or their checksum,
+  // is spared: the frames still prove themselves from that part.
+  auto inLog = offsets.lower_bound(sound.file.size());
+  const auto ofHeader = [&](std::size_t from, std::size_t to) {
+    const auto hit = offsets.lower_bound(sound.file.size() + from);
+    return hit != offsets.end() && *hit < sound.file.size() + to;
+  };
+  if (!(ofHeader(0, 24) && ofHeader(24, kLogHeader)))
+    inLog = offsets.lower_bound(sound.file.size() + kLogHeader);
   const std::size_t readable = inLog == offsets.end() ? log.size() : *inLog - sound.file.size();
   const auto intact =
       readable < kLogHeader ? 0 : std::ranges::count_if(sound.commitEnds, [&](std::size_t end) {
@@ -320,10 +328,11 @@ void DamagedStore(std::string_view input) {
     } else {
       if (IsNaN(value))
         RequireOf(lost > 0, "a key made of damage is kept only as damage that is counted", key);
-      const bool namesALostRow = IsNaN(value) && std::ranges::any_of(undetectable.keys, [&](const auto& row) {
-        const auto stretch = undetectable.inTheIndex.find(row);
-        return stretch != undetectable.inTheIndex.end() && stretch->second.find(key) != std::string::npos;
-      });
+      const bool namesALostRow =
+          IsNaN(value) && std::ranges::any_of(undetectable.keys, [&](const auto& row) {
+            const auto stretch = undetectable.inTheIndex.find(row);
+            return stretch != undetectable.inTheIndex.end() && stretch->second.find(key) != std::string::npos;
+          });
       RequireOf(namesALostRow || undetectable.around.find(key) != std::string::npos,
                 "no key is kept that the record did not hold", key);
     }

@@ -16,6 +16,7 @@
 #include "platform/device/Owned.h"
 #include "platform/device/storage/Salvage.h"
 #include "platform/device/storage/SqliteRows.h"
+#include "platform/device/storage/StorePages.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SalvageReport.h"
 
@@ -134,6 +135,14 @@ void WriteStore(const std::string& file, const engine::PreferenceMap& rows,
 
 bool IsEmptyBesideItsLog(const std::string& file) {
   return SizeOf(file) < kStoreHeader && SizeOf(file + "-wal") >= kLogWithAFrame;
+}
+
+bool HasDamagedLogHeader(const std::string& file) {
+  if (SizeOf(file + "-wal") < kLogWithAFrame) return false;
+  std::string header(32, '\0');
+  std::ifstream(file + "-wal", std::ios::binary)
+      .read(header.data(), static_cast<std::streamsize>(header.size()));
+  return !LogHeaderHolds(header);
 }
 
 void FinishMending(const std::string& file, const FileSteps& steps) {

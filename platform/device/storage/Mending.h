@@ -19,6 +19,9 @@ using FileSteps = std::function<void(std::string_view step)>;
 // Whether the file is too short to hold a store's header while a log beside it holds frames: its commits
 // are in the log alone. Opening it would lose them, since SQLite discards the log of an empty file.
 bool IsEmptyBesideItsLog(const std::string& file);
+// Whether frames follow a log header that fails its checks, which makes SQLite read none of them: the store
+// would quietly go back to before them.
+bool HasDamagedLogHeader(const std::string& file);
 
 // Puts in place a mended store that an earlier start left beside the damaged one. Throws on failure.
 void FinishMending(const std::string& file, const FileSteps& steps);

@@ -232,7 +232,8 @@ Salvaged Salvage(const std::string& file) {
   // and is welcomed, as a player would want. Two writes or more after the schema mean a record was stored.
   salvaged.players = !salvaged.rows.empty() || salvaged.lost > 0 || scanned.anyRow ||
                      pages.fileBytes > kUnwrittenStore ||
-                     (pages.logHasHeader ? pages.writesBeyond > 1 : pages.logBytes > kUnwrittenLog);
+                     (pages.logHasHeader || pages.logHeaderDamaged ? pages.writesBeyond > 1
+                                                                   : pages.logBytes > kUnwrittenLog);
   return salvaged;
 }
 

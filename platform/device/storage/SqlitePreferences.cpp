@@ -107,6 +107,8 @@ SqlitePreferences::SqlitePreferences(const std::string& file, const FileSteps& s
   FinishMending(file, steps);
   if (IsEmptyBesideItsLog(file)) {
     MendDamagedStore(file, "it is empty, and its log holds its commits", steps);
+  } else if (HasDamagedLogHeader(file)) {
+    MendDamagedStore(file, "the header of its log is damaged, which hides the log's commits", steps);
   } else {
     try {
       connection_ = std::make_unique<Connection>(file);

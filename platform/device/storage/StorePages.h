@@ -3,6 +3,7 @@
 // could change its files, and what is read of it is what SQLite would have shown.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,6 +30,8 @@ class StorePages {
   std::uint32_t count = 0;
   bool fileHasHeader = false;
   bool logHasHeader = false;  // A header whose checksum holds, so that its frames could be read.
+  // A header whose checksum fails, before frames that still prove themselves: see FindLogReading.
+  bool logHeaderDamaged = false;
   // Writes to the log after its last commit that holds, as far as the frames of the log's own salts tell:
   // one that a crash cut short, or commits that damage hides.
   int writesBeyond = 0;
@@ -39,12 +42,27 @@ class StorePages {
   std::uintmax_t fileBytes = 0, logBytes = 0;
 
  private:
+  // How the log's frames are checked: in which byte order, from which checksum, with which salts.
+  struct LogReading {
+    bool bigEndian = false;
+    std::array<std::uint32_t, 2> seed{}, salts{};
+  };
+  void FindLogReading();
+  int CommitsUnder(const LogReading& reading, std::uint32_t pageSize) const;
   void LayLog();
+
+  LogReading reading_;
 
   std::string file_, log_;
 };
 
 // Whether the bytes begin with the header of a store, by its first 100 bytes.
 bool HasHeader(std::string_view file);
+
+// Whether a log's header is one that SQLite reads: its magic number, version, page size and checksum. One
+// that is not, before frames, hides them all from SQLite.
+bool LogHeaderHolds(std::string_view log);
+// Whether the log is long enough to hold a frame after its header.
+bool LogHasFrames(std::string_view log);
 
 }  // namespace device

@@ -32,7 +32,7 @@ struct DamagedStore {
   std::string file, log;  // The log is empty for a store without one.
 };
 
-DamagedStore MakeDamagedStore(const std::string& path, bool logOnly, bool withLog) {
+DamagedStore MakeDamagedStore(const std::string& path, bool logOnly, bool withLog, bool logHeader = false) {
   for (const char* part : {"", "-wal", "-shm"}) fs::remove(path + part);
   sqlite3* database = nullptr;
   EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
@@ -53,6 +53,9 @@ DamagedStore MakeDamagedStore(const std::string& path, bool logOnly, bool withLo
   DamagedStore damaged{FileContents(path), withLog ? FileContents(path + "-wal") : ""};
   if (logOnly) {
     damaged.file.clear();
+  } else if (logHeader) {
+    // SQLite would read none of the log, and quietly show the store as it was before it.
+    damaged.log[12] ^= 1;
   } else {
     const std::size_t leaf = damaged.file.find("the value of row 200") / kPage * kPage;
     std::fill_n(damaged.file.begin() + static_cast<std::ptrdiff_t>(leaf), kPage, '\xa5');
@@ -72,20 +75,21 @@ TEST_F(MendingTest, ACutAtAnyFileStepLosesNothingThatTheLogHeld) {
   log.Allow("is damaged");
   const struct {
     const char* what;
-    bool logOnly, withLog;
+    bool logOnly, withLog, logHeader;
     // Of the 303 rows, the damaged leaf held 117; the record is a player's, who must not be taken for new.
     const char* report;
   } cases[] = {
-      {"an empty file beside its log", true, true, "303 0 1"},
-      {"a damaged leaf, with the latest commits in the log", false, true, "186 117 1"},
-      {"a damaged leaf, without a log", false, false, "186 117 1"},
+      {"an empty file beside its log", true, true, false, "303 0 1"},
+      {"a log whose header is damaged", false, true, true, "303 0 1"},
+      {"a damaged leaf, with the latest commits in the log", false, true, false, "186 117 1"},
+      {"a damaged leaf, without a log", false, false, false, "186 117 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
     const std::string path = folder / "prefs.db";
     const std::string base = fs::path(path).parent_path();
-    const DamagedStore damaged = MakeDamagedStore(path, c.logOnly, c.withLog);
+    const DamagedStore damaged = MakeDamagedStore(path, c.logOnly, c.withLog, c.logHeader);
 
     // The steps of a mending that runs to its end.
     std::vector<std::string> steps;

@@ -198,7 +198,22 @@ TEST_F(SalvageTest, AStoreIsReadFromItsLogAlone) {
        [](std::string& log) { log[kLogHeader + 3 * kFrame + 100] ^= 0x10; },
        {},
        true},
-      {"a header that fails its checksum", {first, second}, [](std::string& log) { log[12] ^= 1; }, {}, true},
+      // SQLite would read none of the frames, but they still prove themselves from the header's checksum.
+      {"a header that fails its checksum",
+       {first, second},
+       [](std::string& log) { log[12] ^= 1; },
+       both,
+       true},
+      {"a header whose checksum is damaged",
+       {first, second},
+       [](std::string& log) { log[25] ^= 1; },
+       both,
+       true},
+      {"a header damaged in both its halves",
+       {first, second},
+       [](std::string& log) { log[12] ^= 1, log[25] ^= 1; },
+       {},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -276,7 +291,6 @@ TEST_F(SalvageTest, ALogIsReadOnlyAsFarAsItsChecksumsHold) {
       {"a frame's page number", [](std::string& log) { log[kLogHeader + 3] ^= 0x04; }},
       {"a frame's checksum", [](std::string& log) { log[kLogHeader + 17] ^= 0x80; }},
       {"the last frame cut short", [](std::string& log) { log.resize(log.size() - 10); }},
-      {"the header", [](std::string& log) { log[20] ^= 0x01; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -398,11 +412,12 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
       {"an index key made another sound key that sorts where it lies",
        [&](std::string& s) { s[indexed("game_music") + 8] = '\xc3', s[indexed("game_music") + 9] = '\xa9'; },
        rows, 0},
-      {"an index key made one that sorts elsewhere",
-       [&](std::string& s) { s[indexed("row_010") + 4] = '9'; }, rows, 0},
+      {"an index key made one that sorts elsewhere", [&](std::string& s) { s[indexed("row_010") + 4] = '9'; },
+       rows, 0},
       {"the leaf's count of cells lowered by five, and their entries unreadable", lastFive,
        without({"row_023", "row_024", "row_025", "row_026", "row_027"}), 5},
-      {"the leaf's count of cells lowered by five, with their entries", [&](std::string& s) { s[kPage + 4] -= 5; },
+      {"the leaf's count of cells lowered by five, with their entries",
+       [&](std::string& s) { s[kPage + 4] -= 5; },
        [&] {
          PreferenceMap kept = rows;
          for (const char* key : {"row_023", "row_024", "row_025", "row_026", "row_027"}) kept[key] = lost;
@@ -411,7 +426,9 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
        5},
       {"the leaf's count of cells raised", [&](std::string& s) { s[kPage + 4] += 5; }, rows, 0},
       {"a cell pointer cleared, and its entry unreadable",
-       [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0, unreadableEntry(s, "row_007"); },
+       [&](std::string& s) {
+         s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0, unreadableEntry(s, "row_007");
+       },
        without({"row_007"}), 1},
       {"a cell pointer cleared", [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0; },
        [&] {
