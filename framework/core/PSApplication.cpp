@@ -1,5 +1,7 @@
 #include "framework/core/PSApplication.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -27,6 +29,18 @@ using Config = DefaultAppSpecificConstants;
 using services::OnlineServices;
 
 constexpr char kCoinsMigratedKey[] = "four_card_keno_coins_migrated";
+
+// Whether a mending lost entries whose keys it could not tell. Those whose keys it could are kept as NULLs,
+// which read as damaged values, so that each is held back by its own reader: a due time waits its interval.
+// The game writes no NULL, so the NULLs of the store are those; after the first start the game may have
+// written over some of them, which only makes more of the losses count as unnamed.
+bool LostUnnamed(const SalvageReport& report) {
+  const auto named = std::ranges::count_if(Prefs().All(), [](const auto& entry) {
+    const auto* real = std::get_if<double>(&entry.second);
+    return real && std::isnan(*real);
+  });
+  return report.lost > named;
+}
 
 void CheckSupportAwards() {
   if (auto* support = Service<SupportAwardsPort>()) support->CheckSupportAwards();
@@ -63,7 +77,7 @@ void PSApplication::OnCreate() {
     // A bonus whose due time went with the damage would be due at once. A player's record of which nothing
     // was kept, or whose report can't be read, may have lost anything. (A store that held no record loses
     // nothing, though it holds the new player's own entries from the second start on.)
-    if (report && report->players && (report->lost > 0 || report->kept == 0)) MarkLostDueTimes(batch);
+    if (report && report->players && (LostUnnamed(*report) || report->kept == 0)) MarkLostDueTimes(batch);
     // A balance whose low half was not kept is lost, since the high half alone is almost always 0.
     const auto low = Prefs().All().find(fmt::format("{}_lowBits", Config::PreferenceCurrencyName));
     const bool lowKept = low != Prefs().All().end() && std::holds_alternative<std::int64_t>(low->second);

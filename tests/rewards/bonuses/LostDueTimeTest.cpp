@@ -1,6 +1,7 @@
 // A due time that a mended store no longer holds may have gone with the damage: it waits its whole interval,
 // as one that can't be read does, and no bonus is paid again for it. Where nothing was lost, a due time that
 // is absent was never stored, and what it holds back is ready.
+#include <limits>
 #include <optional>
 
 #include "platform/engine/SalvageReport.h"
@@ -62,9 +63,12 @@ TEST_F(LostDueTimeTest, OnlyAMendThatMayHaveLostSomethingHoldsBackAnAbsentDueTim
     bool player;                        // Whether the store holds the player's record.
     std::optional<std::string> report;  // The mend's, as the preference backend writes it.
     bool waits;
+    int nulls = 0;  // Entries that it kept as NULLs, for the entries that it lost.
   };
   const Case cases[] = {
       {"a mend that lost entries", true, "30 2 1", true},
+      // Each lost entry whose key is known is kept as a NULL, and waits by its own reader.
+      {"a mend that kept the key of every entry it lost", true, "30 2 1", false, 2},
       {"a mend that kept nothing of a player's record", false, "0 0 1", true},
       {"a mend whose report can't be read", true, "30 two", true},
       {"a mend that lost nothing", true, "30 0 1", false},
@@ -78,6 +82,8 @@ TEST_F(LostDueTimeTest, OnlyAMendThatMayHaveLostSomethingHoldsBackAnAbsentDueTim
     Quit();
     host.preferences.stored = c.player ? record : PreferenceMap{};
     if (c.report) host.preferences.stored[engine::kSalvageReportKey] = *c.report;
+    for (int null = 0; null < c.nulls; ++null)
+      host.preferences.stored[fmt::format("lost_entry_{}", null)] = std::numeric_limits<double>::quiet_NaN();
     Start();
     Check(c.waits, "at the first start");
     // What holds them back is stored before anything can pay: a kill loses none of it.
