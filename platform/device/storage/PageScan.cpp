@@ -395,13 +395,13 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       // Cells that the page no longer names are lost too, and so is each cell of a row that can't be read,
       // whose bytes are among those if its pointer is sound: each is counted once. A pointer that leads to
       // no cell names nothing more: one moved off its own cell leaves that cell among those that nothing
-      // names, and a count of cells that damage raised reads pointers that were never written. The page
-      // lost something, at least one cell.
+      // names, and a count of cells that damage raised reads pointers that were never written. A page whose
+      // every byte is then a cell read as a row, a free block or a fragment lost nothing: its damage lies in
+      // its header or in the space between its pointers and its cells, which holds no row.
       std::vector<std::optional<std::int64_t>> lost = UnnamedCells(page, cells);
       for (const auto& rowid : unread) {
         if (rowid && std::ranges::find(lost, rowid) == lost.end()) lost.push_back(rowid);
       }
-      if (lost.empty()) lost.emplace_back();
       scanned.unreadable.insert(scanned.unreadable.end(), lost.begin(), lost.end());
     }
   }
