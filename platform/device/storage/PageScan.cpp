@@ -315,6 +315,7 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
   using Values = std::map<std::string, std::pair<engine::PreferenceValue, std::int64_t>>;
   std::map<std::string, std::array<Values, 3>, std::less<>> found;
   std::set<std::uint32_t> overflow, unknown;
+  std::int64_t unreachedLeaves = 0;  // Leaves of the table, not free, that the table doesn't point to.
   const auto readIndex = [&](std::string_view page, bool current) {
     const auto entries = IndexCells(pages, page, overflow);
     for (std::size_t at = 0; at < entries.size(); ++at) {
@@ -379,6 +380,7 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       }
     }
     scanned.anyRow = scanned.anyRow || !cells.empty();
+    unreachedLeaves += !isReached && !isFree;
     // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
     const int where = isFree ? 2 : isReached ? 0 : free || inUse ? 1 : 2;
     std::vector<std::optional<std::int64_t>> unread;
@@ -417,15 +419,18 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
 
   // What can't be read as anything, nor is part of a long row or free, may have been a leaf; so may a page
   // that the store says it has, or that the table points to, but that isn't there. A count beyond reason
-  // is damage, and says nothing.
+  // is damage, and says nothing. A pointer of the table beyond the store's pages, beside a leaf that it
+  // doesn't reach, is one whose bytes were damaged, and the leaf that it named was read.
   for (const std::uint32_t number : unknown)
     scanned.unknownPages += !overflow.contains(number) && !(free && free->contains(number));
   const std::uint32_t last = pages.byNumber.empty() ? 0 : pages.byNumber.rbegin()->first;
   const std::uint32_t count = pages.count <= 2 * last + 16 ? std::max(pages.count, last) : last;
   for (std::uint32_t number = 2; number <= count; ++number)
     scanned.unknownPages += !pages.byNumber.contains(number);
+  std::int64_t pointedBeyond = 0;
   for (const std::uint32_t number : table.pages)
-    scanned.unknownPages += number != root && number > count && !pages.byNumber.contains(number);
+    pointedBeyond += number != root && number > count && !pages.byNumber.contains(number);
+  scanned.unknownPages += std::max<std::int64_t>(0, pointedBeyond - unreachedLeaves);
   return scanned;
 }
 
