@@ -414,6 +414,9 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       scanned.rowids.emplace(key, best.begin()->second.second);
     } else {
       scanned.doubtful.insert(key);
+      for (const Values& copies : values) {
+        for (const auto& [stored, copy] : copies) scanned.doubtfulRowids[key].insert(copy.second);
+      }
     }
   }
 

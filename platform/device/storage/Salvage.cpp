@@ -180,9 +180,15 @@ Salvaged Salvage(const std::string& file) {
   }
 
   // Keys found with more than one value, or only where they may have been deleted; and those that the index
-  // names of which no row was found. A key that a whole index doesn't name is no current row.
+  // names of which no row was found. A key that a whole index doesn't name is no current row. The cells in
+  // which such a key was found are its own, and are not counted again as cells lost.
   for (const std::string& key : scanned.doubtful) {
-    if (!scanned.indexWhole || scanned.named.contains(key)) lose(key, std::nullopt);
+    if (!scanned.indexWhole || scanned.named.contains(key)) {
+      lose(key, std::nullopt);
+      const auto cells = scanned.doubtfulRowids.find(key);
+      if (IsSoundKey(key) && cells != scanned.doubtfulRowids.end())
+        losses.keyRowids.insert(cells->second.begin(), cells->second.end());
+    }
   }
   // The index names a key only for a cell of the table that can't be read: an entry whose row was kept
   // under another key is the index's damage. A key that doesn't sort between the entries beside it is made
