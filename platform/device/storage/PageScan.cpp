@@ -217,6 +217,9 @@ std::vector<Cell> TableCells(const StorePages& pages, std::string_view page,
     cells[cell].rowid = static_cast<std::int64_t>(*rowid);
     if (const auto payload = Payload(pages, page, at, *size, false, overflow))
       cells[cell].row = ReadRecord(*payload);
+    // The store's rowids count from 1: a cell of no row that reads another has had its rowid damaged too,
+    // and is known by none.
+    if (!cells[cell].row && *cells[cell].rowid < 1) cells[cell].rowid.reset();
   }
   return cells;
 }
