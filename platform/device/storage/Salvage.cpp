@@ -180,13 +180,19 @@ Salvaged Salvage(const std::string& file) {
   }
 
   // Keys found with more than one value, or only where they may have been deleted; and those that the index
-  // names of which no row was found. A key that a whole index doesn't name is no current row. The cells in
-  // which such a key was found are its own, and are not counted again as cells lost.
+  // names of which no row was found. A key that a whole index doesn't name, nor names the cell of under
+  // another key, is no current row. The cells in which such a key was found are its own, and are not
+  // counted again as cells lost.
   std::map<std::int64_t, std::string> doubtfulAt;  // The key counted lost that the table holds in a cell.
   for (const std::string& key : scanned.doubtful) {
-    if (!scanned.indexWhole || scanned.named.contains(key)) {
+    const auto cells = scanned.doubtfulRowids.find(key);
+    const bool entered =
+        cells != scanned.doubtfulRowids.end() && std::ranges::any_of(cells->second, [&](std::int64_t rowid) {
+          const auto entries = entriesAt.find(rowid);
+          return entries != entriesAt.end() && !entries->second.empty();
+        });
+    if (!scanned.indexWhole || scanned.named.contains(key) || entered) {
       lose(key, std::nullopt);
-      const auto cells = scanned.doubtfulRowids.find(key);
       if (!IsSoundKey(key) || cells == scanned.doubtfulRowids.end()) continue;
       losses.keyRowids.insert(cells->second.begin(), cells->second.end());
       for (const std::int64_t rowid : cells->second) doubtfulAt.emplace(rowid, key);
