@@ -217,6 +217,9 @@ std::vector<Cell> TableCells(const StorePages& pages, std::string_view page,
     cells[cell].rowid = static_cast<std::int64_t>(*rowid);
     if (const auto payload = Payload(pages, page, at, *size, false, overflow))
       cells[cell].row = ReadRecord(*payload);
+    // The store's rowids count from 1: a cell of no row that reads another has had its rowid damaged too,
+    // and is known by none.
+    if (!cells[cell].row && *cells[cell].rowid < 1) cells[cell].rowid.reset();
   }
   return cells;
 }
@@ -315,6 +318,7 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
   using Values = std::map<std::string, std::pair<engine::PreferenceValue, std::int64_t>>;
   std::map<std::string, std::array<Values, 3>, std::less<>> found;
   std::set<std::uint32_t> overflow, unknown;
+  std::int64_t unreachedLeaves = 0;  // Leaves of the table, not free, that the table doesn't point to.
   const auto readIndex = [&](std::string_view page, bool current) {
     const auto entries = IndexCells(pages, page, overflow);
     for (std::size_t at = 0; at < entries.size(); ++at) {
@@ -379,6 +383,7 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       }
     }
     scanned.anyRow = scanned.anyRow || !cells.empty();
+    unreachedLeaves += !isReached && !isFree;
     // A page that both the freelist and the tree claim is damaged in one of them, which can't be known.
     const int where = isFree ? 2 : isReached ? 0 : free || inUse ? 1 : 2;
     std::vector<std::optional<std::int64_t>> unread;
@@ -395,13 +400,13 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       // Cells that the page no longer names are lost too, and so is each cell of a row that can't be read,
       // whose bytes are among those if its pointer is sound: each is counted once. A pointer that leads to
       // no cell names nothing more: one moved off its own cell leaves that cell among those that nothing
-      // names, and a count of cells that damage raised reads pointers that were never written. The page
-      // lost something, at least one cell.
+      // names, and a count of cells that damage raised reads pointers that were never written. A page whose
+      // every byte is then a cell read as a row, a free block or a fragment lost nothing: its damage lies in
+      // its header or in the space between its pointers and its cells, which holds no row.
       std::vector<std::optional<std::int64_t>> lost = UnnamedCells(page, cells);
       for (const auto& rowid : unread) {
         if (rowid && std::ranges::find(lost, rowid) == lost.end()) lost.push_back(rowid);
       }
-      if (lost.empty()) lost.emplace_back();
       scanned.unreadable.insert(scanned.unreadable.end(), lost.begin(), lost.end());
     }
   }
@@ -412,20 +417,26 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
       scanned.rowids.emplace(key, best.begin()->second.second);
     } else {
       scanned.doubtful.insert(key);
+      for (const Values& copies : values) {
+        for (const auto& [stored, copy] : copies) scanned.doubtfulRowids[key].insert(copy.second);
+      }
     }
   }
 
   // What can't be read as anything, nor is part of a long row or free, may have been a leaf; so may a page
   // that the store says it has, or that the table points to, but that isn't there. A count beyond reason
-  // is damage, and says nothing.
+  // is damage, and says nothing. A pointer of the table beyond the store's pages, beside a leaf that it
+  // doesn't reach, is one whose bytes were damaged, and the leaf that it named was read.
   for (const std::uint32_t number : unknown)
     scanned.unknownPages += !overflow.contains(number) && !(free && free->contains(number));
   const std::uint32_t last = pages.byNumber.empty() ? 0 : pages.byNumber.rbegin()->first;
   const std::uint32_t count = pages.count <= 2 * last + 16 ? std::max(pages.count, last) : last;
   for (std::uint32_t number = 2; number <= count; ++number)
     scanned.unknownPages += !pages.byNumber.contains(number);
+  std::int64_t pointedBeyond = 0;
   for (const std::uint32_t number : table.pages)
-    scanned.unknownPages += number != root && number > count && !pages.byNumber.contains(number);
+    pointedBeyond += number != root && number > count && !pages.byNumber.contains(number);
+  scanned.unknownPages += std::max<std::int64_t>(0, pointedBeyond - unreachedLeaves);
   return scanned;
 }
 

@@ -30,6 +30,8 @@ struct ScannedRows {
   // Keys that were found but can't be kept: it can't be known which of the values found is current, or the
   // page they lie on may hold deleted rows.
   std::set<std::string, std::less<>> doubtful;
+  // The rowids of the cells in which each of those keys was found.
+  std::map<std::string, std::set<std::int64_t>, std::less<>> doubtfulRowids;
   // The cells of the table's leaves that can't be read as rows: the rowid of each, where that much can be.
   std::vector<std::optional<std::int64_t>> unreadable;
   // The pages that can't be read as anything, each of which may have been a leaf of the table.

@@ -180,9 +180,23 @@ Salvaged Salvage(const std::string& file) {
   }
 
   // Keys found with more than one value, or only where they may have been deleted; and those that the index
-  // names of which no row was found. A key that a whole index doesn't name is no current row.
+  // names of which no row was found. A key that a whole index doesn't name, nor names the cell of under
+  // another key, is no current row. The cells in which such a key was found are its own, and are not
+  // counted again as cells lost.
+  std::map<std::int64_t, std::string> doubtfulAt;  // The key counted lost that the table holds in a cell.
   for (const std::string& key : scanned.doubtful) {
-    if (!scanned.indexWhole || scanned.named.contains(key)) lose(key, std::nullopt);
+    const auto cells = scanned.doubtfulRowids.find(key);
+    const bool entered =
+        cells != scanned.doubtfulRowids.end() && std::ranges::any_of(cells->second, [&](std::int64_t rowid) {
+          const auto entries = entriesAt.find(rowid);
+          return entries != entriesAt.end() && !entries->second.empty();
+        });
+    if (!scanned.indexWhole || scanned.named.contains(key) || entered) {
+      lose(key, std::nullopt);
+      if (!IsSoundKey(key) || cells == scanned.doubtfulRowids.end()) continue;
+      losses.keyRowids.insert(cells->second.begin(), cells->second.end());
+      for (const std::int64_t rowid : cells->second) doubtfulAt.emplace(rowid, key);
+    }
   }
   // The index names a key only for a cell of the table that can't be read: an entry whose row was kept
   // under another key is the index's damage. A key that doesn't sort between the entries beside it is made
@@ -191,6 +205,19 @@ Salvaged Salvage(const std::string& file) {
   for (const auto& [key, candidate] : found) keptRowids.insert(candidate.rowid);
   for (const auto& [key, entry] : scanned.index) {
     if (found.contains(key) || mistaken.contains(key) || keptRowids.contains(entry.rowid)) continue;
+    // An entry for a cell whose own key the table holds, and which is counted lost already, names that
+    // row once more: its key is the index's damage unless it alone sorts where the entry lies, wherever
+    // the index's pages were read to hold it. Where both sort there, the table's key is taken, as of a row.
+    if (const auto table = doubtfulAt.find(entry.rowid); table != doubtfulAt.end() && table->second != key) {
+      bool tableFits = false, entryFits = true;
+      const auto [first, last] = scanned.index.equal_range(key);
+      for (auto same = first; same != last; ++same) {
+        if (same->second.rowid != entry.rowid) continue;
+        tableFits = tableFits || Fits(table->second, same->second);
+        entryFits = entryFits && Fits(key, same->second);
+      }
+      if (tableFits || !entryFits) continue;
+    }
     if (Fits(key, entry)) {
       lose(key, entry.rowid);
     } else {

@@ -348,6 +348,9 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
       {"the index's type made a table leaf's, and the schema wiped",
        [&](std::string& s) { s[2 * kPage] = 0x0d, Wipe(s, 1); }, rows, 0},
       {"a leaf's count of cells lowered", [&](std::string& s) { --s[lastCount]; }, with("row_099", lost), 1},
+      // Its header no longer adds up, but every byte of it is still a cell that reads as a row.
+      {"a leaf's first free block pointed off the page, and the index wiped",
+       [&](std::string& s) { s[lastCount - 3] = '\xff', Wipe(s, 3); }, rows, 0},
       {"a leaf's count of cells lowered, and the index wiped",
        [&](std::string& s) { --s[lastCount], Wipe(s, 3); }, without("row_099"), 1},
       {"a key cleared to zeros", [&](std::string& s) { std::fill_n(s.begin() + row + 4, 3, '\0'); },
