@@ -1,5 +1,7 @@
 #include "platform/device/storage/PageScan.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -389,7 +391,10 @@ ScannedRows ScanPages(const StorePages& pages, std::uint32_t root, std::uint32_t
     std::vector<std::optional<std::int64_t>> unread;
     for (const Cell& cell : cells) {
       if (cell.row) {
-        found[cell.row->key][where].emplace(cell.row->stored, std::pair(cell.row->value, *cell.rowid));
+        // By its bytes and its rowid: a key that two current cells hold, even with one value, is one that
+        // damage made of another key, since the table holds each key once.
+        found[cell.row->key][where].emplace(fmt::format("{}:{}", *cell.rowid, cell.row->stored),
+                                            std::pair(cell.row->value, *cell.rowid));
       } else {
         unread.push_back(cell.rowid);
       }

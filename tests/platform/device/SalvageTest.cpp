@@ -387,6 +387,7 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
 TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
   PreferenceMap rows = Rows(28);
   rows["game_music"] = std::int64_t{1};
+  rows["game_sound"] = std::int64_t{1};
   Build({rows}, 0);
   ASSERT_EQ(store.size(), 3 * kPage);
   ASSERT_EQ(store[kPage], '\x0d');
@@ -415,6 +416,15 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
       {"an index key made another sound key that sorts where it lies",
        [&](std::string& s) { s[indexed("game_music") + 8] = '\xc3', s[indexed("game_music") + 9] = '\xa9'; },
        rows, 0},
+      // The table holds each key once, so which of its two cells holds the key can't be known.
+      {"a key in the table made another's with the same value",
+       [&](std::string& s) { s.replace(s.find("game_music", kPage), 10, "game_sound"); },
+       [&] {
+         PreferenceMap kept = rows;
+         kept["game_music"] = kept["game_sound"] = lost;
+         return kept;
+       }(),
+       2},
       {"an index key made one that sorts elsewhere", [&](std::string& s) { s[indexed("row_010") + 4] = '9'; },
        rows, 0},
       {"the leaf's count of cells lowered by five, and their entries unreadable", lastFive,
@@ -430,10 +440,10 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
       {"the leaf's count of cells raised", [&](std::string& s) { s[kPage + 4] += 5; }, rows, 0},
       {"a cell pointer cleared, and its entry unreadable",
        [&](std::string& s) {
-         s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0, unreadableEntry(s, "row_007");
+         s[kPage + 8 + 2 * 11] = s[kPage + 9 + 2 * 11] = 0, unreadableEntry(s, "row_007");
        },
        without({"row_007"}), 1},
-      {"a cell pointer cleared", [&](std::string& s) { s[kPage + 8 + 2 * 10] = s[kPage + 9 + 2 * 10] = 0; },
+      {"a cell pointer cleared", [&](std::string& s) { s[kPage + 8 + 2 * 11] = s[kPage + 9 + 2 * 11] = 0; },
        [&] {
          PreferenceMap kept = rows;
          kept["row_007"] = lost;
