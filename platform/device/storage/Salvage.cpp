@@ -150,6 +150,26 @@ Salvaged Salvage(const std::string& file) {
   for (auto row = found.begin(); row != found.end();) {
     const auto& [key, candidate] = *row;
     bool keep = IsSoundKey(key) && scanned.named.contains(key);
+    // A key that the index names for other cells only, in a cell for which the index names another key that
+    // sorts where its entry lies while this one doesn't, is the other's key damaged into a third row's: the
+    // cell is that other key's, lost, and the third row's own cell is to be looked for under its entry.
+    if (keep) {
+      const auto [first, last] = scanned.index.equal_range(key);
+      if (std::none_of(first, last, [&](const auto& entry) { return entry.second.rowid == candidate.rowid; })) {
+        for (const auto* entry : entriesAt[candidate.rowid]) {
+          if (entry->first == key || !IsSoundKey(entry->first) || found.contains(entry->first)) continue;
+          if (Fits(entry->first, entry->second) && !Fits(key, entry->second)) {
+            keep = false;
+            mistaken.insert(entry->first);
+            lose(entry->first, candidate.rowid);
+          }
+        }
+        if (!keep) {
+          row = found.erase(row);
+          continue;
+        }
+      }
+    }
     if (IsSoundKey(key) && !keep) {
       const std::pair<const std::string, IndexEntry>* other = nullptr;
       bool damagedEntry = false;
