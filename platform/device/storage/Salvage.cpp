@@ -86,13 +86,16 @@ Salvaged Salvage(const std::string& file) {
   const SqlRows sql = ReadThroughSql(pages.Image());
 
   // What SQLite reads of the index is current, as far as it gets. It reads a record whose lengths don't add
-  // up, which the pages' own reading doesn't: such an entry is damaged.
+  // up, which the pages' own reading doesn't: such an entry is damaged, and the index that holds it is not
+  // whole.
   const std::set<std::string, std::less<>> strictlyNamed = scanned.named;
   for (const auto& [key, rowid] : sql.entries) {
     scanned.named.insert(key);
     const auto [first, last] = scanned.index.equal_range(key);
-    if (std::none_of(first, last, [&](const auto& entry) { return entry.second.rowid == rowid; }))
+    if (std::none_of(first, last, [&](const auto& entry) { return entry.second.rowid == rowid; })) {
       scanned.index.emplace(key, IndexEntry{rowid, std::nullopt, std::nullopt});
+      scanned.indexWhole = false;
+    }
   }
   // An entry whose key no key of the game looks like is damage, and the index that holds it is not whole.
   std::map<std::int64_t, std::vector<const std::pair<const std::string, IndexEntry>*>> entriesAt;
@@ -220,7 +223,8 @@ Salvaged Salvage(const std::string& file) {
   }
   // The index names a key only for a cell of the table that can't be read: an entry whose row was kept
   // under another key is the index's damage. A key that doesn't sort between the entries beside it is made
-  // of damaged bytes, and its cell is lost without it.
+  // of damaged bytes, and its cell is lost without it; and so is the key of an entry that only SQL read,
+  // from a damaged record with no entry known beside it.
   std::set<std::int64_t> keptRowids;
   for (const auto& [key, candidate] : found) keptRowids.insert(candidate.rowid);
   for (const auto& [key, entry] : scanned.index) {
@@ -238,7 +242,7 @@ Salvaged Salvage(const std::string& file) {
       }
       if (tableFits || !entryFits) continue;
     }
-    if (Fits(key, entry)) {
+    if (Fits(key, entry) && (strictlyNamed.contains(key) || entry.before || entry.after)) {
       lose(key, entry.rowid);
     } else {
       scanned.indexWhole = false;
