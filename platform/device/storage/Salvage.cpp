@@ -50,6 +50,14 @@ bool IsShifted(const std::string& key, const engine::PreferenceValue& value, con
   return whole.starts_with(indexed) && (key.starts_with(indexed) || indexed.starts_with(key));
 }
 
+// Whether one key is the other with a byte or two changed, as damage changes a few bytes.
+bool IsNear(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  std::size_t changed = 0;
+  for (std::size_t at = 0; at < a.size(); ++at) changed += a[at] != b[at];
+  return changed > 0 && changed <= 2;
+}
+
 }  // namespace
 
 // The game's keys are names made in its own code, of letters, digits, spaces and punctuation, with ids
@@ -150,6 +158,8 @@ Salvaged Salvage(const std::string& file) {
   // no key, or that of another row, is the index's damage. Where the index names no key for it, a whole
   // index says that it is no row, and a damaged one can't say.
   std::set<std::string> mistaken;  // Keys of the index's entries that damage made.
+  std::set<std::int64_t> rowidsFound;
+  for (const auto& [key, candidate] : found) rowidsFound.insert(candidate.rowid);
   for (auto row = found.begin(); row != found.end();) {
     const auto& [key, candidate] = *row;
     bool keep = IsSoundKey(key) && scanned.named.contains(key);
@@ -194,6 +204,16 @@ Salvaged Salvage(const std::string& file) {
           lose(other->first, candidate.rowid);
       } else {
         keep = !scanned.indexWhole;
+        // An entry that names no row found, lying where this row's key sorts, with a key that a few
+        // changed bytes make of it, is this row's entry with its key and rowid damaged.
+        for (const auto& [indexed, entry] : scanned.index) {
+          if (keep) break;
+          if (found.contains(indexed) || rowidsFound.contains(entry.rowid) || !Fits(key, entry) ||
+              !IsNear(key, indexed))
+            continue;
+          keep = true;
+          mistaken.insert(indexed);
+        }
         if (!keep) losses.cells.insert(candidate.rowid);
       }
     } else if (!keep) {
