@@ -136,6 +136,18 @@ class SalvageTest : public Test {
     return salvaged;
   }
 
+  // Checks what the salvage of the store's file, damaged so and without a log, keeps (a lost key as a NaN)
+  // and counts lost.
+  void ExpectSalvaged(const std::string& damaged, const PreferenceMap& expected, std::int64_t lost) {
+    Write(damaged, "");
+    const device::Salvaged salvaged = SalvageUntouched();
+    PreferenceMap kept = salvaged.rows;
+    for (const std::string& key : salvaged.missing)
+      kept.emplace(key, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(Same(kept, expected));
+    EXPECT_EQ(salvaged.lost, lost);
+  }
+
   // Where the bytes lie on a leaf of the table in the store's file. Pages that were split keep stale copies
   // of cells that are no longer theirs.
   std::size_t FindOnALeaf(const std::string& bytes) const {
@@ -372,12 +384,7 @@ TEST_F(SalvageTest, EveryCellThatCantBeReadIsCountedAndNoOther) {
     SCOPED_TRACE(c.what);
     std::string damaged = store;
     c.damage(damaged);
-    Write(damaged, "");
-    const device::Salvaged salvaged = SalvageUntouched();
-    PreferenceMap kept = salvaged.rows;
-    for (const std::string& key : salvaged.missing) kept.emplace(key, lost);
-    EXPECT_TRUE(Same(kept, c.kept));
-    EXPECT_EQ(salvaged.lost, c.lost);
+    ExpectSalvaged(damaged, c.kept, c.lost);
   }
 }
 
@@ -458,22 +465,14 @@ TEST_F(SalvageTest, OneLeafIsCountedAgainstItsIndex) {
     SCOPED_TRACE(c.what);
     std::string damaged = store;
     c.damage(damaged);
-    Write(damaged, "");
-    const device::Salvaged salvaged = SalvageUntouched();
-    PreferenceMap kept = salvaged.rows;
-    for (const std::string& key : salvaged.missing) kept.emplace(key, lost);
-    EXPECT_TRUE(Same(kept, c.kept));
-    EXPECT_EQ(salvaged.lost, c.lost);
+    ExpectSalvaged(damaged, c.kept, c.lost);
   }
   // Whatever key an entry of the index is made into, the table's rows, read whole, are all kept.
   for (const auto& [key, value] : rows) {
     SCOPED_TRACE(key);
     std::string damaged = store;
     damaged.replace(indexed(key) + key.size() - 2, 2, "\xc3\xa9");
-    Write(damaged, "");
-    const device::Salvaged salvaged = SalvageUntouched();
-    EXPECT_TRUE(Same(salvaged.rows, rows));
-    EXPECT_EQ(salvaged.lost, 0);
+    ExpectSalvaged(damaged, rows, 0);
   }
 }
 
